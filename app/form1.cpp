@@ -1,0 +1,314 @@
+#include "app/form1.h"
+
+#include "app/ideasfile.h"
+#include "app/settingsstore.h"
+#include "app/ui.h"
+#include "app/windows.h"
+#include "catalogue/catalogue.h"
+#include "info/makers.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
+#include <QUrl>
+
+#include <chrono>
+#include <cmath>
+
+namespace {
+
+using ui::Kind;
+
+const ui::FontSpec kButtonFont = {"Arial", 9.75, true};
+
+// The window's client area and its controls, in twips from its top-left corner.
+constexpr int kClientWidth = 9480;
+constexpr int kClientHeight = 6210;
+
+const QByteArray kVersionCaption = QByteArray("Check latest version at ") + makers::kWebAddress;
+
+const ui::Control kLayout[] = {
+    {"Text1", Kind::MultiLineBox, "Exercise", 120, 120, 4935, 1815},
+    {"Text8", Kind::MultiLineBox, "Log", 5400, 120, 3975, 4150, {"Comic Sans MS", 8.25, false}},
+    {"Label1", Kind::Label, "List five answers to each exercise. ", 120, 2040, 4455, 255},
+    {"Label3", Kind::Label, "Force yourself to complete each exercise before moving on. ", 120, 2280, 4935, 255},
+    {"Text2", Kind::TextBox, "Idea 1", 120, 2520, 4935, 315},
+    {"Text3", Kind::TextBox, "Idea 2", 120, 2880, 4935, 315},
+    {"Text4", Kind::TextBox, "Idea 3", 120, 3240, 4935, 315},
+    {"Text5", Kind::TextBox, "Idea 4", 120, 3600, 4935, 315},
+    {"Text6", Kind::TextBox, "Idea 5", 120, 3960, 4935, 315},
+    {"Check4", Kind::CheckBox, "Cartoons", 120, 4320, 975, 255},
+    {"Check5", Kind::CheckBox, "Environments", 1200, 4320, 1335, 255},
+    {"Check6", Kind::CheckBox, "Animals", 2640, 4320, 975, 255},
+    {"Check7", Kind::CheckBox, "Words", 3600, 4320, 855, 255},
+    {"Check8", Kind::CheckBox, "Confusion", 4440, 4320, 1095, 255},
+    {"Check10", Kind::CheckBox, "People", 5520, 4320, 855, 255},
+    {"Check11", Kind::CheckBox, "Texture", 6360, 4320, 975, 255},
+    {"Check12", Kind::CheckBox, "Light", 7320, 4320, 975, 255},
+    {"Check13", Kind::CheckBox, "Kaleidoscopes", 8040, 4320, 1455, 255},
+    {"Check1", Kind::CheckBox, "Problem Identification Only", 120, 4680, 2295, 255},
+    {"Check2", Kind::CheckBox, "Solution Generation Only", 2400, 4680, 2175, 255},
+    {"Check3", Kind::CheckBox, "Set Timer", 4680, 4680, 1695, 255},
+    {"Command1", Kind::Button, "Start", 7080, 4680, 2295, 615, kButtonFont},
+    {"Check14", Kind::CheckBox, "Increasing Creative Output", 120, 5040, 4455, 210},
+    {"Check15", Kind::CheckBox, "Creative Writing", 2400, 5040, 2055, 210},
+    {"Check9", Kind::CheckBox, "Cancel Timer", 4680, 5040, 1695, 210},
+    {"Line1", Kind::Line, "", 120, 5280, 6840 - 120, 0},
+    {"Command2", Kind::Button, "Choose a file to store ideas", 120, 5400, 2175, 375},
+    {"Command4", Kind::Button, "Open", 2400, 5400, 615, 375},
+    {"Text7", Kind::TextBox, "Ideas file", 3120, 5400, 3735, 375},
+    {"Command5", Kind::Button, "Read Me", 7080, 5400, 1095, 375},
+    {"Label2", Kind::Label, kVersionCaption.constData(), 1920, 5880, 6255, 255, kButtonFont},
+};
+
+// Focus moves in this order; the main button leads, so it holds the focus at start.
+const char *const kTabOrder[] = {
+    "Command1", "Text2",  "Text3",  "Text4",  "Text5",   "Text6",   "Text7",   "Command2", "Check1",
+    "Check2",   "Command5", "Check3", "Command4", "Text1", "Check8",  "Check7",  "Check6",   "Check5",
+    "Check4",   "Check9", "Text8",  "Check10", "Check11", "Check12", "Check13", "Check14",  "Check15",
+};
+
+template <typename Control>
+Control *child(const QWidget *parent, const char *name)
+{
+    return parent->findChild<Control *>(QString::fromLatin1(name));
+}
+
+const QString kStart = QStringLiteral("Start");
+const QString kNextStep = QStringLiteral("Next Step");
+const QString kProductCaption = QStringLiteral("Brightmill 300+. Includes more than 300 creativity exercises.");
+
+// Where the path is kept between runs.
+const QString kApplication = QStringLiteral("brightmill");
+const QString kSection = QStringLiteral("brightmill");
+const QString kPathKey = QStringLiteral("text7");
+
+} // namespace
+
+Form1::Form1(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(kProductCaption);
+    setWindowIcon(ui::programIcon());
+    setFont(ui::font({}));
+
+    buildControls();
+    buildMenus();
+    connectControls();
+    startUp();
+    windows::track(windows::Id::Form1, this);
+}
+
+Form1::~Form1() = default;
+
+void Form1::buildControls()
+{
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client);
+    for (const ui::Control &control : kLayout)
+        ui::build(client, control);
+
+    Text1 = child<QPlainTextEdit>(client, "Text1");
+    Text7 = child<QLineEdit>(client, "Text7");
+    Text8 = child<QPlainTextEdit>(client, "Text8");
+    Check1 = child<QCheckBox>(client, "Check1");
+    Check2 = child<QCheckBox>(client, "Check2");
+    Command1 = child<QPushButton>(client, "Command1");
+    const char *const answerNames[] = {"Text2", "Text3", "Text4", "Text5", "Text6"};
+    for (std::size_t i = 0; i < answers.size(); ++i)
+        answers[i] = child<QLineEdit>(client, answerNames[i]);
+
+    // The exercise is for reading: blue on white, selectable and scrollable, not editable.
+    Text1->setReadOnly(true);
+    Text1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    QPalette palette = Text1->palette();
+    palette.setColor(QPalette::Text, QColor(0, 0, 255));
+    palette.setColor(QPalette::Base, Qt::white);
+    Text1->setPalette(palette);
+
+    // The log keeps its lines whole and scrolls both ways.
+    Text8->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Text8->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    Command1->setAutoDefault(false);
+    child<QCheckBox>(client, "Check15")->hide();
+
+    for (QLabel *label : client->findChildren<QLabel *>())
+        label->setFocusPolicy(Qt::NoFocus);
+    for (std::size_t i = 1; i < std::size(kTabOrder); ++i) {
+        setTabOrder(child<QWidget>(client, kTabOrder[i - 1]), child<QWidget>(client, kTabOrder[i]));
+    }
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(60000);
+}
+
+void Form1::buildMenus()
+{
+    File = menuBar()->addMenu(QStringLiteral("File"));
+    File->setObjectName(QStringLiteral("File"));
+    QAction *creativeWriting = File->addAction(QStringLiteral("Creative Writing"));
+    creativeWriting->setObjectName(QStringLiteral("CreativeWriting"));
+    File->menuAction()->setVisible(false);
+
+    Help = menuBar()->addMenu(QStringLiteral("Info"));
+    Help->setObjectName(QStringLiteral("Help"));
+    QAction *suggestions = Help->addAction(QStringLiteral("Suggestions"));
+    suggestions->setObjectName(QStringLiteral("Help1"));
+}
+
+void Form1::connectControls()
+{
+    connect(Command1, &QPushButton::clicked, this, &Form1::pressMainButton);
+    connect(child<QPushButton>(this, "Command2"), &QPushButton::clicked, this, &Form1::chooseFile);
+    connect(child<QPushButton>(this, "Command4"), &QPushButton::clicked, this, &Form1::openFile);
+}
+
+void Form1::startUp()
+{
+    Text7->setText(settingsstore::get(kApplication, kSection, kPathKey));
+    Timer1->setProperty("tag", QStringLiteral("0"));
+    Command1->setFocus();
+
+    // Open with the client area of the layout, centred on the screen; resizing moves nothing.
+    resize(ui::twips(kClientWidth), ui::twips(kClientHeight) + menuBar()->sizeHint().height());
+    const QRect screenArea = screen()->availableGeometry();
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screenArea));
+}
+
+void Form1::closeEvent(QCloseEvent *event)
+{
+    settingsstore::set(kApplication, kSection, kPathKey, Text7->text());
+    event->accept();
+}
+
+int Form1::randFrom(std::uint32_t generatorValue, int Low, int High)
+{
+    // r is uniform in [0, 1) with a 24-bit significand, so Low + floor(W * r) never exceeds High.
+    const float r = static_cast<float>(generatorValue >> 8) * 0x1p-24f;
+    const std::int64_t width = std::int64_t(High) - Low + 1;
+    return static_cast<int>(Low + static_cast<std::int64_t>(std::floor(double(width) * double(r))));
+}
+
+int Form1::Rand(int Low, int High)
+{
+    return randFrom(static_cast<std::uint32_t>(generator()), Low, High);
+}
+
+void Form1::pressMainButton()
+{
+    generator.seed(static_cast<std::uint32_t>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+
+    windows::closeBeforeNextExercise();
+
+    const QString path = Text7->text();
+    if (path.isEmpty()) {
+        ui::information(this, QStringLiteral("Please choose a file where you would like to store ideas."));
+        return;
+    }
+
+    if (const ideasfile::Result created = ideasfile::ensureExists(path); !created.ok) {
+        ui::warning(this, QStringLiteral("The ideas file could not be created.\r\n\r\n%1\r\n\r\n%2")
+                              .arg(ideasfile::resolve(path), created.error));
+        return;
+    }
+
+    const bool started = Command1->text() != kStart;
+    if (started) {
+        for (QLineEdit *answer : answers) {
+            if (answer->text().isEmpty()) {
+                ui::warning(this, QStringLiteral("You must complete all boxes before you can move on."));
+                return;
+            }
+        }
+        if (!recordExercise())
+            return;
+    }
+
+    for (QLineEdit *answer : answers)
+        answer->clear();
+
+    int low = catalogue::kFirst;
+    int high = catalogue::kLast;
+    if (Check1->isChecked() && Check2->isChecked()) {
+        // Both ranges ticked: the whole catalogue.
+    } else if (Check1->isChecked()) {
+        high = catalogue::kLastProblem;
+    } else if (Check2->isChecked()) {
+        low = catalogue::kFirstSolution;
+    }
+    const int number = Rand(low, high);
+
+    setWindowTitle(QStringLiteral("Step ") + QString::number(number));
+    Command1->setText(kNextStep);
+    catalogue::present(number, {Text1, answers});
+}
+
+// Adds the finished exercise to the log box, then to the ideas file. If the file
+// cannot take it, the log gives it back and everything typed stays for a retry.
+bool Form1::recordExercise()
+{
+    QStringList texts;
+    for (const QLineEdit *answer : answers)
+        texts << answer->text();
+    const QString record = ideasfile::exerciseRecord(ui::boxText(Text1), texts);
+
+    const int start = ui::appendToBox(Text8, record);
+    const QString path = Text7->text();
+    const ideasfile::Result written = ideasfile::append(path, record);
+    if (written.ok)
+        return true;
+
+    ui::takeBackFrom(Text8, start);
+    ui::warning(this, QStringLiteral("This exercise could not be added to the ideas file, so it has not "
+                                     "been recorded.\r\n\r\n%1\r\n\r\n%2\r\n\r\nYour answers are still "
+                                     "in the boxes. Choose another file, or make room for this one, and "
+                                     "press the button again.")
+                          .arg(ideasfile::resolve(path), written.error));
+    return false;
+}
+
+void Form1::chooseFile()
+{
+    QFileDialog dialog(this, QStringLiteral("Choose a file to store ideas"));
+    dialog.setObjectName(QStringLiteral("CommonDialog1"));
+    dialog.setNameFilter(QStringLiteral("Text files (*.txt)"));
+    // The user may name a new file; the first press creates it.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    const QString current = Text7->text();
+    if (!current.isEmpty())
+        dialog.selectFile(ideasfile::resolve(current));
+
+    // A cancelled dialog leaves the chosen path as it was.
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    Text7->setText(QDir::toNativeSeparators(dialog.selectedFiles().constFirst()));
+}
+
+void Form1::openFile()
+{
+    const QString path = Text7->text();
+    if (path.isEmpty()) {
+        ui::information(this, QStringLiteral("Nothing to open"));
+        return;
+    }
+    // Handed straight to the desktop as a file URL: no shell ever reads the path.
+    QDesktopServices::openUrl(QUrl::fromLocalFile(ideasfile::resolve(path)));
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+/*
+ * The ideas file: a plain-text file the user chose, to which every finished
+ * exercise (and every workshop step) is appended. The program never reads,
+ * truncates or rewrites it. Text is written in the system encoding (UTF-8
+ * on Linux) with "\r\n" line ends and no byte-order mark.
+ */
+namespace ideasfile {
+
+// The outcome of a file operation: success, or the system's reason for failing.
+struct Result {
+    bool ok = true;
+    QString error;
+};
+
+// The file a path box names: a relative path is taken from the user's home folder.
+QString resolve(const QString &path);
+
+// Creates an empty file at the path when nothing is there; an existing file is left untouched.
+Result ensureExists(const QString &path);
+
+// Appends the text and one "\r\n" in a single write, and counts it written only once it is on disk.
+Result append(const QString &path, const QString &text);
+
+// One finished exercise as the log box shows it; the file receives it followed by one more "\r\n".
+QString exerciseRecord(const QString &exercise, const QStringList &answers);
+
+} // namespace ideasfile

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+/*
+ * The per-user settings store: text values addressed by application,
+ * section and key. Application and section names are folded to lower case,
+ * so "Brightmill" and "brightmill" are one section; keys keep their case.
+ * A missing value reads as the empty text. A store that cannot be written
+ * never stops the program.
+ */
+namespace settingsstore {
+
+QString get(const QString &application, const QString &section, const QString &key);
+void set(const QString &application, const QString &section, const QString &key, const QString &value);
+void remove(const QString &application, const QString &section, const QString &key);
+
+} // namespace settingsstore

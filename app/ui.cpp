@@ -1,0 +1,128 @@
+#include "app/ui.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+
+namespace ui {
+namespace {
+
+QWidget *create(QWidget *parent, const Control &control)
+{
+    const QString caption = QString::fromUtf8(control.caption);
+    switch (control.kind) {
+    case Kind::Label:
+        return new QLabel(caption, parent);
+    case Kind::Button:
+        return new QPushButton(caption, parent);
+    case Kind::CheckBox:
+        return new QCheckBox(caption, parent);
+    case Kind::TextBox:
+        return new QLineEdit(parent);
+    case Kind::MultiLineBox: {
+        auto *box = new QPlainTextEdit(parent);
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        return box;
+    }
+    case Kind::Line: {
+        auto *line = new QFrame(parent);
+        line->setFrameShape(QFrame::HLine);
+        line->setFrameShadow(QFrame::Plain);
+        line->setFocusPolicy(Qt::NoFocus);
+        return line;
+    }
+    }
+    return nullptr;
+}
+
+void message(QWidget *parent, QMessageBox::Icon icon, const QString &text)
+{
+    QMessageBox box(icon, QString::fromLatin1(kTitle), text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+} // namespace
+
+QFont font(const FontSpec &spec)
+{
+    QFont result(QString::fromLatin1(spec.family));
+    result.setPointSizeF(spec.points);
+    result.setBold(spec.bold);
+    return result;
+}
+
+void substituteFonts()
+{
+    QFont::insertSubstitutions(QStringLiteral("Arial"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
+    QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"),
+                               {QStringLiteral("Comic Neue"), QStringLiteral("Comic Relief")});
+}
+
+QIcon programIcon()
+{
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icon16.png"), QSize(16, 16));
+    icon.addFile(QStringLiteral(":/icon32.png"), QSize(32, 32));
+    return icon;
+}
+
+QWidget *build(QWidget *parent, const Control &control)
+{
+    QWidget *widget = create(parent, control);
+    widget->setObjectName(QString::fromLatin1(control.name));
+    widget->setFont(font(control.font));
+    // Screen readers name a control by its caption; a text box by what it holds.
+    widget->setAccessibleName(QString::fromUtf8(control.caption));
+    if (control.kind == Kind::Line) {
+        // A line runs from (left, top) to (left + width, top): one pixel high.
+        widget->setGeometry(twips(control.left), twips(control.top), twips(control.width), 1);
+    } else {
+        widget->setGeometry(twips(control.left), twips(control.top), twips(control.width),
+                            twips(control.height));
+    }
+    return widget;
+}
+
+void information(QWidget *parent, const QString &text)
+{
+    message(parent, QMessageBox::Information, text);
+}
+
+void warning(QWidget *parent, const QString &text)
+{
+    message(parent, QMessageBox::Warning, text);
+}
+
+QString boxText(const QPlainTextEdit *box)
+{
+    return box->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+}
+
+int appendToBox(QPlainTextEdit *box, const QString &text)
+{
+    QTextCursor cursor(box->document());
+    cursor.movePosition(QTextCursor::End);
+    const int start = cursor.position();
+    // The box keeps paragraphs, not line-end characters: "\r\n" becomes one paragraph break.
+    QString paragraphs = text;
+    paragraphs.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    cursor.insertText(paragraphs);
+    return start;
+}
+
+void takeBackFrom(QPlainTextEdit *box, int position)
+{
+    QTextCursor cursor(box->document());
+    cursor.setPosition(position);
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+}
+
+} // namespace ui

@@ -1,0 +1,64 @@
+#pragma once
+
+/*
+ * Helpers every window shares: building controls from a layout table (sizes
+ * in twips, 15 to a pixel), the program's message boxes, and reading and
+ * extending multi-line boxes as "\r\n" text.
+ */
+
+#include <QString>
+
+class QFont;
+class QIcon;
+class QPlainTextEdit;
+class QWidget;
+
+namespace ui {
+
+inline constexpr char kTitle[] = "Brightmill";
+
+constexpr int twips(int value) { return value / 15; }
+
+enum class Kind { Label, Button, CheckBox, TextBox, MultiLineBox, Line };
+
+struct FontSpec {
+    const char *family = "Arial";
+    double points = 8.25;
+    bool bold = false;
+};
+
+// One control of a window's layout, placed in twips from the top-left of the client area.
+struct Control {
+    const char *name;
+    Kind kind;
+    const char *caption; // the caption, or for a text box its accessible name
+    int left, top, width, height;
+    FontSpec font = {};
+};
+
+QFont font(const FontSpec &spec);
+
+// The layouts name Windows faces; registers the metric-compatible families that stand in for them.
+void substituteFonts();
+
+// The smiling face every window of the program carries.
+QIcon programIcon();
+
+// Creates the control as a child of parent, named, placed and captioned as the layout says.
+QWidget *build(QWidget *parent, const Control &control);
+
+// Modal message boxes with one OK button, titled with the program's name.
+void information(QWidget *parent, const QString &text);
+void warning(QWidget *parent, const QString &text);
+
+// The text of a multi-line box with "\r\n" between its lines.
+QString boxText(const QPlainTextEdit *box);
+
+// Adds text ("\r\n" line ends) at the end of a box that only grows, at the cost of what is added.
+// Returns the position where the addition starts, for takeBackFrom().
+int appendToBox(QPlainTextEdit *box, const QString &text);
+
+// Removes everything from position to the end of the box.
+void takeBackFrom(QPlainTextEdit *box, int position);
+
+} // namespace ui

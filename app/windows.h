@@ -1,0 +1,51 @@
+#pragma once
+
+/*
+ * Where each of the program's windows is found by name. A window is found
+ * only while it is open (shown and not yet closed), so a closing rule that
+ * would touch a control of a window that has gone does nothing, and nothing
+ * here ever creates a window.
+ */
+
+class QWidget;
+
+namespace windows {
+
+enum class Id {
+    Form1 = 1, // the main window
+    Form2,     // Read Me
+    Form3,     // the stimulus windows, Form3 to Form14
+    Form4,
+    Form5,
+    Form6,
+    Form7,
+    Form8,
+    Form9,
+    Form10,
+    Form11,
+    Form12,
+    Form13,
+    Form14,
+    Form15, // the creative-writing workshop
+};
+
+// Remembers the window as the one instance of its kind.
+void track(Id id, QWidget *window);
+
+// The open window of that kind, or null.
+QWidget *find(Id id);
+
+template <typename Window>
+Window *find(Id id)
+{
+    return static_cast<Window *>(find(id));
+}
+
+// Closes the window if it is open; its own closing behaviour runs.
+void close(Id id);
+
+// Before every new exercise: the Read Me window and the stimulus windows an
+// exercise can open, in this order. The insight chart and the workshop stay.
+void closeBeforeNextExercise();
+
+} // namespace windows

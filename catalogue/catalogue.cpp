@@ -1,0 +1,50 @@
+#include "catalogue/catalogue.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace catalogue {
+namespace {
+
+// Every number's exercise, found in one step; numbers without one stay null.
+const std::array<const Exercise *, kLast + 1> &index()
+{
+    static const auto table = [] {
+        std::array<const Exercise *, kLast + 1> byNumber{};
+        for (const Range &range : {problemExercises()}) {
+            for (std::size_t i = 0; i < range.count; ++i) {
+                const Exercise &exercise = range.first[i];
+                byNumber[exercise.number] = &exercise;
+            }
+        }
+        return byNumber;
+    }();
+    return table;
+}
+
+} // namespace
+
+const Exercise *lookup(int number)
+{
+    if (number < kFirst || number > kLast)
+        return nullptr;
+    return index()[number];
+}
+
+void present(int number, const Target &target)
+{
+    const Exercise *exercise = lookup(number);
+    if (!exercise)
+        return;
+    if (exercise->kind == Kind::WindowThenText)
+        stimuli::open(exercise->window);
+    target.exerciseBox->setPlainText(QString::fromLatin1(exercise->prompt));
+    if (exercise->kind == Kind::SubPrompts) {
+        for (std::size_t i = 0; i < target.answerBoxes.size(); ++i)
+            target.answerBoxes[i]->setText(QString::fromLatin1(exercise->subPrompts[i]));
+    }
+    if (exercise->kind == Kind::TextThenWindow)
+        stimuli::open(exercise->window);
+}
+
+} // namespace catalogue

@@ -1,0 +1,68 @@
+#pragma once
+
+/*
+ * Answers the modal dialog that a blocking call is about to show. Arm it
+ * before the call: a zero-delay timer waits for the dialog, records what it
+ * showed, then accepts it or lets a handler fill and close it. The dialog is
+ * always closed before anything is asserted, so a failed check never leaves
+ * a dialog open to hang the test. Once the test lets go of what answer()
+ * returned, the answer is disarmed.
+ */
+
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+struct ModalSeen {
+    bool shown = false;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString objectName;
+};
+
+class Modal
+{
+public:
+    using Handler = std::function<void(QDialog *)>;
+
+    // Arms an answer for the next modal dialog. The handler, if any, must close the dialog.
+    static std::shared_ptr<ModalSeen> answer(Handler handler = {})
+    {
+        auto seen = std::make_shared<ModalSeen>();
+        poll(seen, std::move(handler), 200);
+        return seen;
+    }
+
+private:
+    static void poll(std::shared_ptr<ModalSeen> seen, Handler handler, int triesLeft)
+    {
+        QTimer::singleShot(0, qApp, [seen, handler, triesLeft] {
+            if (seen.use_count() == 1)
+                return; // the test has moved on: never answer somebody else's dialog
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog) {
+                if (triesLeft > 0)
+                    poll(seen, handler, triesLeft - 1);
+                return;
+            }
+            seen->shown = true;
+            seen->title = dialog->windowTitle();
+            seen->objectName = dialog->objectName();
+            if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+                seen->text = box->text();
+                seen->icon = box->icon();
+            }
+            if (handler)
+                handler(dialog);
+            else
+                dialog->accept();
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+    }
+};

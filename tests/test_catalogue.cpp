@@ -1,0 +1,155 @@
+// The exercise catalogue: its invariants, and what presenting an exercise does to the boxes.
+
+#include "catalogue/catalogue.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSet>
+#include <QTest>
+
+#include <memory>
+
+using catalogue::Kind;
+
+namespace {
+
+QString promptOf(int number)
+{
+    return QString::fromLatin1(catalogue::lookup(number)->prompt);
+}
+
+QStringList subPromptsOf(int number)
+{
+    QStringList texts;
+    for (const char *text : catalogue::lookup(number)->subPrompts)
+        texts << QString::fromLatin1(text);
+    return texts;
+}
+
+} // namespace
+
+class TestCatalogue : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QWidget> window;
+    catalogue::Target target{};
+
+    QStringList answerTexts() const
+    {
+        QStringList texts;
+        for (const QLineEdit *box : target.answerBoxes)
+            texts << box->text();
+        return texts;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        window = std::make_unique<QWidget>();
+        target.exerciseBox = new QPlainTextEdit(window.get());
+        for (QLineEdit *&box : target.answerBoxes)
+            box = new QLineEdit(window.get());
+    }
+
+    void everyProblemExerciseIsInPlace()
+    {
+        int text = 0, subPrompts = 0;
+        QSet<QString> prompts;
+        for (int number = catalogue::kFirst; number <= catalogue::kLastProblem; ++number) {
+            const catalogue::Exercise *exercise = catalogue::lookup(number);
+            QVERIFY2(exercise, qPrintable(QString::number(number)));
+            QCOMPARE(exercise->number, number);
+            QCOMPARE(exercise->window, stimuli::Id::None);
+
+            const QString prompt = promptOf(number);
+            QVERIFY2(prompt.size() >= 24 && prompt.size() <= 931, qPrintable(QString::number(number)));
+            for (QChar c : prompt)
+                QVERIFY2(c.unicode() >= 0x20 && c.unicode() <= 0x7e, qPrintable(QString::number(number)));
+            // 67 and 68 share their prompt; no other two are equal.
+            if (number != 68) {
+                QVERIFY2(!prompts.contains(prompt), qPrintable(QString::number(number)));
+                prompts.insert(prompt);
+            }
+
+            const bool hasSubPrompts = exercise->subPrompts[0] != nullptr;
+            QCOMPARE(hasSubPrompts, exercise->kind == Kind::SubPrompts);
+            if (exercise->kind == Kind::SubPrompts) {
+                ++subPrompts;
+                for (const QString &sub : subPromptsOf(number))
+                    QVERIFY(sub.endsWith(QLatin1Char(':')));
+            } else {
+                QCOMPARE(exercise->kind, Kind::Text);
+                ++text;
+            }
+        }
+        QCOMPARE(text, 73);
+        QCOMPARE(subPrompts, 3);
+        QCOMPARE(promptOf(67), promptOf(68));
+    }
+
+    void exactTexts_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("prompt");
+        QTest::addColumn<QStringList>("subPrompts");
+        const QStringList none = {{}, {}, {}, {}, {}};
+        QTest::newRow("7") << 7
+                           << "Ask a COMPETITOR to tell you what the problem is. Ask for five answers." << none;
+        QTest::newRow("22") << 22 << "Why do you need a solution? Write five answers." << none;
+        QTest::newRow("64") << 64 << "Where do you want to be:"
+                            << QStringList{"In one minute:", "In one hour:", "In one day:", "In one month:",
+                                           "In one year:"};
+        QTest::newRow("67") << 67 << "What effect would the following have on your problem:"
+                            << QStringList{"In a nuclear war:", "In a stock market crash:",
+                                           "If there was a flood:", "If your car broke down:",
+                                           "You decided to travel for a year:"};
+        QTest::newRow("68") << 68 << "What effect would the following have on your problem:"
+                            << QStringList{"You won the lottery:", "You fell madly in love:",
+                                           "You were 16 again:", "Richard Branson wanted to make you a partner:",
+                                           "You decided to live abroad:"};
+    }
+
+    void exactTexts()
+    {
+        QFETCH(int, number);
+        QFETCH(QString, prompt);
+        QFETCH(QStringList, subPrompts);
+        catalogue::present(number, target);
+        QCOMPARE(target.exerciseBox->toPlainText(), prompt);
+        QCOMPARE(answerTexts(), subPrompts);
+    }
+
+    void textOnlyExerciseLeavesTheAnswerBoxesAlone()
+    {
+        catalogue::present(64, target);
+        for (QLineEdit *box : target.answerBoxes)
+            box->clear();
+        catalogue::present(1, target);
+        QCOMPARE(target.exerciseBox->toPlainText(), promptOf(1));
+        QCOMPARE(answerTexts(), QStringList({{}, {}, {}, {}, {}}));
+    }
+
+    void numberWithoutExerciseChangesNothing_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::newRow("0") << 0;
+        QTest::newRow("-1") << -1;
+        QTest::newRow("330") << 330;
+        QTest::newRow("largest") << std::numeric_limits<int>::max();
+    }
+
+    void numberWithoutExerciseChangesNothing()
+    {
+        QFETCH(int, number);
+        catalogue::present(5, target);
+        target.answerBoxes[2]->setText(QStringLiteral("typed"));
+        QVERIFY(!catalogue::lookup(number));
+        catalogue::present(number, target);
+        QCOMPARE(target.exerciseBox->toPlainText(), promptOf(5));
+        QCOMPARE(target.answerBoxes[2]->text(), QStringLiteral("typed"));
+    }
+};
+
+QTEST_MAIN(TestCatalogue)
+#include "test_catalogue.moc"

@@ -1,0 +1,671 @@
+// The main window as a user meets it: its layout, the main button's press, the
+// ideas-file row, and what reaches the log box and the ideas file.
+
+#include "app/form1.h"
+#include "app/settingsstore.h"
+#include "app/ui.h"
+#include "app/windows.h"
+#include "catalogue/catalogue.h"
+#include "modal.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include <climits>
+
+namespace {
+
+const QString kProductCaption = QStringLiteral("Brightmill 300+. Includes more than 300 creativity exercises.");
+const QString kChooseFile = QStringLiteral("Please choose a file where you would like to store ideas.");
+const QString kCompleteAll = QStringLiteral("You must complete all boxes before you can move on.");
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<unreadable>";
+    return file.readAll();
+}
+
+QByteArray fixture(const char *name)
+{
+    return contents(QStringLiteral(FIXTURES_DIR "/") + QLatin1String(name));
+}
+
+} // namespace
+
+// Stands in for the desktop's "open this file" service.
+class DesktopStandIn : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+    Q_INVOKABLE void open(const QUrl &url) { opened << url; }
+};
+
+class TestForm1 : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QPointer<Form1> window;
+
+    template <typename Control>
+    Control *get(const char *name) const
+    {
+        Control *control = window->findChild<Control *>(QString::fromLatin1(name));
+        if (!control)
+            qFatal("no control %s", name);
+        return control;
+    }
+
+    QLineEdit *answer(int i) const { return get<QLineEdit>(qPrintable(QStringLiteral("Text%1").arg(i + 2))); }
+    QString path(const char *name) const { return dir.filePath(QString::fromLatin1(name)); }
+
+    void openWindow()
+    {
+        window = new Form1;
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+
+    void closeWindow()
+    {
+        if (window)
+            window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!window);
+    }
+
+    // A press the program lets through: no message box may appear.
+    void press() { QTest::mouseClick(get<QPushButton>("Command1"), Qt::LeftButton); }
+
+    // A press that stops with a message box; returns what it showed.
+    ModalSeen refusedPress()
+    {
+        auto seen = Modal::answer();
+        press();
+        return *seen;
+    }
+
+    void typeAnswers(const QStringList &texts)
+    {
+        for (int i = 0; i < 5; ++i) {
+            answer(i)->clear();
+            QTest::keyClicks(answer(i), texts.at(i));
+        }
+    }
+
+    QStringList answerTexts() const
+    {
+        QStringList texts;
+        for (int i = 0; i < 5; ++i)
+            texts << answer(i)->text();
+        return texts;
+    }
+
+    QString log() const { return ui::boxText(get<QPlainTextEdit>("Text8")); }
+    QString exercise() const { return get<QPlainTextEdit>("Text1")->toPlainText(); }
+
+    // Puts a known exercise on show the way a press does, so records can be compared byte for byte.
+    void show(int number)
+    {
+        catalogue::present(number, {get<QPlainTextEdit>("Text1"),
+                                    {answer(0), answer(1), answer(2), answer(3), answer(4)}});
+    }
+
+    int numberInCaption() const
+    {
+        const QRegularExpressionMatch match =
+            QRegularExpression(QStringLiteral("^Step ([1-9][0-9]*)$")).match(window->windowTitle());
+        return match.hasMatch() ? match.captured(1).toInt() : -1;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        // Settings go to a folder of this run's own.
+        qputenv("HOME", dir.path().toLocal8Bit());
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+        ui::substituteFonts();
+    }
+
+    void init()
+    {
+        // Every test starts as a first run: no path kept from before.
+        settingsstore::remove(QStringLiteral("brightmill"), QStringLiteral("brightmill"), QStringLiteral("text7"));
+        openWindow();
+    }
+    void cleanup() { closeWindow(); }
+
+    void layout_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("place");
+        QTest::addColumn<QString>("caption");
+        // Pixels: the layout's twips divided by 15.
+        QTest::newRow("Text1") << "Text1" << QRect(8, 8, 329, 121) << "";
+        QTest::newRow("Text8") << "Text8" << QRect(360, 8, 265, 276) << "";
+        QTest::newRow("Label1") << "Label1" << QRect(8, 136, 297, 17) << "List five answers to each exercise. ";
+        QTest::newRow("Label3") << "Label3" << QRect(8, 152, 329, 17)
+                                << "Force yourself to complete each exercise before moving on. ";
+        QTest::newRow("Text2") << "Text2" << QRect(8, 168, 329, 21) << "";
+        QTest::newRow("Text6") << "Text6" << QRect(8, 264, 329, 21) << "";
+        QTest::newRow("Check4") << "Check4" << QRect(8, 288, 65, 17) << "Cartoons";
+        QTest::newRow("Check5") << "Check5" << QRect(80, 288, 89, 17) << "Environments";
+        QTest::newRow("Check6") << "Check6" << QRect(176, 288, 65, 17) << "Animals";
+        QTest::newRow("Check7") << "Check7" << QRect(240, 288, 57, 17) << "Words";
+        QTest::newRow("Check8") << "Check8" << QRect(296, 288, 73, 17) << "Confusion";
+        QTest::newRow("Check10") << "Check10" << QRect(368, 288, 57, 17) << "People";
+        QTest::newRow("Check11") << "Check11" << QRect(424, 288, 65, 17) << "Texture";
+        QTest::newRow("Check12") << "Check12" << QRect(488, 288, 65, 17) << "Light";
+        QTest::newRow("Check13") << "Check13" << QRect(536, 288, 97, 17) << "Kaleidoscopes";
+        QTest::newRow("Check1") << "Check1" << QRect(8, 312, 153, 17) << "Problem Identification Only";
+        QTest::newRow("Check2") << "Check2" << QRect(160, 312, 145, 17) << "Solution Generation Only";
+        QTest::newRow("Check3") << "Check3" << QRect(312, 312, 113, 17) << "Set Timer";
+        QTest::newRow("Command1") << "Command1" << QRect(472, 312, 153, 41) << "Start";
+        QTest::newRow("Check14") << "Check14" << QRect(8, 336, 297, 14) << "Increasing Creative Output";
+        QTest::newRow("Check15") << "Check15" << QRect(160, 336, 137, 14) << "Creative Writing";
+        QTest::newRow("Check9") << "Check9" << QRect(312, 336, 113, 14) << "Cancel Timer";
+        QTest::newRow("Line1") << "Line1" << QRect(8, 352, 448, 1) << "";
+        QTest::newRow("Command2") << "Command2" << QRect(8, 360, 145, 25) << "Choose a file to store ideas";
+        QTest::newRow("Command4") << "Command4" << QRect(160, 360, 41, 25) << "Open";
+        QTest::newRow("Text7") << "Text7" << QRect(208, 360, 249, 25) << "";
+        QTest::newRow("Command5") << "Command5" << QRect(472, 360, 73, 25) << "Read Me";
+        QTest::newRow("Label2") << "Label2" << QRect(128, 392, 417, 17)
+                                << "Check latest version at https://www.brightmill.example";
+    }
+
+    void layout()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, place);
+        QFETCH(QString, caption);
+        auto *control = get<QWidget>(qPrintable(name));
+        QCOMPARE(control->geometry(), place);
+        QCOMPARE(control->parentWidget(), window->centralWidget());
+        if (auto *button = qobject_cast<QAbstractButton *>(control)) {
+            QCOMPARE(button->text(), caption);
+            QCOMPARE(button->isChecked(), false);
+        } else if (auto *label = qobject_cast<QLabel *>(control)) {
+            QCOMPARE(label->text(), caption);
+        } else if (auto *line = qobject_cast<QLineEdit *>(control)) {
+            QCOMPARE(line->text(), QString());
+            QCOMPARE(line->maxLength(), 32767); // Qt's largest
+        } else if (auto *box = qobject_cast<QPlainTextEdit *>(control)) {
+            QCOMPARE(box->toPlainText(), QString());
+        }
+    }
+
+    void windowAtStart()
+    {
+        QCOMPARE(window->windowTitle(), kProductCaption);
+        QCOMPARE(window->centralWidget()->size(), QSize(632, 414));
+        QVERIFY(!window->windowIcon().isNull());
+        QCOMPARE(window->windowIcon().availableSizes(), QList<QSize>({QSize(16, 16), QSize(32, 32)}));
+
+        auto *exerciseBox = get<QPlainTextEdit>("Text1");
+        QVERIFY(exerciseBox->isReadOnly());
+        QVERIFY(exerciseBox->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+        QCOMPARE(exerciseBox->palette().color(QPalette::Text), QColor(0, 0, 255));
+        QCOMPARE(exerciseBox->palette().color(QPalette::Base), QColor(Qt::white));
+        QCOMPARE(exerciseBox->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+
+        auto *logBox = get<QPlainTextEdit>("Text8");
+        QVERIFY(!logBox->isReadOnly());
+        QCOMPARE(logBox->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(logBox->lineWrapMode(), QPlainTextEdit::NoWrap);
+        QCOMPARE(logBox->font().family(), QStringLiteral("Comic Sans MS"));
+        QCOMPARE(logBox->font().pointSizeF(), 8.25);
+
+        for (const char *name : {"Command1", "Label2"}) {
+            const QFont font = get<QWidget>(name)->font();
+            QCOMPARE(font.family(), QStringLiteral("Arial"));
+            QCOMPARE(font.pointSizeF(), 9.75);
+            QVERIFY(font.bold());
+        }
+        QCOMPARE(get<QWidget>("Text2")->font().pointSizeF(), 8.25);
+        QVERIFY(!get<QWidget>("Text2")->font().bold());
+        QVERIFY(!get<QPushButton>("Command1")->isDefault());
+        QVERIFY(!get<QPushButton>("Command1")->autoDefault());
+
+        QVERIFY(get<QCheckBox>("Check15")->isHidden());
+        QVERIFY(!get<QMenu>("File")->menuAction()->isVisible());
+        QCOMPARE(get<QAction>("CreativeWriting")->text(), QStringLiteral("Creative Writing"));
+        QVERIFY(get<QMenu>("Help")->menuAction()->isVisible());
+        QCOMPARE(get<QMenu>("Help")->title(), QStringLiteral("Info"));
+        QCOMPARE(get<QAction>("Help1")->text(), QStringLiteral("Suggestions"));
+
+        auto *timer = get<QTimer>("Timer1");
+        QCOMPARE(timer->interval(), 60000);
+        QVERIFY(!timer->isActive());
+        QCOMPARE(timer->property("tag").toString(), QStringLiteral("0"));
+
+        for (const QWidget *control : window->centralWidget()->findChildren<QWidget *>()) {
+            if (qobject_cast<const QLabel *>(control) || control->objectName() == QLatin1String("Line1"))
+                continue;
+            if (control->parentWidget() == window->centralWidget())
+                QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+        }
+    }
+
+    void tabOrderStartsAtTheMainButton()
+    {
+        QCOMPARE(QApplication::focusWidget(), get<QWidget>("Command1"));
+        const QStringList expected = {"Command1", "Text2", "Text3", "Text4", "Text5", "Text6",
+                                      "Text7", "Command2", "Check1", "Check2", "Command5", "Check3",
+                                      "Command4", "Text1", "Check8", "Check7", "Check6", "Check5",
+                                      "Check4", "Check9", "Text8", "Check10", "Check11", "Check12",
+                                      "Check13", "Check14"};
+        QStringList order;
+        QWidget *widget = get<QWidget>("Command1");
+        for (int i = 0; i < expected.size(); ++i) {
+            order << widget->objectName();
+            do
+                widget = widget->nextInFocusChain();
+            while (!(widget->focusPolicy() & Qt::TabFocus) || !widget->isVisible()
+                   || widget->objectName().isEmpty());
+        }
+        QCOMPARE(order, expected);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), get<QWidget>("Text2"));
+    }
+
+    void pressWithoutAPath()
+    {
+        answer(0)->setText(QStringLiteral("kept"));
+        const ModalSeen seen = refusedPress();
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.title, QStringLiteral("Brightmill"));
+        QCOMPARE(seen.text, kChooseFile);
+        QCOMPARE(seen.icon, QMessageBox::Information);
+        QCOMPARE(window->windowTitle(), kProductCaption);
+        QCOMPARE(get<QPushButton>("Command1")->text(), QStringLiteral("Start"));
+        QCOMPARE(answer(0)->text(), QStringLiteral("kept"));
+        QCOMPARE(exercise(), QString());
+    }
+
+    void pressClosesTheWindowsOfTheLastExercise()
+    {
+        // The press closes the Read Me and stimulus windows but the insight chart,
+        // also when it is then refused.
+        QWidget readMe, cartoons, themes, insight;
+        const std::pair<windows::Id, QWidget *> open[] = {{windows::Id::Form2, &readMe},
+                                                          {windows::Id::Form3, &cartoons},
+                                                          {windows::Id::Form14, &themes},
+                                                          {windows::Id::Form13, &insight}};
+        for (auto [id, widget] : open) {
+            widget->show();
+            windows::track(id, widget);
+        }
+        refusedPress();
+        QVERIFY(!readMe.isVisible());
+        QVERIFY(!cartoons.isVisible());
+        QVERIFY(!themes.isVisible());
+        QVERIFY(insight.isVisible());
+        QVERIFY(!windows::find(windows::Id::Form3));
+        QCOMPARE(windows::find(windows::Id::Form13), &insight);
+        windows::close(windows::Id::Form13);
+        QVERIFY(!insight.isVisible());
+    }
+
+    void firstPress()
+    {
+        const QString file = path("first.txt");
+        get<QLineEdit>("Text7")->setText(file);
+        typeAnswers({"typed", "before", "the", "first", "press"});
+        press();
+        QCOMPARE(QFileInfo(file).size(), 0);
+        QCOMPARE(get<QPushButton>("Command1")->text(), QStringLiteral("Next Step"));
+        const int number = numberInCaption();
+        QVERIFY2(number >= 1 && number <= 329, qPrintable(window->windowTitle()));
+        QCOMPARE(log(), QString());
+        if (number <= catalogue::kLastProblem)
+            QCOMPARE(exercise(), QString::fromLatin1(catalogue::lookup(number)->prompt));
+        const catalogue::Exercise *shown = catalogue::lookup(number);
+        if (!shown || shown->kind != catalogue::Kind::SubPrompts)
+            QCOMPARE(answerTexts(), QStringList({{}, {}, {}, {}, {}}));
+    }
+
+    void missingAnswerRefusesThePress_data()
+    {
+        QTest::addColumn<int>("empty");
+        for (int i = 0; i < 5; ++i)
+            QTest::newRow(qPrintable(QStringLiteral("Text%1 empty").arg(i + 2))) << i;
+    }
+
+    void missingAnswerRefusesThePress()
+    {
+        QFETCH(int, empty);
+        const QString file = path("refused.txt");
+        QFile::remove(file);
+        get<QLineEdit>("Text7")->setText(file);
+        press();
+        show(22);
+        const QString title = window->windowTitle();
+        QStringList typed = {"one", " ", "three", "four", "five"};
+        typed[empty] = QString();
+        typeAnswers(typed);
+
+        const ModalSeen seen = refusedPress();
+        QCOMPARE(seen.text, kCompleteAll);
+        QCOMPARE(seen.icon, QMessageBox::Warning);
+        QCOMPARE(seen.title, QStringLiteral("Brightmill"));
+        QCOMPARE(answerTexts(), typed);
+        QCOMPARE(exercise(), QString::fromLatin1(catalogue::lookup(22)->prompt));
+        QCOMPARE(window->windowTitle(), title);
+        QCOMPARE(log(), QString());
+        QCOMPARE(contents(file), QByteArray());
+    }
+
+    void refusedPressStillCreatesAMissingFile()
+    {
+        const QString file = path("made-by-refused-press.txt");
+        get<QLineEdit>("Text7")->setText(path("elsewhere.txt"));
+        press();
+        get<QLineEdit>("Text7")->setText(file);
+        refusedPress();
+        QVERIFY(QFile::exists(file));
+        QCOMPARE(QFileInfo(file).size(), 0);
+    }
+
+    // Two finished exercises after earlier notes that lack a final line break:
+    // the log box and the file hold the records byte for byte.
+    void twoRecordsByteForByte()
+    {
+        const QString file = path("golden.txt");
+        {
+            QFile earlier(file);
+            QVERIFY(earlier.open(QIODevice::WriteOnly));
+            earlier.write("Notes from last week");
+        }
+        get<QLineEdit>("Text7")->setText(file);
+        press();
+
+        show(64); // the sub-prompts count as answers: nothing typed
+        press();
+        show(22);
+        for (int i = 0; i < 5; ++i)
+            answer(i)->clear();
+        QTest::keyClicks(answer(0), QStringLiteral("To stop wasting weekends"));
+        QTest::keyClicks(answer(1), QStringLiteral(" "));
+        answer(2)->insert(QStringLiteral("Caf\u00e9 \u65e5\u672c \U0001F600")); // pasted
+        QTest::keyClicks(answer(3), QStringLiteral("Because the roof leaks; \"really\" $(rm -rf)"));
+        QTest::keyClicks(answer(4), QStringLiteral("x"));
+        press();
+
+        const QByteArray golden = fixture("two_exercises.txt");
+        QCOMPARE(contents(file), golden);
+        // The log box holds the same records without the file's blank line after each,
+        // and without the earlier notes.
+        QByteArray logged = golden.mid(int(qstrlen("Notes from last week")));
+        logged.replace("----------------------------\r\n\r\n", "----------------------------\r\n");
+        QCOMPARE(log().toUtf8(), logged);
+    }
+
+    void editedLogIsExtendedAsItStands()
+    {
+        const QString file = path("edited-log.txt");
+        get<QLineEdit>("Text7")->setText(file);
+        press();
+        show(7);
+        typeAnswers({"a", "b", "c", "d", "e"});
+        press();
+        auto *logBox = get<QPlainTextEdit>("Text8");
+        logBox->setFocus();
+        QTest::keyClick(logBox, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(logBox, Qt::Key_Backspace); // the last line break
+        QTest::keyClicks(logBox, QStringLiteral("my note"));
+        show(22);
+        typeAnswers({"1", "2", "3", "4", "5"});
+        press();
+        QVERIFY(log().contains(QStringLiteral("----------------------------my noteWhy do you need a solution?")));
+    }
+
+    void drawsStayInTheChosenRange_data()
+    {
+        QTest::addColumn<bool>("problemOnly");
+        QTest::addColumn<bool>("solutionOnly");
+        QTest::addColumn<int>("low");
+        QTest::addColumn<int>("high");
+        QTest::newRow("both ticked") << true << true << 1 << 329;
+        QTest::newRow("problem identification") << true << false << 1 << 76;
+        QTest::newRow("solution generation") << false << true << 77 << 329;
+        QTest::newRow("neither ticked") << false << false << 1 << 329;
+    }
+
+    void drawsStayInTheChosenRange()
+    {
+        QFETCH(bool, problemOnly);
+        QFETCH(bool, solutionOnly);
+        QFETCH(int, low);
+        QFETCH(int, high);
+        get<QLineEdit>("Text7")->setText(path("ranges.txt"));
+        if (problemOnly)
+            QTest::mouseClick(get<QCheckBox>("Check1"), Qt::LeftButton);
+        if (solutionOnly)
+            QTest::mouseClick(get<QCheckBox>("Check2"), Qt::LeftButton);
+        int seenLow = INT_MAX, seenHigh = INT_MIN;
+        for (int i = 0; i < 150; ++i) {
+            for (int a = 0; a < 5; ++a)
+                answer(a)->setText(QStringLiteral("x"));
+            press();
+            const int number = numberInCaption();
+            QVERIFY2(number >= low && number <= high, qPrintable(window->windowTitle()));
+            seenLow = std::min(seenLow, number);
+            seenHigh = std::max(seenHigh, number);
+        }
+        QVERIFY(seenHigh - seenLow > (high - low) / 2);
+        QCOMPARE(get<QPushButton>("Command1")->text(), QStringLiteral("Next Step"));
+    }
+
+    void randBounds_data()
+    {
+        QTest::addColumn<quint32>("value");
+        QTest::addColumn<int>("low");
+        QTest::addColumn<int>("high");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("smallest value") << 0u << 77 << 329 << 77;
+        QTest::newRow("largest value") << 0xFFFFFFFFu << 77 << 329 << 329;
+        QTest::newRow("largest, whole catalogue") << 0xFFFFFFFFu << 1 << 329 << 329;
+        QTest::newRow("largest, one number") << 0xFFFFFFFFu << 1 << 1 << 1;
+        QTest::newRow("half way") << 0x80000000u << 1 << 76 << 39;
+        QTest::newRow("widest range, largest") << 0xFFFFFFFFu << INT_MIN << INT_MAX << INT_MAX - 255;
+        QTest::newRow("widest range, smallest") << 0u << INT_MIN << INT_MAX << INT_MIN;
+    }
+
+    void randBounds()
+    {
+        QFETCH(quint32, value);
+        QFETCH(int, low);
+        QFETCH(int, high);
+        QFETCH(int, expected);
+        QCOMPARE(Form1::randFrom(value, low, high), expected);
+    }
+
+    void randCoversItsRange()
+    {
+        QSet<int> seen;
+        for (int i = 0; i < 20000; ++i) {
+            const int n = window->Rand(77, 329);
+            QVERIFY(n >= 77 && n <= 329);
+            seen.insert(n);
+        }
+        QCOMPARE(seen.size(), 253);
+        QCOMPARE(window->Rand(1, 1), 1);
+    }
+
+    void fileFailures_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("atCreation");
+        QTest::newRow("a folder of that name") << "folder.txt" << true;
+        QTest::newRow("a missing folder") << "missing/ideas.txt" << true;
+        QTest::newRow("a full disk") << "/dev/full" << false;
+        QTest::newRow("a file that may not change") << "locked.txt" << false;
+    }
+
+    // Nothing typed is lost: the press stops with a warning naming the file and the
+    // reason, and the next press, with a file that works, records the exercise.
+    void fileFailures()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, atCreation);
+        const QString bad = name.startsWith(QLatin1Char('/')) ? name : path(qPrintable(name));
+        const QString good = path(qPrintable(QStringLiteral("good-") + QString(name).replace('/', '-')));
+        bool locked = false;
+        if (name == QLatin1String("folder.txt"))
+            QVERIFY(QDir().mkpath(bad));
+        if (name == QLatin1String("locked.txt")) {
+            QFile(bad).open(QIODevice::WriteOnly);
+            locked = QProcess::execute(QStringLiteral("chattr"), {"+i", bad}) == 0;
+            if (!locked)
+                QSKIP("this file system cannot make a file immutable");
+        }
+        if (name == QLatin1String("/dev/full"))
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Cannot call seek")));
+
+        auto *pathBox = get<QLineEdit>("Text7");
+        if (atCreation) {
+            pathBox->setText(bad);
+            const ModalSeen seen = refusedPress();
+            QCOMPARE(seen.icon, QMessageBox::Warning);
+            QCOMPARE(seen.title, QStringLiteral("Brightmill"));
+            QVERIFY2(seen.text.contains(bad), qPrintable(seen.text));
+            QCOMPARE(get<QPushButton>("Command1")->text(), QStringLiteral("Start"));
+            QCOMPARE(window->windowTitle(), kProductCaption);
+            pathBox->setText(good);
+            press();
+        } else {
+            pathBox->setText(good);
+            press();
+            show(7);
+            typeAnswers({"keep 1", "keep 2", "keep 3", "keep 4", "keep 5"});
+            pathBox->setText(bad);
+            const QString title = window->windowTitle();
+            const ModalSeen seen = refusedPress();
+            QCOMPARE(seen.icon, QMessageBox::Warning);
+            QVERIFY2(seen.text.contains(bad), qPrintable(seen.text));
+            QCOMPARE(log(), QString());
+            QCOMPARE(answerTexts(), QStringList({"keep 1", "keep 2", "keep 3", "keep 4", "keep 5"}));
+            QCOMPARE(exercise(), QString::fromLatin1(catalogue::lookup(7)->prompt));
+            QCOMPARE(window->windowTitle(), title);
+            QCOMPARE(pathBox->text(), bad);
+
+            // The retry goes through once the path works.
+            pathBox->setText(good);
+            press();
+            const QString record = ideasfile_record(7, {"keep 1", "keep 2", "keep 3", "keep 4", "keep 5"});
+            QCOMPARE(log(), record);
+            QCOMPARE(contents(good), (record + "\r\n").toUtf8());
+        }
+        QCOMPARE(get<QPushButton>("Command1")->text(), QStringLiteral("Next Step"));
+        if (locked)
+            QProcess::execute(QStringLiteral("chattr"), {"-i", bad});
+    }
+
+    void pathIsKeptAcrossRestarts_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("a path") << "/home/someone/My Ideas/ideas 'one'.txt";
+        QTest::newRow("emptied") << "";
+    }
+
+    void pathIsKeptAcrossRestarts()
+    {
+        QFETCH(QString, typed);
+        get<QLineEdit>("Text7")->setText(QStringLiteral("something before"));
+        closeWindow();
+        openWindow();
+        QCOMPARE(get<QLineEdit>("Text7")->text(), QStringLiteral("something before"));
+        auto *pathBox = get<QLineEdit>("Text7");
+        pathBox->selectAll();
+        QTest::keyClick(pathBox, Qt::Key_Delete);
+        QTest::keyClicks(pathBox, typed);
+        closeWindow();
+        openWindow();
+        QCOMPARE(get<QLineEdit>("Text7")->text(), typed);
+    }
+
+    void chooseAFile()
+    {
+        auto *pathBox = get<QLineEdit>("Text7");
+        pathBox->setText(QStringLiteral("kept when cancelled"));
+        auto cancelled = Modal::answer([](QDialog *dialog) { dialog->reject(); });
+        QTest::mouseClick(get<QPushButton>("Command2"), Qt::LeftButton);
+        QVERIFY(cancelled->shown);
+        QCOMPARE(pathBox->text(), QStringLiteral("kept when cancelled"));
+
+        // A name of a file that does not exist yet is accepted.
+        const QString chosen = path("chosen-new.txt");
+        QStringList filters;
+        auto accepted = Modal::answer([&](QDialog *dialog) {
+            auto *files = qobject_cast<QFileDialog *>(dialog);
+            if (!files)
+                return;
+            filters = files->nameFilters();
+            files->selectFile(chosen);
+            dialog->accept(); // as the dialog's Open button does
+        });
+        QTest::mouseClick(get<QPushButton>("Command2"), Qt::LeftButton);
+        QVERIFY(accepted->shown);
+        QCOMPARE(accepted->objectName, QStringLiteral("CommonDialog1"));
+        QCOMPARE(filters, QStringList({"Text files (*.txt)"}));
+        QCOMPARE(pathBox->text(), chosen);
+        QVERIFY(!QFile::exists(chosen));
+    }
+
+    void openHandsTheFileToTheDesktop()
+    {
+        const ModalSeen nothing = [&] {
+            auto seen = Modal::answer();
+            QTest::mouseClick(get<QPushButton>("Command4"), Qt::LeftButton);
+            return *seen;
+        }();
+        QCOMPARE(nothing.text, QStringLiteral("Nothing to open"));
+        QCOMPARE(nothing.icon, QMessageBox::Information);
+        QCOMPARE(nothing.title, QStringLiteral("Brightmill"));
+
+        DesktopStandIn desktop;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "open");
+        const QString odd = path("it's \"odd\"; $(touch pwned) `x` & y.txt");
+        get<QLineEdit>("Text7")->setText(odd);
+        QTest::mouseClick(get<QPushButton>("Command4"), Qt::LeftButton);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QCOMPARE(desktop.opened.size(), 1);
+        QCOMPARE(desktop.opened.first().toLocalFile(), odd);
+        QVERIFY(!QFile::exists(path("pwned")));
+    }
+
+private:
+    static QString ideasfile_record(int number, const QStringList &answers);
+};
+
+QString TestForm1::ideasfile_record(int number, const QStringList &answers)
+{
+    QString record = QString::fromLatin1(catalogue::lookup(number)->prompt) + " :\r\n\r\n";
+    for (int i = 0; i < 5; ++i)
+        record += QStringLiteral("Idea %1 %2\r\n").arg(i + 1).arg(answers.at(i));
+    return record + "\r\n----------------------------\r\n";
+}
+
+QTEST_MAIN(TestForm1)
+#include "test_form1.moc"
