@@ -11,7 +11,7 @@ const std::array<const Exercise *, kLast + 1> &index()
 {
     static const auto table = [] {
         std::array<const Exercise *, kLast + 1> byNumber{};
-        for (const Range &range : {problemExercises()}) {
+        for (const Range &range : {problemExercises(), firstSolutionExercises(), secondSolutionExercises()}) {
             for (std::size_t i = 0; i < range.count; ++i) {
                 const Exercise &exercise = range.first[i];
                 byNumber[exercise.number] = &exercise;

@@ -49,7 +49,9 @@ struct Range {
 };
 
 // The tables, one per range file.
-Range problemExercises();
+Range problemExercises();        // 1 to 76
+Range firstSolutionExercises();  // 77 to 200
+Range secondSolutionExercises(); // 201 to 329
 
 // The exercise with this number, or null when there is none.
 const Exercise *lookup(int number);
