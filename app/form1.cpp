@@ -5,7 +5,10 @@
 #include "app/ui.h"
 #include "app/windows.h"
 #include "catalogue/catalogue.h"
+#include "info/form2.h"
 #include "info/makers.h"
+#include "info/readme.h"
+#include "stimuli/stimuli.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -85,6 +88,26 @@ Control *child(const QWidget *parent, const char *name)
     return parent->findChild<Control *>(QString::fromLatin1(name));
 }
 
+// The stimulus check boxes: the window each opens, and how it answers a toggle.
+struct StimulusBox {
+    const char *box;
+    stimuli::Id window;
+    stimuli::Toggle toggle;
+};
+
+constexpr StimulusBox kStimulusBoxes[] = {
+    {"Check4", stimuli::Id::Cartoons, stimuli::Toggle::WhenTicked},
+    {"Check5", stimuli::Id::Environments, stimuli::Toggle::Every},
+    {"Check6", stimuli::Id::Animals, stimuli::Toggle::Every},
+    {"Check7", stimuli::Id::RandomWords, stimuli::Toggle::Every},
+    {"Check8", stimuli::Id::Confusion, stimuli::Toggle::Every},
+    {"Check10", stimuli::Id::People, stimuli::Toggle::WhenTicked},
+    {"Check11", stimuli::Id::Texture, stimuli::Toggle::WhenTicked},
+    {"Check12", stimuli::Id::Light, stimuli::Toggle::WhenTicked},
+    {"Check13", stimuli::Id::Kaleidoscopes, stimuli::Toggle::Every},
+    {"Check14", stimuli::Id::InsightChart, stimuli::Toggle::Push},
+};
+
 const QString kStart = QStringLiteral("Start");
 const QString kNextStep = QStringLiteral("Next Step");
 const QString kProductCaption = QStringLiteral("Brightmill 300+. Includes more than 300 creativity exercises.");
@@ -93,6 +116,22 @@ const QString kProductCaption = QStringLiteral("Brightmill 300+. Includes more t
 const QString kApplication = QStringLiteral("brightmill");
 const QString kSection = QStringLiteral("brightmill");
 const QString kPathKey = QStringLiteral("text7");
+const QString kTimerApplication = QStringLiteral("Brightmill");
+const QString kTimerSection = QStringLiteral("Brightmill");
+const QString kTimerKey = QStringLiteral("Timer");
+
+// The minute counter is decimal text; counting on in text never overflows, however long it runs.
+QString nextMinute(QString counter)
+{
+    for (int i = counter.size() - 1; i >= 0; --i) {
+        if (counter[i] != QLatin1Char('9')) {
+            counter[i] = QChar(counter[i].unicode() + 1);
+            return counter;
+        }
+        counter[i] = QLatin1Char('0');
+    }
+    return QLatin1Char('1') + counter;
+}
 
 } // namespace
 
@@ -127,6 +166,8 @@ void Form1::buildControls()
     Text8 = child<QPlainTextEdit>(client, "Text8");
     Check1 = child<QCheckBox>(client, "Check1");
     Check2 = child<QCheckBox>(client, "Check2");
+    Check3 = child<QCheckBox>(client, "Check3");
+    Check9 = child<QCheckBox>(client, "Check9");
     Command1 = child<QPushButton>(client, "Command1");
     const char *const answerNames[] = {"Text2", "Text3", "Text4", "Text5", "Text6"};
     for (std::size_t i = 0; i < answers.size(); ++i)
@@ -170,6 +211,7 @@ void Form1::buildMenus()
     Help->setObjectName(QStringLiteral("Help"));
     QAction *suggestions = Help->addAction(QStringLiteral("Suggestions"));
     suggestions->setObjectName(QStringLiteral("Help1"));
+    connect(suggestions, &QAction::triggered, this, [this] { ui::information(this, info::suggestionsText()); });
 }
 
 void Form1::connectControls()
@@ -177,6 +219,16 @@ void Form1::connectControls()
     connect(Command1, &QPushButton::clicked, this, &Form1::pressMainButton);
     connect(child<QPushButton>(this, "Command2"), &QPushButton::clicked, this, &Form1::chooseFile);
     connect(child<QPushButton>(this, "Command4"), &QPushButton::clicked, this, &Form1::openFile);
+    connect(child<QPushButton>(this, "Command5"), &QPushButton::clicked, this, [this] { Form2::open(this); });
+    connect(Check3, &QCheckBox::clicked, this, &Form1::setTimer);
+    connect(Check9, &QCheckBox::clicked, this, &Form1::cancelTimer);
+    connect(Timer1, &QTimer::timeout, this, &Form1::tick);
+    // A user's toggle is a click or the space bar; the program's own clearing emits nothing.
+    for (const StimulusBox &stimulus : kStimulusBoxes) {
+        QCheckBox *box = child<QCheckBox>(this, stimulus.box);
+        connect(box, &QCheckBox::clicked, this,
+                [stimulus, box] { stimuli::toggled(stimulus.window, stimulus.toggle, box); });
+    }
 }
 
 void Form1::startUp()
@@ -311,4 +363,38 @@ void Form1::openFile()
     }
     // Handed straight to the desktop as a file URL: no shell ever reads the path.
     QDesktopServices::openUrl(QUrl::fromLocalFile(ideasfile::resolve(path)));
+}
+
+void Form1::setTimer()
+{
+    if (!Check3->isChecked())
+        return; // unticking leaves a running timer running
+    const QString minutes = ui::ask(this, QStringLiteral("How many minutes would you like to set the timer for?"));
+    settingsstore::set(kTimerApplication, kTimerSection, kTimerKey, minutes);
+    Timer1->start();
+}
+
+void Form1::cancelTimer()
+{
+    if (Check9->isChecked()) {
+        Timer1->stop();
+        ui::information(this, QStringLiteral("Timer disabled"));
+    }
+    Check9->setChecked(false);
+}
+
+// The counter is compared with the length as typed, before it is raised: a length
+// of N minutes set at counter 0 ends at the (N + 1)th tick.
+void Form1::tick()
+{
+    const QString counter = Timer1->property("tag").toString();
+    if (settingsstore::get(kTimerApplication, kTimerSection, kTimerKey) != counter) {
+        Timer1->setProperty("tag", nextMinute(counter));
+        return;
+    }
+    Timer1->stop();
+    Check3->setChecked(false);
+    settingsstore::remove(kTimerApplication, kTimerSection, kTimerKey);
+    ui::information(this, QStringLiteral("Time up!"));
+    Timer1->setProperty("tag", QStringLiteral("0"));
 }

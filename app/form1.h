@@ -34,6 +34,9 @@ public:
     // The value Rand returns for one 32-bit value of the generator.
     static int randFrom(std::uint32_t generatorValue, int Low, int High);
 
+    // One minute of the exercise timer has passed.
+    void tick();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -47,6 +50,8 @@ private:
     bool recordExercise();
     void chooseFile();
     void openFile();
+    void setTimer();
+    void cancelTimer();
 
     QPlainTextEdit *Text1 = nullptr; // the exercise on show
     std::array<QLineEdit *, 5> answers{}; // Text2 to Text6
@@ -54,6 +59,8 @@ private:
     QPlainTextEdit *Text8 = nullptr; // the log
     QCheckBox *Check1 = nullptr; // problem identification only
     QCheckBox *Check2 = nullptr; // solution generation only
+    QCheckBox *Check3 = nullptr; // "Set Timer"
+    QCheckBox *Check9 = nullptr; // "Cancel Timer"
     QPushButton *Command1 = nullptr; // "Start", then "Next Step"
     QTimer *Timer1 = nullptr;
     QMenu *File = nullptr;

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QIcon>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -98,6 +99,24 @@ void information(QWidget *parent, const QString &text)
 void warning(QWidget *parent, const QString &text)
 {
     message(parent, QMessageBox::Warning, text);
+}
+
+QString ask(QWidget *parent, const QString &question)
+{
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(QString::fromLatin1(kTitle));
+    dialog.setLabelText(question);
+    dialog.setInputMode(QInputDialog::TextInput);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.textValue();
+}
+
+void setBoxText(QPlainTextEdit *box, const QString &text)
+{
+    // The box keeps paragraphs, not line-end characters.
+    box->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    box->moveCursor(QTextCursor::Start);
 }
 
 QString boxText(const QPlainTextEdit *box)

@@ -51,6 +51,12 @@ QWidget *build(QWidget *parent, const Control &control);
 void information(QWidget *parent, const QString &text);
 void warning(QWidget *parent, const QString &text);
 
+// The modal one-line prompt; Cancel gives the empty text.
+QString ask(QWidget *parent, const QString &question);
+
+// Puts "\r\n" text into a multi-line box, with the caret at the start and the first line at the top.
+void setBoxText(QPlainTextEdit *box, const QString &text);
+
 // The text of a multi-line box with "\r\n" between its lines.
 QString boxText(const QPlainTextEdit *box);
 

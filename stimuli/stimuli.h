@@ -2,29 +2,49 @@
 
 /*
  * The stimulus windows: seven picture galleries, two word lists and three
- * charts, each opened from a check box of the main window or by an exercise.
- * Each kind's value is the number of its window (Form3 to Form14).
+ * charts, each opened from a check box of the main window (and People also
+ * from the workshop's) or by an exercise. Each kind's value is the number of
+ * its window, Form3 to Form14.
+ *
+ * A window opens at most once: opening an open window brings it to the
+ * front. Closing it, whoever closes it, applies its closing rule: it clears
+ * the check boxes that follow it, in those windows that are still open.
  */
+
+class QCheckBox;
 
 namespace stimuli {
 
 enum class Id {
     None = 0,
-    Cartoons = 3,      // Form3
-    Environments = 4,  // Form4
-    Animals = 5,       // Form5
-    Confusion = 6,     // Form6
-    RandomWords = 7,   // Form7
-    People = 8,        // Form8
-    Texture = 9,       // Form9
-    Light = 10,        // Form10
+    Cartoons = 3,       // Form3
+    Environments = 4,   // Form4
+    Animals = 5,        // Form5
+    Confusion = 6,      // Form6
+    RandomWords = 7,    // Form7
+    People = 8,         // Form8
+    Texture = 9,        // Form9
+    Light = 10,         // Form10
     Kaleidoscopes = 11, // Form11
-    ConceptFan = 12,   // Form12
-    InsightChart = 13, // Form13
-    Themes = 14,       // Form14
+    ConceptFan = 12,    // Form12
+    InsightChart = 13,  // Form13
+    Themes = 14,        // Form14
 };
 
-// Shows the window, creating it first if it is not open, and brings it to the front.
+// How a check box answers the user's toggle.
+enum class Toggle {
+    Every,      // opens its window whether the toggle ticks or clears it
+    WhenTicked, // opens its window when the toggle ticks it
+    Push,       // opens its window, then clears itself: it is never left ticked
+};
+
+// Shows the window, creating it first if it is not open, and makes it the active window.
 void open(Id id);
+
+// A user's toggle of a check box that follows the window.
+void toggled(Id id, Toggle toggle, QCheckBox *box);
+
+// Clears the check boxes that follow a window that has just closed.
+void applyClosingRule(Id id);
 
 } // namespace stimuli

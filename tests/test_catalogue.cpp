@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QMap>
 #include <QSet>
 #include <QTest>
 
@@ -86,6 +87,40 @@ private Q_SLOTS:
         QCOMPARE(text, 73);
         QCOMPARE(subPrompts, 3);
         QCOMPARE(promptOf(67), promptOf(68));
+    }
+
+    void wholeCatalogue()
+    {
+        QMap<Kind, int> kinds;
+        QMap<QString, QList<int>> byPrompt;
+        for (int number = catalogue::kFirst; number <= catalogue::kLast; ++number) {
+            const catalogue::Exercise *exercise = catalogue::lookup(number);
+            QVERIFY2(exercise, qPrintable(QString::number(number)));
+            QCOMPARE(exercise->number, number);
+            ++kinds[exercise->kind];
+            byPrompt[promptOf(number)] << number;
+            const bool hasWindow = exercise->window != stimuli::Id::None;
+            QCOMPARE(hasWindow, exercise->kind == Kind::TextThenWindow || exercise->kind == Kind::WindowThenText);
+        }
+        QCOMPARE(kinds[Kind::Text], 288);
+        QCOMPARE(kinds[Kind::SubPrompts], 5);
+        QCOMPARE(kinds[Kind::TextThenWindow], 35);
+        QCOMPARE(kinds[Kind::WindowThenText], 1);
+
+        QList<QList<int>> shared;
+        for (const QList<int> &numbers : std::as_const(byPrompt)) {
+            if (numbers.size() > 1)
+                shared << numbers;
+        }
+        std::sort(shared.begin(), shared.end());
+        const QList<QList<int>> pairs = {{67, 68},   {103, 105}, {159, 160}, {181, 182}, {183, 184}, {185, 186},
+                                         {247, 248}, {257, 258}, {320, 322}, {326, 327}, {328, 329}};
+        QCOMPARE(shared, pairs);
+
+        // Exercise 225 explains the concept fan at length: no prompt is longer.
+        for (int number = catalogue::kFirst; number <= catalogue::kLast; ++number)
+            QVERIFY(number == 225 || promptOf(number).size() < promptOf(225).size());
+        QCOMPARE(promptOf(225).size(), 931);
     }
 
     void exactTexts_data()

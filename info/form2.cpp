@@ -1,0 +1,53 @@
+#include "info/form2.h"
+
+#include "app/ui.h"
+#include "app/windows.h"
+#include "info/readme.h"
+
+#include <QPlainTextEdit>
+#include <QStyle>
+
+namespace {
+
+using ui::Kind;
+
+constexpr int kClientWidth = 7350;
+constexpr int kClientHeight = 5325;
+
+const ui::Control kLayout[] = {
+    {"Label1", Kind::Label, "Spend a few minutes reading this.", 120, 120, 4215, 255},
+    {"Text1", Kind::MultiLineBox, "Read Me", 120, 480, 7095, 4695},
+};
+
+} // namespace
+
+Form2::Form2(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Form2"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Read Me"));
+    setWindowIcon(ui::programIcon());
+    setFont(ui::font({}));
+    resize(ui::twips(kClientWidth), ui::twips(kClientHeight));
+    for (const ui::Control &control : kLayout)
+        ui::build(this, control);
+    auto *text = findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
+    ui::setBoxText(text, info::readMeText());
+}
+
+Form2::~Form2() = default;
+
+void Form2::open(QWidget *mainWindow)
+{
+    QWidget *window = windows::find(windows::Id::Form2);
+    if (!window) {
+        window = new Form2;
+        window->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window->size(),
+                                                mainWindow->frameGeometry()));
+        windows::track(windows::Id::Form2, window);
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+/*
+ * The picture windows' layouts: for each gallery and chart, its caption, its
+ * client size and its boxes, each box with the picture it shows. Places and
+ * sizes are in twips from the top-left corner of the client area. In the
+ * collage galleries the boxes are listed from the topmost to the lowest.
+ * The picture fields are the manifest the embedded files are checked against.
+ */
+
+#include "stimuli/stimuli.h"
+
+#include <QString>
+
+#include <array>
+#include <cstddef>
+
+namespace stimuli {
+
+enum class BoxStyle {
+    Gallery, // flat, a one-pixel border, window colour inside
+    Chart,   // sunken, a two-pixel border, dialog face inside
+};
+
+enum class Format { Jpeg, Gif };
+
+struct PictureBox {
+    const char *box; // the box's name, also the picture's file name
+    int left, top, width, height;
+    Format format;
+    int pixelWidth, pixelHeight;
+    int frames;       // an animated picture is shown still, at its first frame
+    bool transparent; // transparent pixels show the box's background
+    const char *subject; // a few words on what the picture shows, for screen readers
+};
+
+struct PictureLayout {
+    Id id;
+    const char *caption;
+    const char *folder; // where its pictures are embedded: ":/<folder>/<box>.<jpg|gif>"
+    int clientWidth, clientHeight;
+    BoxStyle style;
+    const PictureBox *boxes;
+    std::size_t count;
+};
+
+// The layout of a gallery or chart window; null for the word-list windows.
+const PictureLayout *pictureLayout(Id id);
+
+// Every gallery and chart layout, in window order.
+const std::array<PictureLayout, 10> &pictureLayouts();
+
+// The embedded file of a box.
+QString picturePath(const PictureLayout &layout, const PictureBox &box);
+
+} // namespace stimuli

@@ -1,0 +1,23 @@
+#include "stimuli/stimuluswindow.h"
+
+#include "app/ui.h"
+
+#include <QCloseEvent>
+
+StimulusWindow::StimulusWindow(stimuli::Id id, const char *caption, int clientWidth, int clientHeight)
+    : kind(id)
+{
+    setObjectName(QStringLiteral("Form%1").arg(static_cast<int>(id)));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QString::fromLatin1(caption));
+    setWindowIcon(ui::programIcon());
+    resize(ui::twips(clientWidth), ui::twips(clientHeight));
+}
+
+StimulusWindow::~StimulusWindow() = default;
+
+void StimulusWindow::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    stimuli::applyClosingRule(kind);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+/*
+ * What every stimulus window shares: a top-level window of its own with the
+ * program's icon, a caption, a fixed client size at the default place, at
+ * most one of each kind, and a closing rule that clears the check boxes that
+ * follow it.
+ */
+
+#include "stimuli/stimuli.h"
+
+#include <QWidget>
+
+class StimulusWindow : public QWidget
+{
+public:
+    StimulusWindow(stimuli::Id id, const char *caption, int clientWidth, int clientHeight);
+    ~StimulusWindow() override;
+
+    stimuli::Id id() const { return kind; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    stimuli::Id kind;
+};

@@ -1,0 +1,52 @@
+#include "stimuli/wordlistwindow.h"
+
+#include "app/ui.h"
+#include "stimuli/wordlists.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+
+namespace {
+
+struct WordListLayout {
+    stimuli::Id id;
+    const char *caption;
+    int clientWidth, clientHeight;
+    int left, top, width, height; // the text box
+    QString (*text)();
+};
+
+const WordListLayout kLayouts[] = {
+    {stimuli::Id::Confusion, "Confusion", 7620, 4740, 120, 120, 7335, 4455, &stimuli::confusionText},
+    {stimuli::Id::RandomWords, "Random Words", 7020, 4800, 120, 120, 6735, 4575, &stimuli::randomWordsText},
+};
+
+const WordListLayout &layoutOf(stimuli::Id id)
+{
+    return id == stimuli::Id::Confusion ? kLayouts[0] : kLayouts[1];
+}
+
+} // namespace
+
+WordListWindow::WordListWindow(stimuli::Id id)
+    : StimulusWindow(id, layoutOf(id).caption, layoutOf(id).clientWidth, layoutOf(id).clientHeight)
+{
+    const WordListLayout &layout = layoutOf(id);
+    auto *box = new QPlainTextEdit(this);
+    box->setObjectName(QStringLiteral("Text1"));
+    box->setAccessibleName(QString::fromLatin1(layout.caption));
+    box->setGeometry(ui::twips(layout.left), ui::twips(layout.top), ui::twips(layout.width),
+                     ui::twips(layout.height));
+    // The desktop's own small sans-serif face: the columns line up only roughly, as intended.
+    QFont font = QApplication::font();
+    font.setPointSize(8);
+    box->setFont(font);
+    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    box->setWordWrapMode(QTextOption::WordWrap);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ui::setBoxText(box, layout.text());
+    box->setFocus();
+}
+
+WordListWindow::~WordListWindow() = default;

@@ -1,0 +1,16 @@
+#pragma once
+
+/*
+ * A word-list window, "Confusion" or "Random Words": one editable box of
+ * words to start from. Every opening shows the fixed text afresh; edits go
+ * with the window.
+ */
+
+#include "stimuli/stimuluswindow.h"
+
+class WordListWindow : public StimulusWindow
+{
+public:
+    explicit WordListWindow(stimuli::Id id);
+    ~WordListWindow() override;
+};

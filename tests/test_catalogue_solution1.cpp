@@ -1,0 +1,239 @@
+// Solution-generation exercises 77 to 200: the table itself, checked against what each number must be.
+
+#include "catalogue/catalogue.h"
+
+#include <QHash>
+#include <QMap>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSet>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+using catalogue::Kind;
+using stimuli::Id;
+
+namespace {
+
+constexpr int kFirst = 77;
+constexpr int kLast = 200;
+
+// Every exercise of the range that is not plain text, and every exercise whose prompt is fixed word for
+// word. A null prompt here means the prompt is free wording; all numbers not listed are text only.
+struct Expected {
+    int number;
+    Kind kind;
+    Id window;
+    const char *prompt;
+    catalogue::SubPrompts subPrompts;
+};
+
+const Expected kExpected[] = {
+    {96, Kind::Text, Id::None, "How would a happy-go-lucky hippy solve the problem?", {}},
+    {134, Kind::TextThenWindow, Id::Cartoons, nullptr, {}},
+    {142, Kind::SubPrompts, Id::None,
+     "How would you solve the problem if it surfaced when you were alone:",
+     {"On Venus:", "In the wild west 200 years ago:", "On a sheep farm in India:", "In the White House:",
+      "Being attacked by pirates on the sea:"}},
+    {146, Kind::SubPrompts, Id::None,
+     "Imagine your problem has the attributes below. How could you change the:",
+     {"Colour of your problem:", "Texture of your problem:", "Smell of your problem:",
+      "Sound of your problem:", "Visual appearance of your problem:"}},
+    {151, Kind::WindowThenText, Id::Cartoons, nullptr, {}},
+    {176, Kind::TextThenWindow, Id::Environments, nullptr, {}},
+    {178, Kind::TextThenWindow, Id::Animals, nullptr, {}},
+    {179, Kind::TextThenWindow, Id::Environments, nullptr, {}},
+    {180, Kind::TextThenWindow, Id::Cartoons, nullptr, {}},
+    {181, Kind::TextThenWindow, Id::Confusion, nullptr, {}},
+    {182, Kind::TextThenWindow, Id::RandomWords, nullptr, {}},
+    {183, Kind::TextThenWindow, Id::RandomWords, nullptr, {}},
+    {184, Kind::TextThenWindow, Id::Confusion, nullptr, {}},
+    {185, Kind::TextThenWindow, Id::Confusion, nullptr, {}},
+    {186, Kind::TextThenWindow, Id::RandomWords, nullptr, {}},
+    {188, Kind::TextThenWindow, Id::RandomWords, nullptr, {}},
+    {193, Kind::TextThenWindow, Id::RandomWords, nullptr, {}},
+    {194, Kind::TextThenWindow, Id::Environments, nullptr, {}},
+};
+
+// Numbers that present the same prompt; every other two prompts of the range differ.
+const QSet<QPair<int, int>> kSharedPrompts = {{103, 105}, {159, 160}, {181, 182}, {183, 184}, {185, 186}};
+
+QString promptOf(int number)
+{
+    return QString::fromLatin1(catalogue::lookup(number)->prompt);
+}
+
+QStringList texts(const catalogue::SubPrompts &subPrompts)
+{
+    QStringList list;
+    for (const char *text : subPrompts)
+        list << QString::fromLatin1(text);
+    return list;
+}
+
+int editDistance(const QString &a, const QString &b)
+{
+    std::vector<int> previous(b.size() + 1), current(b.size() + 1);
+    for (qsizetype j = 0; j <= b.size(); ++j)
+        previous[j] = int(j);
+    for (qsizetype i = 1; i <= a.size(); ++i) {
+        current[0] = int(i);
+        for (qsizetype j = 1; j <= b.size(); ++j) {
+            const int substitution = previous[j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1);
+            current[j] = std::min({previous[j] + 1, current[j - 1] + 1, substitution});
+        }
+        std::swap(previous, current);
+    }
+    return previous[b.size()];
+}
+
+} // namespace
+
+class TestCatalogueSolution1 : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void everyNumberHasItsExercise()
+    {
+        const catalogue::Range range = catalogue::firstSolutionExercises();
+        QCOMPARE(range.count, std::size_t(kLast - kFirst + 1));
+        QCOMPARE(catalogue::kFirstSolution, kFirst);
+        for (std::size_t i = 0; i < range.count; ++i) {
+            const int number = kFirst + int(i);
+            QCOMPARE(range.first[i].number, number);
+            QCOMPARE(catalogue::lookup(number), &range.first[i]);
+        }
+    }
+
+    void everyExerciseIsWellFormed()
+    {
+        QMap<Kind, int> kinds;
+        for (int number = kFirst; number <= kLast; ++number) {
+            const QByteArray where = QByteArray::number(number);
+            const catalogue::Exercise *exercise = catalogue::lookup(number);
+            QVERIFY2(exercise && exercise->prompt, where);
+            ++kinds[exercise->kind];
+
+            const QString prompt = promptOf(number);
+            QVERIFY2(prompt.size() >= 24 && prompt.size() <= 931, where);
+            QVERIFY2(std::all_of(prompt.begin(), prompt.end(),
+                                 [](QChar c) { return c.unicode() >= 0x20 && c.unicode() <= 0x7e; }),
+                     where);
+
+            // Sub-prompts belong to the sub-prompt kind alone, a window to the two window kinds alone.
+            const auto &subs = exercise->subPrompts;
+            const bool hasSubPrompts = exercise->kind == Kind::SubPrompts;
+            QVERIFY2(std::all_of(subs.begin(), subs.end(),
+                                 [&](const char *s) { return bool(s) == hasSubPrompts; }),
+                     where);
+            for (const QString &sub : texts(subs))
+                QVERIFY2(sub.isEmpty() || sub.endsWith(QLatin1Char(':')), where);
+            const bool hasWindow =
+                exercise->kind == Kind::TextThenWindow || exercise->kind == Kind::WindowThenText;
+            QVERIFY2((exercise->window != Id::None) == hasWindow, where);
+
+            // Whatever the table below does not list is text only.
+            const bool listed = std::any_of(std::begin(kExpected), std::end(kExpected),
+                                            [&](const Expected &e) { return e.number == number; });
+            if (!listed)
+                QVERIFY2(exercise->kind == Kind::Text, where);
+        }
+        QCOMPARE(kinds.value(Kind::Text), 107);
+        QCOMPARE(kinds.value(Kind::SubPrompts), 2);
+        QCOMPARE(kinds.value(Kind::TextThenWindow), 14);
+        QCOMPARE(kinds.value(Kind::WindowThenText), 1);
+    }
+
+    void exercise_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<Id>("window");
+        QTest::addColumn<QString>("prompt");
+        QTest::addColumn<QStringList>("subPrompts");
+        for (const Expected &e : kExpected)
+            QTest::addRow("%d", e.number)
+                << e.number << e.kind << e.window << (e.prompt ? QString::fromLatin1(e.prompt) : QString())
+                << texts(e.subPrompts);
+    }
+
+    void exercise()
+    {
+        QFETCH(int, number);
+        QFETCH(Kind, kind);
+        QFETCH(Id, window);
+        QFETCH(QString, prompt);
+        QFETCH(QStringList, subPrompts);
+        const catalogue::Exercise *exercise = catalogue::lookup(number);
+        QVERIFY(exercise);
+        QCOMPARE(exercise->kind, kind);
+        QCOMPARE(exercise->window, window);
+        if (!prompt.isNull())
+            QCOMPARE(promptOf(number), prompt);
+        QCOMPARE(texts(exercise->subPrompts), subPrompts);
+    }
+
+    void promptsDifferButForTheSharedPairs()
+    {
+        for (const auto &[a, b] : kSharedPrompts)
+            QCOMPARE(promptOf(a), promptOf(b));
+
+        QHash<QString, int> firstWithPrompt;
+        for (int number = kFirst; number <= kLast; ++number) {
+            const QString prompt = promptOf(number);
+            const auto seen = firstWithPrompt.constFind(prompt);
+            if (seen == firstWithPrompt.constEnd())
+                firstWithPrompt.insert(prompt, number);
+            else
+                QVERIFY2(kSharedPrompts.contains({*seen, number}),
+                         qPrintable(QStringLiteral("%1 repeats %2").arg(number).arg(*seen)));
+        }
+    }
+
+    void oneLetterSetsApartTheTwoNatureAnalogies()
+    {
+        QCOMPARE(editDistance(promptOf(173), promptOf(174)), 1);
+        // The letter differs, not a blank or a mark.
+        const QString a = promptOf(173), b = promptOf(174);
+        const QString longer = a.size() >= b.size() ? a : b, other = a.size() >= b.size() ? b : a;
+        qsizetype i = 0;
+        while (i < other.size() && longer[i] == other[i])
+            ++i;
+        QVERIFY(longer[i].isLetter());
+    }
+
+    void presentingWritesTheSubPromptsInOrder_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QStringList>("subPrompts");
+        for (const Expected &e : kExpected) {
+            if (e.kind == Kind::SubPrompts)
+                QTest::addRow("%d", e.number) << e.number << texts(e.subPrompts);
+        }
+    }
+
+    void presentingWritesTheSubPromptsInOrder()
+    {
+        QFETCH(int, number);
+        QFETCH(QStringList, subPrompts);
+        QWidget window;
+        catalogue::Target target{new QPlainTextEdit(&window), {}};
+        for (QLineEdit *&box : target.answerBoxes)
+            box = new QLineEdit(&window);
+
+        catalogue::present(number, target);
+
+        QCOMPARE(target.exerciseBox->toPlainText(), promptOf(number));
+        QStringList shown;
+        for (const QLineEdit *box : target.answerBoxes)
+            shown << box->text();
+        QCOMPARE(shown, subPrompts);
+    }
+};
+
+QTEST_MAIN(TestCatalogueSolution1)
+#include "test_catalogue_solution1.moc"

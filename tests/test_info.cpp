@@ -1,0 +1,297 @@
+// The exercise timer, the Read Me window and the Info menu, driven through the main window.
+
+#include "app/form1.h"
+#include "app/settingsstore.h"
+#include "app/ui.h"
+#include "app/windows.h"
+#include "info/readme.h"
+#include "modal.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const QString kNever = QStringLiteral("<cancel>"); // the prompt is cancelled
+
+QString storedLength()
+{
+    return settingsstore::get(QStringLiteral("brightmill"), QStringLiteral("brightmill"), QStringLiteral("Timer"));
+}
+
+} // namespace
+
+class TestInfo : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QPointer<Form1> window;
+
+    template <typename Control>
+    Control *get(const char *name) const
+    {
+        Control *control = window->findChild<Control *>(QString::fromLatin1(name));
+        if (!control)
+            qFatal("no control %s", name);
+        return control;
+    }
+
+    QTimer *timer() const { return get<QTimer>("Timer1"); }
+    QString counter() const { return timer()->property("tag").toString(); }
+
+    // Clicks "Set Timer" and answers its prompt with the typed text, or cancels it.
+    ModalSeen setTimer(const QString &typed)
+    {
+        QString label;
+        auto seen = Modal::answer([&](QDialog *dialog) {
+            auto *prompt = qobject_cast<QInputDialog *>(dialog);
+            if (!prompt)
+                return;
+            label = prompt->labelText();
+            if (typed == kNever) {
+                dialog->reject();
+                return;
+            }
+            prompt->setTextValue(typed);
+            dialog->accept();
+        });
+        QTest::mouseClick(get<QCheckBox>("Check3"), Qt::LeftButton);
+        ModalSeen result = *seen;
+        result.text = label;
+        return result;
+    }
+
+    ModalSeen cancelTimer()
+    {
+        auto seen = Modal::answer();
+        QTest::mouseClick(get<QCheckBox>("Check9"), Qt::LeftButton);
+        return *seen;
+    }
+
+    // One minute passes; returns the message it showed, if any.
+    ModalSeen tick()
+    {
+        auto seen = Modal::answer();
+        window->tick();
+        return *seen;
+    }
+
+    // Ticks until "Time up!" or the limit; returns the tick that showed it, or 0.
+    int ticksUntilTimeUp(int limit)
+    {
+        for (int t = 1; t <= limit; ++t) {
+            const ModalSeen seen = tick();
+            if (seen.shown) {
+                if (seen.text != QLatin1String("Time up!") || seen.icon != QMessageBox::Information
+                    || seen.title != QLatin1String("Brightmill"))
+                    return -1;
+                return t;
+            }
+        }
+        return 0;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        qputenv("HOME", dir.path().toLocal8Bit());
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+        ui::substituteFonts();
+    }
+
+    void init()
+    {
+        settingsstore::remove(QStringLiteral("brightmill"), QStringLiteral("brightmill"), QStringLiteral("text7"));
+        window = new Form1;
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+
+    void cleanup()
+    {
+        if (QWidget *readMe = windows::find(windows::Id::Form2))
+            readMe->close();
+        if (window)
+            window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // (counter when the length is set, length as typed, tick that shows "Time up!", 0 for never)
+    void timeUp_data()
+    {
+        QTest::addColumn<int>("counterAtSetting");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("timeUpAt");
+        QTest::newRow("5 from a fresh start") << 0 << "5" << 6;
+        QTest::newRow("0") << 0 << "0" << 1;
+        QTest::newRow("1") << 0 << "1" << 2;
+        QTest::newRow("12, past a carry") << 0 << "12" << 13;
+        QTest::newRow("cancelled prompt") << 0 << kNever << 0;
+        QTest::newRow("leading zero") << 0 << "05" << 0;
+        QTest::newRow("leading space") << 0 << " 5" << 0;
+        QTest::newRow("trailing space") << 0 << "5 " << 0;
+        QTest::newRow("decimal point") << 0 << "5.0" << 0;
+        QTest::newRow("sign") << 0 << "+5" << 0;
+        QTest::newRow("negative") << 0 << "-1" << 0;
+        QTest::newRow("fraction") << 0 << "0.5" << 0;
+        QTest::newRow("word") << 0 << "five" << 0;
+        QTest::newRow("larger than any counter") << 0 << "99999999999999999999999999999999" << 0;
+        QTest::newRow("very long text") << 0 << QString(5000, QLatin1Char('7')) << 0;
+        QTest::newRow("5 set again at counter 3") << 3 << "5" << 3;
+        QTest::newRow("3 at counter 3") << 3 << "3" << 1;
+        QTest::newRow("2 at counter 3: already past") << 3 << "2" << 0;
+    }
+
+    void timeUp()
+    {
+        QFETCH(int, counterAtSetting);
+        QFETCH(QString, typed);
+        QFETCH(int, timeUpAt);
+
+        if (counterAtSetting > 0) {
+            // A first timer runs for a while and is cancelled; its count goes on with the next.
+            setTimer(QStringLiteral("100"));
+            for (int i = 0; i < counterAtSetting; ++i)
+                QVERIFY(!tick().shown);
+            QVERIFY(cancelTimer().shown);
+            QCOMPARE(counter(), QString::number(counterAtSetting));
+            QVERIFY(get<QCheckBox>("Check3")->isChecked());
+            QTest::mouseClick(get<QCheckBox>("Check3"), Qt::LeftButton); // only removes the tick
+            QVERIFY(!timer()->isActive());
+        }
+
+        const ModalSeen prompt = setTimer(typed);
+        QVERIFY(prompt.shown);
+        QCOMPARE(prompt.title, QStringLiteral("Brightmill"));
+        QCOMPARE(prompt.text, QStringLiteral("How many minutes would you like to set the timer for?"));
+        QCOMPARE(storedLength(), typed == kNever ? QString() : typed);
+        QVERIFY(timer()->isActive());
+        QCOMPARE(timer()->interval(), 60000);
+
+        const int at = ticksUntilTimeUp(40);
+        QCOMPARE(at, timeUpAt);
+        if (timeUpAt) {
+            QVERIFY(!timer()->isActive());
+            QVERIFY(!get<QCheckBox>("Check3")->isChecked());
+            QCOMPARE(storedLength(), QString());
+            QCOMPARE(counter(), QStringLiteral("0"));
+        } else {
+            QVERIFY(timer()->isActive());
+            QCOMPARE(counter(), QString::number(counterAtSetting + 40));
+        }
+    }
+
+    void untickingSetTimerChangesNothing()
+    {
+        setTimer(QStringLiteral("10"));
+        for (int i = 0; i < 4; ++i)
+            tick();
+        QTest::mouseClick(get<QCheckBox>("Check3"), Qt::LeftButton);
+        QVERIFY(!get<QCheckBox>("Check3")->isChecked());
+        QVERIFY(timer()->isActive());
+        QCOMPARE(ticksUntilTimeUp(20), 7); // minute 11 in all
+    }
+
+    void settingAgainWhileRunningReplacesTheLength()
+    {
+        setTimer(QStringLiteral("10"));
+        tick();
+        tick();
+        QTest::mouseClick(get<QCheckBox>("Check3"), Qt::LeftButton); // untick
+        setTimer(QStringLiteral("3"));
+        QCOMPARE(storedLength(), QStringLiteral("3"));
+        QCOMPARE(counter(), QStringLiteral("2"));
+        QCOMPARE(ticksUntilTimeUp(20), 2);
+    }
+
+    void twoCyclesInOneRun()
+    {
+        setTimer(QStringLiteral("1"));
+        QCOMPARE(ticksUntilTimeUp(5), 2);
+        setTimer(QStringLiteral("1"));
+        QCOMPARE(ticksUntilTimeUp(5), 2);
+    }
+
+    void cancellingTheTimer()
+    {
+        const ModalSeen idle = cancelTimer();
+        QVERIFY(idle.shown);
+        QCOMPARE(idle.text, QStringLiteral("Timer disabled"));
+        QCOMPARE(idle.icon, QMessageBox::Information);
+        QCOMPARE(idle.title, QStringLiteral("Brightmill"));
+        QVERIFY(!get<QCheckBox>("Check9")->isChecked());
+
+        setTimer(QStringLiteral("8"));
+        tick();
+        QVERIFY(cancelTimer().shown);
+        QVERIFY(!timer()->isActive());
+        QVERIFY(!get<QCheckBox>("Check9")->isChecked());
+        QVERIFY(get<QCheckBox>("Check3")->isChecked());
+        QCOMPARE(counter(), QStringLiteral("1"));
+        QCOMPARE(storedLength(), QStringLiteral("8"));
+    }
+
+    void counterCountsPastEveryWidth()
+    {
+        setTimer(QStringLiteral("never"));
+        for (int i = 0; i < 1000; ++i)
+            window->tick();
+        QCOMPARE(counter(), QStringLiteral("1000"));
+    }
+
+    void suggestions()
+    {
+        auto seen = Modal::answer();
+        get<QAction>("Help1")->trigger();
+        QVERIFY(seen->shown);
+        QCOMPARE(seen->text, QStringLiteral("Please send suggestions, issues etc... to ideas@brightmill.example"));
+        QCOMPARE(seen->icon, QMessageBox::Information);
+        QCOMPARE(seen->title, QStringLiteral("Brightmill"));
+    }
+
+    void readMe()
+    {
+        QTest::mouseClick(get<QPushButton>("Command5"), Qt::LeftButton);
+        QWidget *readMe = windows::find(windows::Id::Form2);
+        QVERIFY(readMe);
+        QCOMPARE(readMe->windowTitle(), QStringLiteral("Read Me"));
+        QCOMPARE(readMe->size(), QSize(490, 355));
+        QCOMPARE(readMe->findChild<QLabel *>(QStringLiteral("Label1"))->text(),
+                 QStringLiteral("Spend a few minutes reading this."));
+        auto *text = readMe->findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
+        QCOMPARE(text->geometry(), QRect(8, 32, 473, 313));
+        QVERIFY(!text->isReadOnly());
+        QCOMPARE(ui::boxText(text), info::readMeText());
+        QCOMPARE(text->textCursor().position(), 0);
+
+        // An edit survives "Read Me" while the window is open.
+        text->setFocus();
+        QTest::keyClicks(text, QStringLiteral("my note "));
+        QTest::mouseClick(get<QPushButton>("Command5"), Qt::LeftButton);
+        QCOMPARE(windows::find(windows::Id::Form2), readMe);
+        QVERIFY(text->toPlainText().startsWith(QStringLiteral("my note ")));
+
+        // Any press of the main button closes it, a refused one too; it then opens afresh.
+        auto refused = Modal::answer();
+        QTest::mouseClick(get<QPushButton>("Command1"), Qt::LeftButton);
+        QVERIFY(refused->shown);
+        QVERIFY(!windows::find(windows::Id::Form2));
+        QTest::mouseClick(get<QPushButton>("Command5"), Qt::LeftButton);
+        auto *fresh = windows::find(windows::Id::Form2)->findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
+        QCOMPARE(ui::boxText(fresh), info::readMeText());
+    }
+};
+
+QTEST_MAIN(TestInfo)
+#include "test_info.moc"

@@ -1,0 +1,151 @@
+// The Read Me text's layout (paragraphs, the question lines, the contact lines) and the Suggestions message.
+
+#include "info/makers.h"
+#include "info/readme.h"
+
+#include <QTest>
+
+namespace {
+
+const QString kBlankLine = QStringLiteral("\r\n\r\n");
+const QString kLineBreak = QStringLiteral("\r\n");
+
+QString web()
+{
+    return QString::fromLatin1(makers::kWebAddress);
+}
+QString email()
+{
+    return QString::fromLatin1(makers::kEmailAddress);
+}
+QString team()
+{
+    return QString::fromLatin1(makers::kTeamName);
+}
+
+// The text's paragraphs: 23 pieces of guidance, then the signature block.
+QStringList paragraphs()
+{
+    return info::readMeText().split(kBlankLine);
+}
+
+bool isQuestionPiece(int number)
+{
+    return number >= 12 && number <= 23;
+}
+
+} // namespace
+
+class TestReadMe : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void paragraphsAreSeparatedByBlankLines()
+    {
+        const QStringList parts = paragraphs();
+        QCOMPARE(parts.size(), 24);
+        for (int i = 0; i < parts.size(); ++i) {
+            QVERIFY2(!parts[i].isEmpty(), qPrintable(QStringLiteral("paragraph %1 is empty").arg(i + 1)));
+            // A third line break next to a blank line would leave an empty piece at a paragraph's edge.
+            QVERIFY2(!parts[i].startsWith(QLatin1Char('\r')) && !parts[i].startsWith(QLatin1Char('\n')),
+                     qPrintable(QStringLiteral("paragraph %1 starts with a line break").arg(i + 1)));
+            QVERIFY2(!parts[i].endsWith(QLatin1Char('\r')) && !parts[i].endsWith(QLatin1Char('\n')),
+                     qPrintable(QStringLiteral("paragraph %1 ends with a line break").arg(i + 1)));
+        }
+        QVERIFY(!info::readMeText().contains(QStringLiteral("\r\n\r\n\r\n")));
+    }
+
+    void everyLineBreakIsCarriageReturnLineFeed()
+    {
+        QString text = info::readMeText();
+        text.remove(kLineBreak);
+        QVERIFY(!text.contains(QLatin1Char('\r')));
+        QVERIFY(!text.contains(QLatin1Char('\n')));
+    }
+
+    void textIsPrintableAscii()
+    {
+        QString text = info::readMeText();
+        text.remove(kLineBreak);
+        for (int i = 0; i < text.size(); ++i) {
+            const char16_t c = text[i].unicode();
+            QVERIFY2(c >= 0x20 && c <= 0x7e, qPrintable(QStringLiteral("character U+%1 at %2: ...%3...")
+                                                            .arg(int(c), 4, 16, QLatin1Char('0'))
+                                                            .arg(i)
+                                                            .arg(text.mid(qMax(0, i - 20), 40))));
+        }
+    }
+
+    void textStartsWithTheFirstPiece()
+    {
+        const QString text = info::readMeText();
+        QVERIFY(!text.isEmpty());
+        QVERIFY2(text[0].isLetter(), qPrintable(text.left(20)));
+        QVERIFY(!text.startsWith(QStringLiteral("...")));
+    }
+
+    void guidancePieces_data()
+    {
+        QTest::addColumn<int>("piece");
+        QTest::addColumn<bool>("question");
+        for (int number = 1; number <= 23; ++number)
+            QTest::addRow("piece %d", number) << number << isQuestionPiece(number);
+    }
+
+    // The twelve questions, and only they, begin with three full stops; every piece of guidance is one line.
+    void guidancePieces()
+    {
+        QFETCH(int, piece);
+        QFETCH(bool, question);
+        const QStringList parts = paragraphs();
+        QCOMPARE(parts.size(), 24);
+        const QString &text = parts[piece - 1];
+        QVERIFY2(!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')), qPrintable(text));
+        QCOMPARE(text.startsWith(QStringLiteral("...")), question);
+        if (question) {
+            QVERIFY2(text.size() > 3 && text[3].isLetter(), qPrintable(text));
+            QVERIFY2(text.endsWith(QLatin1Char('?')), qPrintable(text));
+        }
+    }
+
+    void questionsAreDistinct()
+    {
+        const QStringList parts = paragraphs();
+        QCOMPARE(parts.size(), 24);
+        QStringList questions = parts.mid(11, 12);
+        QCOMPARE(questions.size(), 12);
+        questions.removeDuplicates();
+        QCOMPARE(questions.size(), 12);
+    }
+
+    void pieceElevenPointsToTheWebAddress()
+    {
+        const QStringList parts = paragraphs();
+        QCOMPARE(parts.size(), 24);
+        QVERIFY2(parts[10].contains(web()), qPrintable(parts[10]));
+    }
+
+    // Signature, then the web and e-mail addresses directly under it, and nothing after the last.
+    void textEndsWithTheSignatureBlock()
+    {
+        const QStringList parts = paragraphs();
+        QCOMPARE(parts.size(), 24);
+        QCOMPARE(parts.last().split(kLineBreak), (QStringList{team(), web(), email()}));
+
+        const QString text = info::readMeText();
+        QVERIFY(text.endsWith(kBlankLine + team() + kLineBreak + web() + kLineBreak + email()));
+        QVERIFY(text.endsWith(email()));
+    }
+
+    void textIsTheSameAtEveryBuild() { QCOMPARE(info::readMeText(), info::readMeText()); }
+
+    void suggestionsText()
+    {
+        QCOMPARE(info::suggestionsText(),
+                 QStringLiteral("Please send suggestions, issues etc... to ") + email());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestReadMe)
+#include "test_readme.moc"
