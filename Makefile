@@ -1,16 +1,21 @@
 # make run: build and start the program. make test: build and run every test.
 # Both install the Debian packages they need when they are missing.
 
-BUILD   ?= build
-JOBS    ?= $(shell nproc)
-SUDO    := $(if $(filter 0,$(shell id -u)),,sudo)
-PACKAGES := cmake make g++ qt6-base-dev fonts-liberation fonts-comic-neue e2fsprogs
+BUILD ?= build
+JOBS  ?= $(shell nproc)
+SUDO  := $(if $(filter 0,$(shell id -u)),,sudo)
 
-.PHONY: run test build deps clean
+# What building and running takes, and what the tests take besides: a real X server with a
+# window manager for the smoke test, the desktop-file and AppStream validators, and the
+# Debian packaging tools.
+RUN_PACKAGES  := cmake make g++ qt6-base-dev fonts-liberation fonts-comic-neue
+TEST_PACKAGES := e2fsprogs xvfb xdotool openbox desktop-file-utils appstream dpkg-dev file
 
-deps:
+.PHONY: run test build clean
+
+define install-missing
 	@missing=""; \
-	for p in $(PACKAGES); do \
+	for p in $(1); do \
 	    dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
@@ -18,8 +23,10 @@ deps:
 	    $(SUDO) apt-get update && \
 	    $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing; \
 	fi
+endef
 
-build: deps
+build:
+	$(call install-missing,$(RUN_PACKAGES) $(if $(filter test,$(MAKECMDGOALS)),$(TEST_PACKAGES)))
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) --parallel $(JOBS)
 

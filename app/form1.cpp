@@ -9,6 +9,7 @@
 #include "info/makers.h"
 #include "info/readme.h"
 #include "stimuli/stimuli.h"
+#include "workshop/form15.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -205,6 +206,7 @@ void Form1::buildMenus()
     File->setObjectName(QStringLiteral("File"));
     QAction *creativeWriting = File->addAction(QStringLiteral("Creative Writing"));
     creativeWriting->setObjectName(QStringLiteral("CreativeWriting"));
+    connect(creativeWriting, &QAction::triggered, this, &Form15::open);
     File->menuAction()->setVisible(false);
 
     Help = menuBar()->addMenu(QStringLiteral("Info"));
@@ -221,6 +223,14 @@ void Form1::connectControls()
     connect(child<QPushButton>(this, "Command4"), &QPushButton::clicked, this, &Form1::openFile);
     connect(child<QPushButton>(this, "Command5"), &QPushButton::clicked, this, [this] { Form2::open(this); });
     connect(Check3, &QCheckBox::clicked, this, &Form1::setTimer);
+    // The workshop's hidden entry: it opens the window and never stays ticked.
+    QCheckBox *creativeWriting = child<QCheckBox>(this, "Check15");
+    connect(creativeWriting, &QCheckBox::clicked, this, [creativeWriting] {
+        if (creativeWriting->isChecked()) {
+            Form15::open();
+            creativeWriting->setChecked(false);
+        }
+    });
     connect(Check9, &QCheckBox::clicked, this, &Form1::cancelTimer);
     connect(Timer1, &QTimer::timeout, this, &Form1::tick);
     // A user's toggle is a click or the space bar; the program's own clearing emits nothing.

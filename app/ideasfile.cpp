@@ -92,4 +92,17 @@ QString exerciseRecord(const QString &exercise, const QStringList &answers)
     return record;
 }
 
+QString workshopRecord(const QString &header, const QStringList &answers)
+{
+    QString record = header;
+    for (const QString &answer : answers)
+        record += kLineBreak + kLineBreak + answer;
+    return storyboardRecord(record);
+}
+
+QString storyboardRecord(const QString &storyboard)
+{
+    return storyboard + kLineBreak + kLineBreak + QString(20, QLatin1Char('-')) + kLineBreak + kLineBreak;
+}
+
 } // namespace ideasfile

@@ -29,4 +29,11 @@ Result append(const QString &path, const QString &text);
 // One finished exercise as the log box shows it; the file receives it followed by one more "\r\n".
 QString exerciseRecord(const QString &exercise, const QStringList &answers);
 
+// A workshop step's record: the header, then each answer after an empty line, then the
+// workshop's dash line; the file's append adds the last of the two empty lines after it.
+QString workshopRecord(const QString &header, const QStringList &answers);
+
+// The storyboard's record: the whole storyboard as written, then the workshop's dash line.
+QString storyboardRecord(const QString &storyboard);
+
 } // namespace ideasfile

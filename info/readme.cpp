@@ -111,6 +111,9 @@ QString pieceText(int number)
     return text;
 }
 
+// Pieces 12 to 23: the questions the makers' study discusses, one a line.
+constexpr int kFirstQuestion = 12;
+
 } // namespace
 
 QString readMeText()
@@ -124,6 +127,14 @@ QString readMeText()
     for (int number = kLastParagraph + 1; number <= int(std::size(kPieces)); ++number)
         text += lineBreak + pieceText(number);
     return text;
+}
+
+QStringList studyQuestions()
+{
+    QStringList questions;
+    for (int number = kFirstQuestion; number < kFirstQuestion + 12; ++number)
+        questions << pieceText(number);
+    return questions;
 }
 
 QString suggestionsText()

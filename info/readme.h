@@ -6,6 +6,7 @@
  */
 
 #include <QString>
+#include <QStringList>
 
 namespace info {
 
@@ -14,6 +15,9 @@ namespace info {
 // web and e-mail addresses on the lines directly under it. Lines end in
 // "\r\n"; there is no line break after the last one.
 QString readMeText();
+
+// The twelve questions of the makers' study of creativity, each beginning with "...".
+QStringList studyQuestions();
 
 // The "Suggestions" message: where to send suggestions and issues.
 QString suggestionsText();

@@ -1,0 +1,337 @@
+// The creative-writing workshop, driven as a writer would: its entry points, its
+// layouts, and a whole run of the script compared byte for byte with a golden file.
+
+#include "app/form1.h"
+#include "app/settingsstore.h"
+#include "app/ui.h"
+#include "app/windows.h"
+#include "modal.h"
+#include "stimuli/stimuli.h"
+#include "workshop/form15.h"
+#include "workshop/script.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+const QString kDashes = QStringLiteral("--------------------");
+
+} // namespace
+
+class TestWorkshop : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QPointer<Form1> main;
+
+    QWidget *workshop() const { return windows::find(windows::Id::Form15); }
+
+    template <typename Control>
+    Control *get(const char *name) const
+    {
+        Control *control = workshop()->findChild<Control *>(QString::fromLatin1(name));
+        if (!control)
+            qFatal("no control %s", name);
+        return control;
+    }
+
+    QLineEdit *answer(int i) const { return get<QLineEdit>(qPrintable(QStringLiteral("Text%1").arg(i + 7))); }
+    QLineEdit *name(int i) const { return get<QLineEdit>(qPrintable(QStringLiteral("Text%1").arg(i + 1))); }
+    QString counter() const { return workshop()->property("tag").toString(); }
+
+    // Presses the workshop button; returns the message box it showed, if any.
+    ModalSeen press()
+    {
+        auto seen = Modal::answer();
+        QTest::mouseClick(get<QPushButton>("Command1"), Qt::LeftButton);
+        return *seen;
+    }
+
+    void openWorkshop()
+    {
+        main->findChild<QAction *>(QStringLiteral("CreativeWriting"))->trigger();
+        QVERIFY(workshop());
+    }
+
+    // Which of the workshop's switchable controls are on show.
+    QString shown() const
+    {
+        QStringList names;
+        for (const char *control : {"Text6", "Label1", "Label2", "Text1", "Text2", "Text3", "Text4", "Text5",
+                                    "Text7", "Text8", "Text9", "Text10", "Text11"}) {
+            if (!get<QWidget>(control)->isHidden())
+                names << QLatin1String(control);
+        }
+        return names.join(QLatin1Char(' '));
+    }
+
+    void setPath(const QString &path) { main->findChild<QLineEdit *>(QStringLiteral("Text7"))->setText(path); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        qputenv("HOME", dir.path().toLocal8Bit());
+        QStandardPaths::setTestModeEnabled(true);
+        ui::substituteFonts();
+    }
+
+    void init()
+    {
+        settingsstore::remove(QStringLiteral("brightmill"), QStringLiteral("brightmill"), QStringLiteral("text7"));
+        main = new Form1;
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        openWorkshop();
+    }
+
+    void cleanup()
+    {
+        for (windows::Id id : {windows::Id::Form15, windows::Id::Form8})
+            if (QWidget *window = windows::find(id))
+                window->close();
+        if (main)
+            main->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void opensAtTheIntroduction()
+    {
+        QWidget *window = workshop();
+        QCOMPARE(window->windowTitle(), QStringLiteral("Creative Writing"));
+        QCOMPARE(window->size(), QSize(570, 302));
+        QCOMPARE(counter(), QStringLiteral("1"));
+        QCOMPARE(get<QPushButton>("Command1")->text(), QStringLiteral("Start"));
+        QCOMPARE(get<QLabel>("Label3")->text(), QString());
+        QCOMPARE(shown(), QStringLiteral("Text6"));
+        QCOMPARE(get<QWidget>("Text6")->geometry(), QRect(8, 8, 553, 249));
+        QVERIFY(!get<QWidget>("Line1")->isHidden());
+        QVERIFY(!get<QWidget>("Check10")->isHidden());
+
+        const QString intro = ui::boxText(get<QPlainTextEdit>("Text6"));
+        QVERIFY(intro.endsWith(QStringLiteral(
+            "The Brightmill Team\r\nhttps://www.brightmill.example\r\nideas@brightmill.example\r\n\r\n\r\n\r\n")));
+        const QStringList paragraphs = intro.split(QStringLiteral("\r\n\r\n"));
+        QCOMPARE(paragraphs.at(2).left(2), QStringLiteral("a)"));
+        QCOMPARE(paragraphs.at(8).left(2), QStringLiteral("f)"));
+        for (int i = 13; i < 25; ++i)
+            QVERIFY2(paragraphs.at(i).startsWith(QStringLiteral("...")), qPrintable(paragraphs.at(i)));
+        QVERIFY(!intro.contains(QLatin1String("%1")));
+        QVERIFY(paragraphs.at(11).contains(QLatin1String("https://www.brightmill.example")));
+    }
+
+    void hiddenEntryPoints()
+    {
+        workshop()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        auto *check = main->findChild<QCheckBox *>(QStringLiteral("Check15"));
+        QVERIFY(check->isHidden());
+        check->click();
+        QVERIFY(workshop());
+        QVERIFY(!check->isChecked());
+
+        // A second opening brings the same window forward, its state unchanged.
+        setPath(dir.filePath(QStringLiteral("entry.txt")));
+        press();
+        QWidget *window = workshop();
+        openWorkshop();
+        QCOMPARE(workshop(), window);
+        QCOMPARE(counter(), QStringLiteral("2"));
+
+        check->setChecked(true);
+        window->close();
+        QVERIFY(!check->isChecked());
+    }
+
+    void pressWithoutAPathChangesNothing()
+    {
+        const ModalSeen seen = press();
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.text, QStringLiteral("Please choose a file where you would like to store ideas (use the text "
+                                           "box on the main screen)."));
+        QCOMPARE(seen.icon, QMessageBox::Information);
+        QCOMPARE(seen.title, QStringLiteral("Brightmill"));
+        QCOMPARE(counter(), QStringLiteral("1"));
+        QCOMPARE(shown(), QStringLiteral("Text6"));
+        QCOMPARE(get<QPushButton>("Command1")->text(), QStringLiteral("Start"));
+
+        // Once a path is there, the press performs the step that was due.
+        setPath(dir.filePath(QStringLiteral("late.txt")));
+        QVERIFY(press().shown); // the step-1 message
+        QCOMPARE(counter(), QStringLiteral("2"));
+        QCOMPARE(get<QLabel>("Label3")->text(), QStringLiteral("Step 1"));
+    }
+
+    void peopleBox()
+    {
+        auto *people = get<QCheckBox>("Check10");
+        QTest::mouseClick(people, Qt::LeftButton);
+        QWidget *gallery = windows::find(windows::Id::Form8);
+        QVERIFY(gallery);
+        QTest::mouseClick(people, Qt::LeftButton);
+        QVERIFY(!people->isChecked());
+        QCOMPARE(windows::find(windows::Id::Form8), gallery);
+        QTest::mouseClick(people, Qt::LeftButton);
+        gallery->close();
+        QVERIFY(!people->isChecked());
+
+        // The main button's press closes the People window, and so clears the box.
+        QTest::mouseClick(people, Qt::LeftButton);
+        auto refused = Modal::answer();
+        QTest::mouseClick(main->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+        QVERIFY(!windows::find(windows::Id::Form8));
+        QVERIFY(!people->isChecked());
+        QVERIFY(workshop());
+    }
+
+    void closingRestartsAtTheIntroduction()
+    {
+        const QString file = dir.filePath(QStringLiteral("restart.txt"));
+        setPath(file);
+        press();
+        answer(0)->setText(QStringLiteral("kept in the file"));
+        press();
+        const QByteArray written = contents(file);
+        QVERIFY(written.contains("kept in the file"));
+        workshop()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        openWorkshop();
+        QCOMPARE(counter(), QStringLiteral("1"));
+        QCOMPARE(shown(), QStringLiteral("Text6"));
+        QCOMPARE(get<QPushButton>("Command1")->text(), QStringLiteral("Start"));
+        QCOMPARE(answer(0)->text(), QString());
+        QCOMPARE(contents(file), written);
+    }
+
+    void fileThatRefusesARecordLosesNothing()
+    {
+        const QString folder = dir.filePath(QStringLiteral("a-folder.txt"));
+        QVERIFY(QDir().mkpath(folder));
+        setPath(folder);
+        press(); // step 1 writes nothing
+        answer(2)->setText(QStringLiteral("my story"));
+        const ModalSeen seen = press();
+        QCOMPARE(seen.icon, QMessageBox::Warning);
+        QVERIFY(seen.text.contains(folder));
+        QCOMPARE(counter(), QStringLiteral("2"));
+        QCOMPARE(get<QLabel>("Label3")->text(), QStringLiteral("Step 1"));
+        QCOMPARE(answer(2)->text(), QStringLiteral("my story"));
+
+        const QString file = dir.filePath(QStringLiteral("retry.txt"));
+        setPath(file);
+        press();
+        QCOMPARE(counter(), QStringLiteral("3"));
+        QVERIFY(contents(file).contains("my story"));
+    }
+
+    // The whole script, 57 presses and two more, with known answers at every step.
+    void wholeRun()
+    {
+        const QString file = dir.filePath(QStringLiteral("workshop.txt"));
+        setPath(file);
+        auto *instructions = get<QPlainTextEdit>("Text6");
+        auto *label1 = get<QLabel>("Label1");
+
+        for (int n = 1; n <= workshop::kSteps + 2; ++n) {
+            const QByteArray before = contents(file);
+            const ModalSeen seen = press();
+            const workshop::Step *step = workshop::step(n);
+            QCOMPARE(seen.shown, step && step->message != nullptr);
+            if (n == 1)
+                QCOMPARE(contents(file), QByteArray()); // the first press writes nothing
+            if (n > workshop::kSteps) {
+                QCOMPARE(contents(file), before);
+                QCOMPARE(counter(), QStringLiteral("58"));
+                QCOMPARE(get<QLabel>("Label3")->text(), QStringLiteral("Step 57"));
+                continue;
+            }
+            QCOMPARE(counter(), QString::number(n + 1));
+            QCOMPARE(get<QLabel>("Label3")->text(),
+                     n == 45 ? QStringLiteral("A most CRITICAL step...") : QStringLiteral("Step %1").arg(n));
+            QCOMPARE(get<QPushButton>("Command1")->text(), QStringLiteral("Next"));
+            QCOMPARE(label1->palette().color(QPalette::WindowText), n >= 14 ? QColor(Qt::red) : QColor(Qt::black));
+
+            switch (n) {
+            case 1:
+                QCOMPARE(shown(), QStringLiteral("Text6 Text7 Text8 Text9 Text10 Text11"));
+                QCOMPARE(instructions->height(), 73);
+                QVERIFY(!ui::boxText(instructions).contains(QLatin1String("\r\n\r\n")));
+                // The writer edits the instructions: the edit belongs to the next record.
+                instructions->moveCursor(QTextCursor::End);
+                instructions->insertPlainText(QStringLiteral(" (my note)"));
+                break;
+            case 2:
+                QCOMPARE(answer(0)->text(), QStringLiteral("step 1, answer 1")); // not emptied
+                break;
+            case 3:
+                QCOMPARE(shown(), QStringLiteral("Label1 Label2 Text1 Text2 Text3 Text4 Text5"));
+                break;
+            case 4:
+                QCOMPARE(shown(), QStringLiteral("Label1 Label2 Text7 Text8 Text9 Text10 Text11"));
+                QCOMPARE(name(0)->text(), QStringLiteral("Name 1")); // kept, hidden
+                break;
+            case 45: {
+                QCOMPARE(shown(), QStringLiteral("Text6"));
+                QCOMPARE(instructions->height(), 249);
+                const QString board = ui::boxText(instructions);
+                QVERIFY(board.endsWith(QStringLiteral("\r\n\r\nPage 1 :\r\n") + [] {
+                    QString pages;
+                    for (int page = 2; page <= 120; ++page)
+                        pages += QStringLiteral("Page %1 :\r\n").arg(page);
+                    return pages;
+                }()));
+                // The writer puts a keyword sentence on page 2.
+                QTextCursor cursor = instructions->document()->find(QStringLiteral("Page 2 :"));
+                cursor.movePosition(QTextCursor::EndOfBlock);
+                cursor.insertText(QStringLiteral(" The heroes meet in the desert."));
+                break;
+            }
+            case 46:
+                QCOMPARE(shown(), QStringLiteral("Label1 Label2 Text7 Text8 Text9 Text10 Text11"));
+                QCOMPARE(instructions->toPlainText(), QString());
+                QVERIFY(contents(file).endsWith(
+                    "Page 120 :\r\n\r\n\r\n--------------------\r\n\r\n\r\n")); // no prompt record
+                break;
+            default:
+                break;
+            }
+
+            // The writer answers what the step asks.
+            for (int i = 0; i < 5; ++i) {
+                if (n == 3)
+                    name(i)->setText(QStringLiteral("Name %1").arg(i + 1));
+                else if (n != 45 && !(n == 1 && i == 4)) // one answer left empty
+                    answer(i)->setText(QStringLiteral("step %1, answer %2").arg(n).arg(i + 1));
+            }
+        }
+
+        const QByteArray golden = contents(QStringLiteral(FIXTURES_DIR "/workshop_run.txt"));
+        const QByteArray written = contents(file);
+        if (written != golden) {
+            QFile keep(QDir::temp().filePath(QStringLiteral("workshop_run.actual.txt")));
+            if (keep.open(QIODevice::WriteOnly))
+                keep.write(written); // for a look at what differs
+        }
+        QCOMPARE(written, golden);
+        QVERIFY(!written.contains("step 57, answer"));
+        QCOMPARE(written.count(QByteArray(20, '-') + "\r\n\r\n\r\n"), 56);
+    }
+};
+
+QTEST_MAIN(TestWorkshop)
+#include "test_workshop.moc"

@@ -1,0 +1,296 @@
+#include "workshop/form15.h"
+
+#include "app/ideasfile.h"
+#include "app/ui.h"
+#include "app/windows.h"
+#include "info/makers.h"
+#include "info/readme.h"
+#include "stimuli/stimuli.h"
+#include "workshop/script.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+using workshop::Instructions;
+using workshop::Layout;
+using workshop::Record;
+
+namespace {
+
+using ui::Kind;
+
+constexpr int kClientWidth = 8550;
+constexpr int kClientHeight = 4530;
+constexpr int kInstructionsLeft = 120, kInstructionsTop = 120, kInstructionsWidth = 8295;
+constexpr int kFullHeight = 3735;
+constexpr int kStoryHeight = 1095;
+
+// Listed from the bottom of the pile up: the text boxes lie over the labels and the line.
+const ui::Control kLayout[] = {
+    {"Label1", Kind::Label, "", 120, 120, 8295, 255},
+    {"Label2", Kind::Label, "", 120, 360, 8415, 255},
+    {"Line1", Kind::Line, "", 120, 1200, 8400 - 120, 0},
+    {"Label3", Kind::Label, "", 120, 3840, 3495, 255},
+    {"Text1", Kind::TextBox, "Name 1", 120, 720, 1575, 315},
+    {"Text2", Kind::TextBox, "Name 2", 1800, 720, 1575, 315},
+    {"Text3", Kind::TextBox, "Name 3", 3480, 720, 1575, 315},
+    {"Text4", Kind::TextBox, "Name 4", 5160, 720, 1575, 315},
+    {"Text5", Kind::TextBox, "Name 5", 6840, 720, 1575, 315},
+    {"Text7", Kind::TextBox, "Answer 1", 120, 1440, 8295, 315},
+    {"Text8", Kind::TextBox, "Answer 2", 120, 1920, 8295, 315},
+    {"Text9", Kind::TextBox, "Answer 3", 120, 2400, 8295, 315},
+    {"Text10", Kind::TextBox, "Answer 4", 120, 2880, 8295, 315},
+    {"Text11", Kind::TextBox, "Answer 5", 120, 3360, 8295, 315},
+    {"Command1", Kind::Button, "", 6120, 3960, 2295, 495},
+    {"Check10", Kind::CheckBox, "People", 120, 4200, 855, 255},
+    {"Text6", Kind::MultiLineBox, "Instructions", kInstructionsLeft, kInstructionsTop, kInstructionsWidth,
+     kFullHeight},
+};
+
+// What each layout shows of the instructions box, the prompt lines, the name boxes and the answer lines.
+struct LayoutShows {
+    Layout layout;
+    bool instructions;
+    int instructionsHeight; // 0: as it is
+    bool prompts, names, answers;
+};
+
+constexpr LayoutShows kLayouts[] = {
+    {Layout::Story, true, kStoryHeight, false, false, true},
+    {Layout::Names, false, 0, true, true, false},
+    {Layout::List, false, 0, true, false, true},
+    {Layout::Storyboard, true, kFullHeight, false, false, false},
+};
+
+const QString kLineBreak = QStringLiteral("\r\n");
+
+QString joined(const char *const *paragraphs, std::size_t count, const QString &separator)
+{
+    QStringList texts;
+    for (std::size_t i = 0; i < count; ++i)
+        texts << QString::fromLatin1(paragraphs[i]);
+    return texts.join(separator);
+}
+
+// The introduction, paragraph by paragraph, then the makers' signature and addresses.
+QString introductionText()
+{
+    const workshop::Paragraphs intro = workshop::introduction();
+    QStringList paragraphs;
+    for (std::size_t i = 0; i < intro.count; ++i)
+        paragraphs << QString::fromLatin1(intro.first[i])
+                          .replace(QLatin1String("%1"), QLatin1String(makers::kWebAddress));
+    paragraphs << info::studyQuestions() << QString::fromLatin1(makers::kTeamName);
+    return paragraphs.join(kLineBreak + kLineBreak) + kLineBreak + QLatin1String(makers::kWebAddress)
+           + kLineBreak + QLatin1String(makers::kEmailAddress) + kLineBreak + kLineBreak + kLineBreak
+           + kLineBreak;
+}
+
+QString storyboardText(const workshop::Step &step)
+{
+    QString text = joined(step.paragraphs, step.paragraphCount, kLineBreak + kLineBreak) + kLineBreak + kLineBreak;
+    for (int page = 1; page <= workshop::kStoryboardPages; ++page)
+        text += QStringLiteral("Page ") + QString::number(page) + QStringLiteral(" :") + kLineBreak;
+    return text;
+}
+
+void setLabelColour(QLabel *label, const QColor &colour)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+QString mainWindowPath()
+{
+    QWidget *main = windows::find(windows::Id::Form1);
+    if (!main)
+        return QString();
+    return main->findChild<QLineEdit *>(QStringLiteral("Text7"))->text();
+}
+
+} // namespace
+
+Form15::Form15(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Form15"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Creative Writing"));
+    setWindowIcon(ui::programIcon());
+    setFont(ui::font({}));
+    resize(ui::twips(kClientWidth), ui::twips(kClientHeight));
+
+    for (const ui::Control &control : kLayout)
+        ui::build(this, control)->hide();
+    Text6 = findChild<QPlainTextEdit *>(QStringLiteral("Text6"));
+    Label1 = findChild<QLabel *>(QStringLiteral("Label1"));
+    Label2 = findChild<QLabel *>(QStringLiteral("Label2"));
+    Label3 = findChild<QLabel *>(QStringLiteral("Label3"));
+    Command1 = findChild<QPushButton *>(QStringLiteral("Command1"));
+    Check10 = findChild<QCheckBox *>(QStringLiteral("Check10"));
+    for (int i = 0; i < 5; ++i) {
+        names[i] = findChild<QLineEdit *>(QStringLiteral("Text%1").arg(i + 1));
+        answers[i] = findChild<QLineEdit *>(QStringLiteral("Text%1").arg(i + 7));
+    }
+    for (const char *shown : {"Line1", "Label3", "Command1", "Check10"})
+        findChild<QWidget *>(QLatin1String(shown))->show();
+    Text6->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setLabelColour(Label1, Qt::black);
+    Text6->setTabChangesFocus(true);
+
+    connect(Command1, &QPushButton::clicked, this, &Form15::press);
+    connect(Check10, &QCheckBox::clicked, this, [this] {
+        if (Check10->isChecked())
+            stimuli::open(stimuli::Id::People);
+    });
+
+    showIntroduction();
+}
+
+Form15::~Form15() = default;
+
+void Form15::open()
+{
+    QWidget *window = windows::find(windows::Id::Form15);
+    if (!window) {
+        window = new Form15;
+        window->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window->size(),
+                                                window->screen()->availableGeometry()));
+        windows::track(windows::Id::Form15, window);
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void Form15::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    if (QWidget *main = windows::find(windows::Id::Form1)) {
+        if (auto *entry = main->findChild<QCheckBox *>(QStringLiteral("Check15")))
+            entry->setChecked(false);
+    }
+}
+
+void Form15::showIntroduction()
+{
+    setProperty("tag", QStringLiteral("1"));
+    Command1->setText(QStringLiteral("Start"));
+    Text6->show();
+    ui::setBoxText(Text6, introductionText());
+}
+
+void Form15::applyLayout(Layout layout)
+{
+    for (const LayoutShows &shows : kLayouts) {
+        if (shows.layout != layout)
+            continue;
+        Text6->setVisible(shows.instructions);
+        if (shows.instructionsHeight)
+            Text6->resize(Text6->width(), ui::twips(shows.instructionsHeight));
+        Label1->setVisible(shows.prompts);
+        Label2->setVisible(shows.prompts);
+        for (int i = 0; i < 5; ++i) {
+            names[i]->setVisible(shows.names);
+            answers[i]->setVisible(shows.answers);
+        }
+    }
+}
+
+// Writes what is on screen before the step replaces it; a file that refuses it stops the press
+// with everything as it was, so the next press tries again.
+bool Form15::writeRecord(const QString &path, const workshop::Step &step)
+{
+    QStringList answerTexts, nameTexts;
+    for (int i = 0; i < 5; ++i) {
+        answerTexts << answers[i]->text();
+        nameTexts << names[i]->text();
+    }
+    const QString prompt = Label1->text() + Label2->text();
+    QString record;
+    switch (step.record) {
+    case Record::None:
+        return true;
+    case Record::Instructions:
+        record = ideasfile::workshopRecord(ui::boxText(Text6), answerTexts);
+        break;
+    case Record::Names:
+        record = ideasfile::workshopRecord(prompt, nameTexts);
+        break;
+    case Record::Prompt:
+        record = ideasfile::workshopRecord(prompt, answerTexts);
+        break;
+    case Record::Storyboard:
+        record = ideasfile::storyboardRecord(ui::boxText(Text6));
+        break;
+    }
+    const ideasfile::Result written = ideasfile::append(path, record);
+    if (!written.ok) {
+        ui::warning(this, QStringLiteral("This step could not be added to the ideas file, so it has not been "
+                                         "recorded.\r\n\r\n%1\r\n\r\n%2\r\n\r\nEverything you wrote is still "
+                                         "here. Choose another file in the main window, or make room for this "
+                                         "one, and press the button again.")
+                              .arg(ideasfile::resolve(path), written.error));
+    }
+    return written.ok;
+}
+
+void Form15::press()
+{
+    const QString path = mainWindowPath();
+    if (path.isEmpty()) {
+        ui::information(this, QStringLiteral("Please choose a file where you would like to store ideas (use the "
+                                             "text box on the main screen)."));
+        return;
+    }
+    const int number = property("tag").toString().toInt();
+    const workshop::Step *step = workshop::step(number);
+    if (!step)
+        return; // after the last step a press changes nothing
+
+    if (!writeRecord(path, *step))
+        return;
+    Label3->setText(step->caption ? QString::fromLatin1(step->caption)
+                                  : QStringLiteral("Step ") + QString::number(number));
+    applyLayout(step->layout);
+    if (step->emptiesAnswers) {
+        for (QLineEdit *answer : answers)
+            answer->clear();
+    }
+    if (step->message && !step->messageLast)
+        ui::information(this, QString::fromLatin1(step->message));
+    if (number >= 14) {
+        // The dialogue series on: the first prompt line turns red for the rest of the workshop.
+        setLabelColour(Label1, Qt::red);
+    }
+
+    switch (step->instructions) {
+    case Instructions::Keep:
+        break;
+    case Instructions::Story:
+        ui::setBoxText(Text6, joined(step->paragraphs, step->paragraphCount, kLineBreak));
+        break;
+    case Instructions::Storyboard:
+        ui::setBoxText(Text6, storyboardText(*step));
+        break;
+    case Instructions::Empty:
+        Text6->clear();
+        break;
+    }
+    if (step->label1) {
+        Label1->setText(QString::fromLatin1(step->label1));
+        Label2->setText(QString::fromLatin1(step->label2));
+    }
+    Command1->setText(QStringLiteral("Next"));
+    setProperty("tag", QString::number(number + 1));
+
+    if (step->message && step->messageLast)
+        ui::information(this, QString::fromLatin1(step->message));
+}
