@@ -7,6 +7,7 @@
 #include "app/windows.h"
 #include "catalogue/catalogue.h"
 #include "modal.h"
+#include "session.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -35,13 +36,7 @@ const QString kProductCaption = QStringLiteral("Brightmill 300+. Includes more t
 const QString kChooseFile = QStringLiteral("Please choose a file where you would like to store ideas.");
 const QString kCompleteAll = QStringLiteral("You must complete all boxes before you can move on.");
 
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<unreadable>";
-    return file.readAll();
-}
+using session::contents;
 
 QByteArray fixture(const char *name)
 {
@@ -69,10 +64,7 @@ class TestForm1 : public QObject
     template <typename Control>
     Control *get(const char *name) const
     {
-        Control *control = window->findChild<Control *>(QString::fromLatin1(name));
-        if (!control)
-            qFatal("no control %s", name);
-        return control;
+        return session::child<Control>(window, name);
     }
 
     QLineEdit *answer(int i) const { return get<QLineEdit>(qPrintable(QStringLiteral("Text%1").arg(i + 2))); }
@@ -141,18 +133,14 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(dir.isValid());
-        // Settings go to a folder of this run's own.
-        qputenv("HOME", dir.path().toLocal8Bit());
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-        ui::substituteFonts();
+        session::start(dir);
     }
 
     void init()
     {
         // Every test starts as a first run: no path kept from before.
         settingsstore::remove(QStringLiteral("brightmill"), QStringLiteral("brightmill"), QStringLiteral("text7"));
-        openWindow();
+        window = session::openMainWindow();
     }
     void cleanup() { closeWindow(); }
 

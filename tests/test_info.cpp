@@ -6,6 +6,7 @@
 #include "app/windows.h"
 #include "info/readme.h"
 #include "modal.h"
+#include "session.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -40,10 +41,7 @@ class TestInfo : public QObject
     template <typename Control>
     Control *get(const char *name) const
     {
-        Control *control = window->findChild<Control *>(QString::fromLatin1(name));
-        if (!control)
-            qFatal("no control %s", name);
-        return control;
+        return session::child<Control>(window, name);
     }
 
     QTimer *timer() const { return get<QTimer>("Timer1"); }
@@ -104,18 +102,12 @@ class TestInfo : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        qputenv("HOME", dir.path().toLocal8Bit());
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-        ui::substituteFonts();
+        session::start(dir);
     }
 
     void init()
     {
-        settingsstore::remove(QStringLiteral("brightmill"), QStringLiteral("brightmill"), QStringLiteral("text7"));
-        window = new Form1;
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window = session::openMainWindow();
     }
 
     void cleanup()

@@ -6,6 +6,7 @@
 #include "app/ui.h"
 #include "app/windows.h"
 #include "modal.h"
+#include "session.h"
 #include "stimuli/layouts.h"
 #include "stimuli/stimuli.h"
 #include "stimuli/wordlists.h"
@@ -70,10 +71,7 @@ class TestStimuli : public QObject
     template <typename Control>
     Control *get(const char *name) const
     {
-        Control *control = main->findChild<Control *>(QString::fromLatin1(name));
-        if (!control)
-            qFatal("no control %s", name);
-        return control;
+        return session::child<Control>(main, name);
     }
 
     void click(const char *name)
@@ -91,17 +89,12 @@ class TestStimuli : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        qputenv("HOME", dir.path().toLocal8Bit());
-        QStandardPaths::setTestModeEnabled(true);
-        ui::substituteFonts();
+        session::start(dir);
     }
 
     void init()
     {
-        settingsstore::remove(QStringLiteral("brightmill"), QStringLiteral("brightmill"), QStringLiteral("text7"));
-        main = new Form1;
-        main->show();
-        QVERIFY(QTest::qWaitForWindowExposed(main));
+        main = session::openMainWindow();
     }
 
     void cleanup()

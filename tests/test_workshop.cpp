@@ -6,6 +6,7 @@
 #include "app/ui.h"
 #include "app/windows.h"
 #include "modal.h"
+#include "session.h"
 #include "stimuli/stimuli.h"
 #include "workshop/form15.h"
 #include "workshop/script.h"
@@ -23,11 +24,7 @@
 
 namespace {
 
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using session::contents;
 
 const QString kDashes = QStringLiteral("--------------------");
 
@@ -45,10 +42,7 @@ class TestWorkshop : public QObject
     template <typename Control>
     Control *get(const char *name) const
     {
-        Control *control = workshop()->findChild<Control *>(QString::fromLatin1(name));
-        if (!control)
-            qFatal("no control %s", name);
-        return control;
+        return session::child<Control>(workshop(), name);
     }
 
     QLineEdit *answer(int i) const { return get<QLineEdit>(qPrintable(QStringLiteral("Text%1").arg(i + 7))); }
@@ -86,17 +80,12 @@ class TestWorkshop : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        qputenv("HOME", dir.path().toLocal8Bit());
-        QStandardPaths::setTestModeEnabled(true);
-        ui::substituteFonts();
+        session::start(dir);
     }
 
     void init()
     {
-        settingsstore::remove(QStringLiteral("brightmill"), QStringLiteral("brightmill"), QStringLiteral("text7"));
-        main = new Form1;
-        main->show();
-        QVERIFY(QTest::qWaitForWindowExposed(main));
+        main = session::openMainWindow();
         openWorkshop();
     }
 
@@ -253,7 +242,7 @@ private Q_SLOTS:
             const workshop::Step *step = workshop::step(n);
             QCOMPARE(seen.shown, step && step->message != nullptr);
             if (n == 1)
-                QCOMPARE(contents(file), QByteArray()); // the first press writes nothing
+                QVERIFY(!QFile::exists(file)); // the first press writes nothing
             if (n > workshop::kSteps) {
                 QCOMPARE(contents(file), before);
                 QCOMPARE(counter(), QStringLiteral("58"));

@@ -1,0 +1,81 @@
+// Opens each stimulus window in turn (create, show, first paint) and prints the time it
+// took, median of several openings; then opens all twelve at once and prints the
+// resident memory of the process before and after.
+
+#include "app/ui.h"
+#include "app/windows.h"
+#include "stimuli/stimuli.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPixmap>
+#include <QStandardPaths>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+const stimuli::Id kWindows[] = {
+    stimuli::Id::Cartoons,   stimuli::Id::Environments,  stimuli::Id::Animals,      stimuli::Id::Confusion,
+    stimuli::Id::RandomWords, stimuli::Id::People,       stimuli::Id::Texture,      stimuli::Id::Light,
+    stimuli::Id::Kaleidoscopes, stimuli::Id::ConceptFan, stimuli::Id::InsightChart, stimuli::Id::Themes,
+};
+
+QWidget *windowOf(stimuli::Id id)
+{
+    return windows::find(static_cast<windows::Id>(static_cast<int>(id)));
+}
+
+long residentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication app(argc, argv);
+    ui::substituteFonts();
+
+    constexpr int kOpenings = 15;
+    for (stimuli::Id id : kWindows) {
+        std::vector<double> times;
+        for (int i = 0; i < kOpenings; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            stimuli::open(id);
+            QWidget *window = windowOf(id);
+            window->grab(); // the first paint, as the screen would get it
+            times.push_back(timer.nsecsElapsed() / 1000.0);
+            window->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        std::sort(times.begin(), times.end());
+        std::printf("%-46s open + first paint: median %7.0f us, fastest %7.0f us\n",
+                    qPrintable(QStringLiteral("Form%1").arg(int(id))), times[kOpenings / 2], times.front());
+    }
+
+    const long before = residentKiB();
+    for (stimuli::Id id : kWindows) {
+        stimuli::open(id);
+        windowOf(id)->grab();
+    }
+    QCoreApplication::processEvents();
+    const long after = residentKiB();
+    std::printf("resident memory: %ld KiB before, %ld KiB with all twelve open (+%ld KiB)\n", before, after,
+                after - before);
+    return 0;
+}

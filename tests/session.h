@@ -1,0 +1,58 @@
+#pragma once
+
+/*
+ * What every window test starts from: a home folder of its own (the settings
+ * store lives under it), the faces the layouts name, Qt's own dialogs, and a
+ * main window as a first run shows it.
+ */
+
+#include "app/form1.h"
+#include "app/settingsstore.h"
+#include "app/ui.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace session {
+
+inline void start(const QTemporaryDir &home)
+{
+    qputenv("HOME", home.path().toLocal8Bit());
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    ui::substituteFonts();
+}
+
+// A main window on screen, with no ideas-file path kept from before.
+inline Form1 *openMainWindow()
+{
+    settingsstore::remove(QStringLiteral("brightmill"), QStringLiteral("brightmill"), QStringLiteral("text7"));
+    auto *window = new Form1;
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window))
+        qFatal("the main window did not appear");
+    return window;
+}
+
+// A control of a window by its name; a missing one ends the test run at once.
+template <typename Control>
+Control *child(const QWidget *window, const char *name)
+{
+    Control *control = window->findChild<Control *>(QString::fromLatin1(name));
+    if (!control)
+        qFatal("no control %s in %s", name, qPrintable(window->objectName()));
+    return control;
+}
+
+inline QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<unreadable>";
+    return file.readAll();
+}
+
+} // namespace session
