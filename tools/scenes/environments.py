@@ -42,8 +42,8 @@ def coast(c):
     sh = np.clip((c.X - (edge[:, None] - 9)) / 9, 0, 1) * cliff
     c.paint(sh, "#4e3d36", 0.45)
     # grass cap
-    grass = c.below(top - 0.3) * (1 - c.below(top + 3.2 + 1.5 * fbm1(c.xs / 3, 4, 3)[None, :]
-                                          .repeat(1, 0)[0])) * np.clip((edge[:, None] + 1 - c.X) * c.ss, 0, 1)
+    turf = top + 3.2 + 1.5 * fbm1(c.xs / 3, 4, 3)
+    grass = c.below(top - 0.3) * (1 - c.below(turf)) * np.clip((edge[:, None] + 1 - c.X) * c.ss, 0, 1)
     c.paint(grass, ramp(np.clip((c.Y - 18) / 10, 0, 1), [(0, "#8cc152"), (1, "#4e8a34")]))
     # foam at the foot of the cliff
     foot = 62.0
@@ -51,11 +51,11 @@ def coast(c):
     band = np.exp(-((c.X - edge[:, None] - 1.5) / 4.0) ** 2) * smoothstep(foot - 10, foot - 2, c.Y)
     c.paint(band * smoothstep(0.45, 0.6, n) * (c.X > edge[:, None] - 1.5), "#f4fbff", 0.9)
     # rocks in the surf
-    r = rng(3)
-    for x, y, s in [(58, 70, 3.0), (66, 73, 2.0), (55, 76, 4)]:
-        m = c.ellipse(x, y, s * 1.4, s)
-        c.paint(m * (c.Y < y + 0.3), "#4a3d38")
-        c.paint(c.ellipse(x - 2, y + 0.6, s * 2.6, 0.9), "#f4fbff", 0.8)
+    for x, y, s in [(64, 68, 2.2), (71, 72, 1.6), (60, 76, 3.0)]:
+        m = c.ellipse(x, y, s * 1.4, s) * (c.Y < y + 0.3)
+        c.paint(m, c.vgrad([(0, "#8a7460"), (1, "#3a302c")], y - s, y))
+        foam = c.ellipse(x, y + 0.4, s * 2.2, 0.8) * (1 - m)
+        c.paint(foam * smoothstep(0.4, 0.55, fbm(c.X / 1.2, c.Y, 43, 2)), "#f4fbff", 0.85)
     # gull pair
     for gx, gy in [(80, 12), (88, 15)]:
         c.paint(c.lines([([(gx - 2, gy), (gx - 1, gy - 0.9), (gx, gy)], 0.45),
@@ -77,7 +77,6 @@ def dunes(c):
     ]
     for i, (base, crests, lit, dark, near) in enumerate(layers):
         h = np.full_like(c.xs, float(base))
-        shadow = np.zeros_like(c.X)
         for (x0, y0), (x1, y1) in zip(crests, crests[1:]):
             tp = x0 + 0.32 * (x1 - x0)
             sel = (c.xs >= x0) & (c.xs < tp)
@@ -86,13 +85,13 @@ def dunes(c):
             sel = (c.xs >= tp) & (c.xs < x1)
             u = (c.xs[sel] - tp) / (x1 - tp)
             h[sel] = base + (y1 - y0 + y0 - base) * (u ** 1.6)
-            # lee face: right of a curved line running down-left from the crest
-            dy = np.clip(c.Y - y0, 0, None)
-            edge = x0 - dy * 0.9 + dy * dy * 0.03
-            reach = tp + (x1 - tp) * 0.25
-            shadow = np.maximum(shadow, smoothstep(edge - 0.3, edge + 0.3, c.X) *
-                                smoothstep(reach + 3, reach - 3, c.X) * (c.Y >= y0 - 1))
         m = c.below(h)
+        # faces turned away from the low sun (the ridge climbing to the right) lie in
+        # shade; the light/shade boundary leans down-left from each crest
+        slope = np.gradient(h) * c.ss
+        depth = np.clip(c.Y - h[None, :], 0, None)
+        xq = np.clip((c.X + depth * 0.9) * c.ss, 0, len(h) - 1).astype(np.int64)
+        shadow = smoothstep(0.02, -0.12, slope[xq]) * np.exp(-depth / (10 + 10 * near))
         col = ramp(np.clip((c.Y - h[None, :]) / 25, 0, 1), [(0, lit), (1, mix(lit, dark, 0.3))])
         c.paint(m, col)
         c.paint(m * shadow, ramp(np.clip((c.Y - h[None, :]) / 14, 0, 1),
@@ -138,7 +137,6 @@ def pine_forest(c):
             m2 = kit.pines(c, [(x - 0.7, y, hh) for x, y, hh in items], wr, 200 + k)
             c.paint(m * (1 - m2), "#5e9a58", 0.7)
     # meadow in the clearing
-    g = c.rect(0, 62, c.w, c.h)
     mead = c.below(62 + 3 * np.sin(c.xs / 14))
     c.paint(mead, c.vgrad([(0, "#7fb04a"), (1, "#3f6e2c")], 60, c.h))
     n = c.noise(1.3, 77, 3)
@@ -163,14 +161,11 @@ def snowy_mountains(c):
     rock = ramp(np.clip((c.Y - 12) / 45, 0, 1), [(0, "#6a7389"), (1, "#3e4a5f")])
     c.paint(m, rock)
     # faces: light on the left of each peak, shade on the right
-    slope = np.gradient(ridge)
     n = fbm(c.X / 4, c.Y / 4, 14, 4)
-    shade_side = smoothstep(-0.02, 0.08, slope)[None, :]
     # snow above a ragged snow line
     snowline = 34 + (n - 0.5) * 16 + (c.X - 60) * 0.06
     snow = m * smoothstep(snowline, snowline - 1.5, c.Y)
-    c.paint(snow, ramp(shade_side * 0 + np.clip((c.Y - 12) / 25, 0, 1),
-                       [(0, "#ffffff"), (1, "#e3ecf6")]))
+    c.paint(snow, ramp(np.clip((c.Y - 12) / 25, 0, 1), [(0, "#ffffff"), (1, "#e3ecf6")]))
     # shadow faces: steer diagonal couloirs from each peak
     for px, py in peaks[1:-1]:
         sh = c.poly([(px, py), (px + 16, py + 30), (px + 22, py + 30), (px + 2, py - 2)])
@@ -186,10 +181,9 @@ def snowy_mountains(c):
              for x in np.arange(0, c.w, 2.3)]
     c.paint(kit.pines(c, items, 0.33, 5), "#1b3a2c")
     # alpine lake
-    lake = c.rect(0, 60, c.w, c.h)
     kit.reflect(c, 60, darken=0.7, tint="#2a5a8a", tint_k=0.3, seed=3)
     kit.ripples(c, 60.5, c.h, 33, "#dcefff", 0.35, 2.0)
-    shore = c.below(60 - 1.2 + 0.8 * np.sin(c.xs / 5)) * (1 - c.below(60.5 + 0 * c.xs))
+    shore = c.below(60 - 1.2 + 0.8 * np.sin(c.xs / 5)) * (1 - c.below(np.full_like(c.xs, 60.5)))
     c.paint(shore, "#3b5b3b")
     # grassy foreground
     fg = c.below(74 - 4 * np.sin(c.xs / 20 + 1))
@@ -201,7 +195,6 @@ def city_night(c):
     kit.stars(c, 4, 70, 40, size=(0.25, 0.5))
     kit.glow(c, 100, 14, 14, "#9aa8ff", 0.25)
     c.paint(c.ellipse(100, 14, 5), "#fff6dc")
-    c.paint(c.ellipse(102.5, 12.5, 4.6), "#151a45", 0.0)  # full moon
     c.paint(c.ellipse(98.5, 13, 1.2), "#e6dcc0", 0.7)
     c.paint(c.ellipse(101.5, 16, 0.9), "#e6dcc0", 0.6)
     r = rng(9)
@@ -256,7 +249,6 @@ def city_night(c):
     # harbour water with reflections
     c.paint(c.rect(0, 58, c.w, 60), "#0f0e22")
     kit.reflect(c, 59.5, darken=0.55, tint="#0a1030", tint_k=0.4, ripple=1.4, seed=8, blur=0.3)
-    streak = fbm(c.X / 0.8, c.Y / 10, 88, 2)
     c.paint(c.rect(0, 60, c.w, c.h) * smoothstep(0.55, 0.7, fbm(c.X / 12, c.Y / 0.5, 89, 3)),
             "#0b0f2a", 0.5)
 
@@ -311,10 +303,10 @@ def snow_cabin(c):
         c.paint(c.rect(wx, yb - h + 3.5, wx + 3, yb - h + 6.5), "#ffd27a")
         c.paint(c.rect(wx + 1.3, yb - h + 3.5, wx + 1.7, yb - h + 6.5), "#5a321f")
     c.paint(c.rect(x + 3.5, yb - 6, x + 6.5, yb), "#3e2414")
-    c.paint(c.rect(x + 4.5, yb - 6.5 - 0.0, x + 5.5, yb - 6), "#ffd27a", 0.0)
     # snow bank in front of the cabin
-    bank = c.below(yb - 0.8 + 1.2 * np.sin(c.xs / 3.5) + 0 * c.xs)
-    c.paint(bank * c.rect(x - 4, 0, x + w + 6, c.h), "#f3f6ff")
+    bank = c.below(yb - 0.8 + 1.2 * np.sin(c.xs / 3.5))
+    c.paint(bank * c.rect(x - 4, 0, x + w + 6, yb + 1.5) * c.blur(c.rect(x - 2, 0, x + w + 4, c.h), 1.0),
+            "#f3f6ff")
     # blue shadow of the cabin
     c.paint(c.poly([(x + w, yb), (x + w + 14, yb + 3), (x + 6, yb + 3), (x, yb)]), "#9fb0d8", 0.5)
     # footprints path
@@ -390,15 +382,20 @@ def river_valley(c):
     kit.ripples(c, 50, c.h, 75, "#ffffff", 0.4 * 1.0, 1.6)
     c.paint(river * smoothstep(half - 1.2, half, np.abs(c.X - centre)), "#e9f2e2", 0.6)
     # trees dotted along the banks
+    # soft light and shade on the slopes, with a few field patches
+    sl = fbm(c.X / 16, c.Y / 8, 76, 3)
+    slopes = c.below(np.minimum(lh, rh)) * (1 - river)
+    c.paint(slopes * smoothstep(0.55, 0.7, sl), "#a8cf6a", 0.35)
+    c.paint(slopes * smoothstep(0.45, 0.3, sl), "#2f5f2a", 0.3)
     r = rng(7)
-    for i in range(14):
-        y = 46 + i * 3.2 + r.uniform(0, 2)
+    for i in range(8):
+        y = 47 + i * 4.2 + r.uniform(0, 2)
         tt = np.clip((y - 44) / 60, 0, 1)
         cx = 61 + 18 * math.sin(tt * 5.2) * tt + 4 * tt
         hw = 0.6 + 20 * tt ** 1.3
         side = 1 if i % 2 else -1
-        x = cx + side * (hw + 2 + r.uniform(0, 6))
-        s = 2.5 + (y - 44) * 0.25
+        x = cx + side * (hw + 3 + r.uniform(2, 10))
+        s = 1.8 + (y - 44) * 0.16
         kit.leafy_tree(c, x, y, s * 2.2, 90 + i, wide=0.5)
     # foreground grass
     c.paint(c.below(86 + 3 * np.sin(c.xs / 9)), "#3c6e2e")
@@ -428,7 +425,6 @@ def tropical_beach(c):
     # palm shadow
     c.paint(c.blur(c.poly([(30, 96), (34, 94), (70, 76), (76, 78)]), 1.0), "#c6a46c", 0.4)
     # the palm: a leaning, ringed trunk
-    pts = [(30 + 0.0 * t, 0) for t in range(1)]
     trunk = []
     for i in range(21):
         t = i / 20
@@ -443,7 +439,6 @@ def tropical_beach(c):
     c.paint(tm * (c.X > np.interp(c.Y, [20, 98], [56, 30]) + 0.4), "#5e452b", 0.35)
     # fronds: arched tapering leaves with leaflets
     tx, ty = trunk[-1]
-    r = rng(86)
     leaves = []
     for k, (ang, ln, droop) in enumerate([(-170, 24, 0.9), (-140, 22, 0.6), (-100, 14, 0.4),
                                           (-60, 20, 0.5), (-20, 25, 0.9), (10, 22, 1.0),
@@ -501,7 +496,7 @@ def waterfall(c):
     x0, x1 = 50.0, 74.0
     wx = smoothstep(x0 - 1, x0 + 1.5, c.X) * (1 - smoothstep(x1 - 1.5, x1 + 1, c.X))
     fall = wx * smoothstep(12, 13, c.Y) * (1 - smoothstep(60, 62, c.Y))
-    streak = fbm(c.X / 0.7, c.Y / 14 - 0 * c.X, 14, 4)
+    streak = fbm(c.X / 0.7, c.Y / 14, 14, 4)
     water = ramp(np.clip(streak * 1.4 - 0.2, 0, 1), [(0, "#6c9fc0"), (0.5, "#cfe9f6"), (1, "#ffffff")])
     c.paint(fall, water)
     c.paint(fall * smoothstep(12, 16, c.Y) * (1 - smoothstep(16, 20, c.Y)), "#ffffff", 0.5)
@@ -614,10 +609,11 @@ def volcano(c):
     # ash plume: billowing dark cloud lit orange from below
     n = fbm(c.X / 9, c.Y / 9, 141, 5)
     cx = 62 + (24 - c.Y) * 0.45
-    width = 6 + (28 - c.Y).clip(0) * 0.9
+    width = 7 + (28 - c.Y).clip(0) * 1.3
     plume = smoothstep(width, width * 0.5, np.abs(c.X - cx) + (n - 0.5) * 18) * smoothstep(30, 24, c.Y)
-    c.paint(plume, ramp(np.clip((c.Y - 0) / 28 + (n - 0.5), 0, 1),
-                         [(0, "#2a2228"), (0.6, "#4a3036"), (1, "#b8522e")]), 0.95)
+    billow = fbm(c.X / 4, c.Y / 4, 146, 3)
+    c.paint(plume, ramp(np.clip((c.Y - 0) / 28 + (n - 0.5) + (billow - 0.5) * 0.6, 0, 1),
+                         [(0, "#4a3c44"), (0.5, "#6a5058"), (0.8, "#9a5a4a"), (1, "#e0763a")]), 0.95)
     # glowing cone
     ridge = np.interp(c.xs, [-4, 30, 54, 58, 68, 72, 96, 140],
                       [70, 56, 27, 25, 25, 27, 52, 64]).astype(np.float32)
@@ -651,8 +647,12 @@ def volcano(c):
     # foreground: dark lava field with glowing cracks
     fg = c.below(70 + 3 * np.sin(c.xs / 11))
     c.paint(fg, "#1a1214")
-    cr = fbm(c.X / 4, c.Y / 2, 145, 4)
-    c.paint(fg * smoothstep(0.03, 0.0, np.abs(cr - 0.5)), "#ff7a28", 0.9)
+    from .textures import worley
+    f1, f2, val, _, _ = worley(c.X / 9, c.Y / 3.5, 145, 1.0)
+    cr = smoothstep(0.08, 0.01, f2 - f1) * fg * smoothstep(0.4, 0.6, fbm(c.X / 12, c.Y / 6, 148, 3))
+    c.paint(c.blur(cr, 0.8), "#ff5a10", 0.6)
+    c.paint(cr, "#ffb040", 0.9)
+    c.paint(fg * smoothstep(0.5, 0.7, fbm(c.X / 2, c.Y / 2, 147, 3)), "#3a2a2a", 0.4)
 
 
 def iceberg_aurora(c):
@@ -740,35 +740,42 @@ def canyon(c):
     kit.noise_clouds(c, 4, 18, 201, "#ffffff", cover=0.35, cell=8, stretch=5, alpha=0.7)
 
     def strata(y0, hazek, seed):
-        n = fbm(c.X / 14, c.Y / 14, seed, 3)
-        b = np.sin((c.Y + (n - 0.5) * 3) * 1.4) * 0.5 + 0.5
-        col = ramp(b, [(0, "#b8522e"), (0.4, "#d87a44"), (0.7, "#e8a064"), (1, "#c4603a")])
-        return col * (1 - hazek) + rgb("#c8b8c0") * hazek
+        # horizontal beds of varying thickness and colour, gently warped
+        n = fbm(c.X / 30, c.Y / 30, seed, 3)
+        b = fbm(c.X / 60, (c.Y + (n - 0.5) * 4) / 1.3, seed + 1, 3)
+        col = ramp(np.clip((b - 0.3) * 2.5, 0, 1),
+                   [(0, "#a8482a"), (0.35, "#cc6a3a"), (0.6, "#e09058"), (0.8, "#f0b070"), (1, "#c65a34")])
+        return col * (1 - hazek) + rgb("#d8b8b0") * hazek
 
     # distant mesas
-    mesa = np.interp(c.xs, [-4, 10, 12, 40, 42, 80, 82, 100, 102, 140],
-                     [36, 36, 26, 26, 34, 34, 24, 24, 36, 36]).astype(np.float32)
-    c.paint(c.below(mesa), strata(26, 0.55, 202))
+    mesa = np.interp(c.xs, [-4, 6, 11, 38, 44, 60, 62, 66, 68, 80, 84, 102, 108, 140],
+                     [37, 37, 26, 26, 35, 35, 29, 29, 35, 35, 24, 24, 36, 36]).astype(np.float32)
+    mesa = mesa + (fbm1(c.xs / 1.5, 209, 3) - 0.5) * 1.2
+    c.paint(c.below(mesa), strata(26, 0.45, 202))
+    c.paint(c.below(mesa) * smoothstep(30, 38, c.Y), "#b89aa8", 0.35)
     # canyon rims, left and right, descending in steps
     left = np.interp(c.xs, [-4, 30, 32, 42, 44, 52, 56, 140],
                      [34, 34, 40, 40, 48, 48, 90, 90]).astype(np.float32)
     right = np.interp(c.xs, [-4, 62, 66, 78, 80, 92, 94, 140],
                       [90, 90, 46, 46, 40, 40, 32, 32]).astype(np.float32)
-    for ln, hazek, sd, shade in ((left, 0.1, 203, 0.0), (right, 0.05, 204, 0.35)):
+    left = left + (fbm1(c.xs / 1.2, 210, 3) - 0.5) * 1.4
+    right = right + (fbm1(c.xs / 1.2, 211, 3) - 0.5) * 1.4
+    for ln, hazek, sd, shade in ((left, 0.08, 203, 0.0), (right, 0.04, 204, 0.35)):
         m = c.below(ln)
         c.paint(m, strata(0, hazek, sd))
+        # each step's cliff is lit at the top and darker towards its foot
+        c.paint(m * smoothstep(0, 9, c.Y - ln[None, :]), "#6a2a20", 0.25)
         if shade:
             c.paint(m, "#5a2a3a", shade * 1.0)
-        # crumbly vertical erosion
-        er = fbm(c.X / 0.8, c.Y / 6, sd + 10, 3)
-        c.paint(m * smoothstep(0.6, 0.72, er), "#5a2418", 0.35)
+        # soft gullies running down the faces
+        er = fbm(c.X / 2.5, c.Y / 14, sd + 10, 3)
+        c.paint(m * smoothstep(0.6, 0.75, er), "#6a2a1c", 0.2)
         # pale rim lines
         c.paint(m * (1 - c.below(ln + 0.8)), "#f4d0a0", 0.8)
     # shadowed depth of the gorge and the river
-    gorge = c.rect(50, 48, 70, c.h) * (1 - c.below(left)) * (1 - c.below(right))
     t = np.clip((c.Y - 40) / 50, 0, 1)
     rv = smoothstep(2.5 + t * 8, 1.5 + t * 7, np.abs(c.X - (59 + (c.Y - 60) * 0.1)))
-    c.paint(c.below(60 + 0 * c.xs) * rv, c.vgrad([(0, "#6ab0b0"), (1, "#2a7a8a")], 60, c.h))
+    c.paint(c.below(np.full_like(c.xs, 60.0)) * rv, c.vgrad([(0, "#6ab0b0"), (1, "#2a7a8a")], 60, c.h))
     kit.ripples(c, 60, c.h, 205, "#ffffff", 0.35, 1.4)
     # foreground ledge with a juniper
     ledge = c.below(np.interp(c.xs, [-4, 36, 46, 140], [74, 72, 96, 120]).astype(np.float32))
@@ -777,27 +784,6 @@ def canyon(c):
     # a bird of prey
     c.paint(c.lines([([(84, 18), (86.5, 16.6), (88, 17.6)], 0.5),
                      ([(88, 17.6), (89.5, 16.6), (92, 18)], 0.5)]), "#2a2020")
-
-
-SCENES = [
-    # (box, width, height, painter, description)
-    ("Picture1", 129, 88, coast, "Sea cliffs above a blue ocean"),
-    ("Picture2", 141, 108, dunes, "Desert dunes at sunset"),
-    ("Picture3", 133, 95, pine_forest, "Pine forest under a blue sky"),
-    ("Picture4", 137, 90, snowy_mountains, "Snowy mountains above an alpine lake"),
-    ("Picture5", 131, 102, city_night, "City skyline at night"),
-    ("Picture6", 139, 97, snow_cabin, "Log cabin in a snowfield"),
-    ("Picture7", 135, 88, wheat_field, "Lone tree in a wheat field"),
-    ("Picture8", 130, 104, river_valley, "River winding through a green valley"),
-    ("Picture9", 140, 92, tropical_beach, "Palm tree on a tropical beach"),
-    ("Picture10", 132, 99, waterfall, "Waterfall into a misty pool"),
-    ("Picture11", 136, 106, lake_dawn, "Lake at dawn with reflections"),
-    ("Picture12", 134, 93, green_hills, "Farmhouse among rolling green hills"),
-    ("Picture13", 138, 100, volcano, "Erupting volcano with lava"),
-    ("Picture14", 129, 96, iceberg_aurora, "Iceberg under the northern lights"),
-    ("Picture15", 141, 89, autumn_wood, "Autumn woodland with fallen leaves"),
-    ("Picture16", 133, 107, canyon, "Red rock canyon with a river"),
-]
 
 
 def render(painter, w, h):

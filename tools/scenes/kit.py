@@ -5,7 +5,7 @@ import math
 
 import numpy as np
 
-from .paint import rgb, mix, ramp, smoothstep, fbm, fbm1
+from .paint import rgb, ramp, smoothstep, fbm
 
 
 def rng(seed):
@@ -165,7 +165,6 @@ def crown(c, cx, cy, rx, ry, seed, n=9):
 def leafy_tree(c, x, yb, h, seed, dark="#2f5a2a", mid="#4f8a3a", light="#9cc45a",
                trunk="#4a3424", lightdir=(-0.35, -0.45), wide=0.45):
     """A round deciduous tree standing at (x, yb): trunk, crown, lit side."""
-    r = rng(seed)
     th = h * 0.45
     tm = c.poly([(x - h * 0.035, yb), (x + h * 0.035, yb), (x + h * 0.02, yb - th),
                  (x - h * 0.02, yb - th)])
@@ -216,16 +215,15 @@ def house(c, x, yb, w, h, wall="#f1e6d0", wall_shade="#cdb99a", roof="#b8402f",
 # ---------------------------------------------------------------------------
 # Water
 
-def reflect(c, y_line, y_end=None, darken=0.8, tint="#1e3a5a", tint_k=0.25,
+def reflect(c, y_line, darken=0.8, tint="#1e3a5a", tint_k=0.25,
             ripple=0.6, seed=7, blur=0.4):
     """Mirror what lies above y_line into the area below it, with ripples."""
-    y_end = c.h if y_end is None else y_end
     s = c.ss
     yl = int(round(y_line * s))
     H = c.H
     ys = np.arange(yl, H)
     wob = (fbm(c.X[yl:] / 40.0, c.Y[yl:] * 1.4, seed, 3) - 0.5) * ripple * s * 2
-    src_y = (2 * yl - 1 - ys)[:, None] + wob * 0
+    src_y = (2 * yl - 1 - ys)[:, None]
     src_x = (np.arange(c.W)[None, :] + wob).astype(np.int64).clip(0, c.W - 1)
     src_y = np.clip(src_y, 0, H - 1).astype(np.int64)
     src_y = np.broadcast_to(src_y, src_x.shape)
@@ -234,7 +232,6 @@ def reflect(c, y_line, y_end=None, darken=0.8, tint="#1e3a5a", tint_k=0.25,
     refl = refl * darken + rgb(tint) * tint_k
     m = np.zeros((H, c.W), np.float32)
     m[yl:] = 1.0
-    m = m * (1 - smoothstep(y_end - 4, y_end, c.Y))
     full = c.a.copy()
     full[yl:] = refl
     c.paint(m, full)
