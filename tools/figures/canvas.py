@@ -359,7 +359,6 @@ class Canvas:
         """A round glow of colour, opacity a_in at the centre fading to a_out at r."""
         size = max(2, int(2 * r * SS))
         g = Image.radial_gradient("L").resize((size, size), Image.BILINEAR)
-        # radial_gradient is 0 at the centre, 255 at the rim (r = 128 of 256)
         # radial_gradient is 0 at the centre and 179 at half its width
         g = g.point(lambda v: int(255 * max(0.0, min(1.0, a_in + (a_out - a_in) * min(1.0, v / 179.0)))))
         src = Image.new("RGBA", (size, size), tuple(colour) + (0,))

@@ -20,7 +20,7 @@ ones on the left of the picture.
 import math
 
 from .canvas import (add, capsule, circle, d, dark, ellipse, ellipse_pts, light,
-                     mix, poly, rect, smooth, spline, stroke)
+                     mix, poly, rect, smooth, spline)
 
 # Skin tones, light to deep.
 SKIN = [(250, 214, 184), (238, 192, 152), (222, 170, 128), (196, 138, 96),
@@ -58,7 +58,6 @@ class Figure:
         self.pose = dict(DEFAULT_POSE)
         self.pose.update(pose or {})
         self.child = child
-        k = 1.0 if not child else 0.0
         # proportions in units of H
         self.hr = (0.098 if not child else 0.13) * H            # head radius
         self.torso = (0.30 if not child else 0.255) * H
@@ -247,8 +246,6 @@ class Figure:
                (0.035, tl * 1.02), (sw * 0.82 * k + fw, tl * 0.97),
                (sw * 0.98 * k + fw, tl * 0.8), (hw * 0.98 * k + fw, tl * 0.38),
                (hw * k + flare + fw * 0.3, bottom)]
-        if self.child:
-            pts = [(x, y) for x, y in pts]
         return [self.L(x, y) for x, y in pts]
 
     def _torso(self, cv):
@@ -298,7 +295,6 @@ class Figure:
             if st == "robe":
                 col = lk["bottom"]
             length = {"skirt": -0.2, "dress": -0.22, "robe": -0.42}[st]
-            f = self.pose["facing"]
             fl = 0.11 if st != "robe" else 0.1
             # the hem swings with the legs
             kb, kf = self.leg_b[1], self.leg_f[1]
@@ -385,7 +381,7 @@ class Figure:
             mw = r * 0.26
             cv.line([(fx - mw, my - r * 0.04)] + [(fx + mw * math.cos(math.radians(a)), my + r * 0.13 * math.sin(math.radians(a)))
                                                  for a in range(180, -1, -30)],
-                    max(0.35, r * 0.08), dark(mix(skin_of(lk), (150, 60, 60), 0.5), 0.3))
+                    max(0.35, r * 0.08), dark(mix(lk["skin"], (150, 60, 60), 0.5), 0.3))
 
     def _hair_back(self, cv):
         lk = self.look
@@ -510,10 +506,6 @@ class Figure:
                 v = smooth([(hx - f * r * 0.6, hy - r * 0.2), (hx - f * r * 1.25, hy - r * 0.1), (hx - f * r * 1.5, hy + r * 1.6),
                             (hx - f * r * 0.6, hy + r * 1.4)], 5)
                 cv.form(v, hc, depth=dep)
-        elif hat == "hood":
-            pass
-        elif hat == "diving":
-            pass
 
     def _backpack(self, cv):
         f = self.pose["facing"] or 1
@@ -535,10 +527,6 @@ class Figure:
         cv.line(spline(pts, False, 6), w, c)
         e = self.L(0.01, tl * 0.43)
         cv.circle(e[0], e[1], max(0.6, self.H * 0.018), (190, 196, 204))
-
-
-def skin_of(lk):
-    return lk["skin"]
 
 
 def rrect_pts(x0, y0, x1, y1, r=None):

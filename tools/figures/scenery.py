@@ -9,8 +9,7 @@ same on every run.
 import math
 import random
 
-from .canvas import (capsule, circle, dark, ellipse, ellipse_pts, light, mix,
-                     poly, rect, smooth, spline, stroke)
+from .canvas import circle, dark, ellipse, light, mix, poly, rect, spline
 
 
 def sky(cv, top, bottom, y0=0, y1=None):
