@@ -33,7 +33,7 @@ Run from anywhere, with no arguments, with a Python 3 that has Pillow:
 import os
 import sys
 
-from PIL import Image
+from PIL import Image, ImageChops
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
@@ -80,7 +80,7 @@ def write_charts():
         folder = os.path.join(ASSETS, entry["folder"])
         os.makedirs(folder, exist_ok=True)
         path = os.path.join(folder, entry["box"] + ".gif")
-        img = entry["draw"]()
+        img = entry["draw"]().convert("RGBA")
         kit.save_gif([img], path, transparent=False)
         written.append((entry["folder"], entry, path))
     return written
@@ -92,6 +92,19 @@ def expected(entry):
     # A GIF drawn without a background colour has a transparent colour.
     transparent = fmt == "GIF" and "bg" not in entry
     return fmt, tuple(entry["size"]), frames, transparent
+
+
+def outside_keep(path, entry):
+    """A chart must show nothing but its ground outside the part of it that
+    its window shows."""
+    kw, kh = entry["keep"]
+    with Image.open(path) as im:
+        rgb = im.convert("RGB")
+    ground = Image.new("RGB", rgb.size, entry["bg"])
+    for box in ((kw, 0, rgb.width, rgb.height), (0, kh, rgb.width, rgb.height)):
+        if ImageChops.difference(rgb.crop(box), ground.crop(box)).getbbox():
+            return ["%s: content outside the shown %dx%d" % (path, kw, kh)]
+    return []
 
 
 def check_and_report(written):
@@ -106,6 +119,8 @@ def check_and_report(written):
             got = (im.format, im.size, got_frames, got_transparent)
         if got != (fmt, size, frames, transparent):
             problems.append("%s: expected %r, got %r" % (path, (fmt, size, frames, transparent), got))
+        if "keep" in entry:
+            problems += outside_keep(path, entry)
         if os.path.getsize(path) > 60000:
             problems.append("%s: %d bytes" % (path, os.path.getsize(path)))
         rows.append("%s %s %s %dx%d %d %s %s" % (

@@ -10,7 +10,7 @@ same bytes.
 
 import math
 
-from PIL import Image, ImageChops, ImageDraw
+from PIL import Image, ImageChops, ImageDraw, ImageFilter
 
 SS = 4                       # supersampling factor
 
@@ -124,6 +124,38 @@ def round_rect_pts(x0, y0, x1, y1, r, n=6):
     return pts
 
 
+def ribbon_pts(pts, widths, cap=True):
+    """The outline of a band along a polyline whose width changes from point
+    to point (a list, or a pair (start, end) to taper evenly): tails,
+    tentacles, necks. The far end is rounded when cap is set."""
+    n = len(pts)
+    if isinstance(widths, (int, float)):
+        widths = (widths, widths)
+    if len(widths) != n:
+        w0, w1 = widths
+        widths = [lerp(w0, w1, k / (n - 1)) for k in range(n)]
+    left, right = [], []
+    for k in range(n):
+        x0, y0 = pts[max(0, k - 1)]
+        x1, y1 = pts[min(n - 1, k + 1)]
+        dx, dy = x1 - x0, y1 - y0
+        ln = math.hypot(dx, dy) or 1.0
+        nx, ny = -dy / ln, dx / ln
+        h = widths[k] / 2
+        left.append((pts[k][0] + nx * h, pts[k][1] + ny * h))
+        right.append((pts[k][0] - nx * h, pts[k][1] - ny * h))
+    tipcap = []
+    if cap:
+        x0, y0 = pts[-2]
+        x1, y1 = pts[-1]
+        a = math.degrees(math.atan2(y1 - y0, x1 - x0))
+        h = widths[-1] / 2
+        for j in range(1, 8):
+            t = math.radians(a + 90 - 180 * j / 8)
+            tipcap.append((x1 + h * math.cos(t), y1 + h * math.sin(t)))
+    return left + tipcap + right[::-1]
+
+
 def star_pts(cx, cy, r_out, r_in, n=5, ang=-90):
     pts = []
     for i in range(2 * n):
@@ -232,6 +264,22 @@ class Canvas:
             self.line(pts, w + 2 * ow, oc)
         self.line(pts, w, col)
 
+    def union(self, parts, col, ow=None, oc=INK):
+        """Several shapes of one colour drawn as one, with a single outline
+        round the whole: a body with its neck, tail and legs. Each part is a
+        polygon (a list of points) or a tube ("limb", points, width)."""
+        ow = self.ow if ow is None else ow
+        for part in parts:
+            if part and part[0] == "limb":
+                self.line(part[1], part[2] + 2 * ow, oc)
+            else:
+                self.outline(part, 2 * ow, oc)
+        for part in parts:
+            if part and part[0] == "limb":
+                self.line(part[1], part[2], col)
+            else:
+                self.fill(part, col)
+
     def arc(self, cx, cy, rx, ry, a0, a1, w, col=INK, ang=0):
         """A stroke along part of an ellipse (angles in degrees, 90 = down)."""
         self.line(ellipse_pts(cx, cy, rx, ry, ang, a0=a0, a1=a1), w, col)
@@ -242,16 +290,27 @@ class Canvas:
         """A blank canvas of the same size, to be pasted back with clip_paste."""
         return Canvas(self.w, self.h, None, self.ow)
 
-    def clip_paste(self, other, pts):
-        """Pastes what was drawn on other, but only inside the polygon pts."""
+    def clip_paste(self, other, pts, inset=0.0):
+        """Pastes what was drawn on other, but only inside the polygon pts
+        (shrunk by inset pixels, to keep clear of an outline)."""
         mask = Image.new("L", self.img.size, 0)
         ImageDraw.Draw(mask).polygon(self._s(pts), fill=255)
+        if inset > 0:
+            mask = mask.filter(ImageFilter.MinFilter(2 * int(round(inset * SS)) + 1))
         lay = other.img
         lay.putalpha(ImageChops.multiply(lay.getchannel("A"), mask))
         self.img.alpha_composite(lay)
 
     def paste(self, other):
         self.img.alpha_composite(other.img)
+
+    def turned(self, other, ang, cx, cy, dx=0.0, dy=0.0):
+        """Pastes what was drawn on other, turned by ang degrees (clockwise)
+        about (cx, cy) and then moved by (dx, dy): a whole character leaning
+        or wobbling."""
+        img = other.img.rotate(-ang, resample=Image.BICUBIC, center=(cx * SS, cy * SS),
+                               translate=(dx * SS, dy * SS))
+        self.img.alpha_composite(img)
 
     # -- finishing ---------------------------------------------------------
 
@@ -387,7 +446,7 @@ def save_gif(frames, path, duration=110, transparent=True, bg=WHITE):
             raise ValueError("%s: two consecutive frames are identical" % path)
     ncol = 255 if transparent else 256
     strip = _strip(frames, INK if transparent else bg)
-    q = strip.quantize(colors=ncol, method=Image.Quantize.MEDIANCUT,
+    q = strip.quantize(colors=ncol, method=Image.Quantize.MEDIANCUT, kmeans=4,
                        dither=Image.Dither.NONE)
     pal = q.getpalette()[:3 * ncol]
     pal += [0] * (768 - len(pal))
