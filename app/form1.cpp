@@ -78,9 +78,9 @@ const ui::Control kLayout[] = {
 
 // Focus moves in this order; the main button leads, so it holds the focus at start.
 const char *const kTabOrder[] = {
-    "Command1", "Text2",  "Text3",  "Text4",  "Text5",   "Text6",   "Text7",   "Command2", "Check1",
-    "Check2",   "Command5", "Check3", "Command4", "Text1", "Check8",  "Check7",  "Check6",   "Check5",
-    "Check4",   "Check9", "Text8",  "Check10", "Check11", "Check12", "Check13", "Check14",  "Check15",
+    "Command1", "Text2",    "Text3",  "Text4",    "Text5",   "Text6",   "Text7",   "Command2", "Check1",
+    "Check2",   "Command5", "Check3", "Command4", "Text1",   "Check8",  "Check7",  "Check6",   "Check5",
+    "Check4",   "Check9",   "Text8",  "Check10",  "Check11", "Check12", "Check13", "Check14",  "Check15",
 };
 
 template <typename Control>
@@ -136,8 +136,7 @@ QString nextMinute(QString counter)
 
 } // namespace
 
-Form1::Form1(QWidget *parent)
-    : QMainWindow(parent)
+Form1::Form1(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -274,8 +273,7 @@ int Form1::Rand(int Low, int High)
 
 void Form1::pressMainButton()
 {
-    generator.seed(static_cast<std::uint32_t>(
-        std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+    generator.seed(static_cast<std::uint32_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count()));
 
     windows::closeBeforeNextExercise();
 

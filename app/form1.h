@@ -53,15 +53,15 @@ private:
     void setTimer();
     void cancelTimer();
 
-    QPlainTextEdit *Text1 = nullptr; // the exercise on show
+    QPlainTextEdit *Text1 = nullptr;      // the exercise on show
     std::array<QLineEdit *, 5> answers{}; // Text2 to Text6
-    QLineEdit *Text7 = nullptr; // the ideas file's path
-    QPlainTextEdit *Text8 = nullptr; // the log
-    QCheckBox *Check1 = nullptr; // problem identification only
-    QCheckBox *Check2 = nullptr; // solution generation only
-    QCheckBox *Check3 = nullptr; // "Set Timer"
-    QCheckBox *Check9 = nullptr; // "Cancel Timer"
-    QPushButton *Command1 = nullptr; // "Start", then "Next Step"
+    QLineEdit *Text7 = nullptr;           // the ideas file's path
+    QPlainTextEdit *Text8 = nullptr;      // the log
+    QCheckBox *Check1 = nullptr;          // problem identification only
+    QCheckBox *Check2 = nullptr;          // solution generation only
+    QCheckBox *Check3 = nullptr;          // "Set Timer"
+    QCheckBox *Check9 = nullptr;          // "Cancel Timer"
+    QPushButton *Command1 = nullptr;      // "Start", then "Next Step"
     QTimer *Timer1 = nullptr;
     QMenu *File = nullptr;
     QMenu *Help = nullptr;

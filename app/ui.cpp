@@ -60,8 +60,7 @@ QFont font(const FontSpec &spec)
 
 void substituteFonts()
 {
-    QFont::insertSubstitutions(QStringLiteral("Arial"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
+    QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
     QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"),
                                {QStringLiteral("Comic Neue"), QStringLiteral("Comic Relief")});
 }
@@ -85,8 +84,7 @@ QWidget *build(QWidget *parent, const Control &control)
         // A line runs from (left, top) to (left + width, top): one pixel high.
         widget->setGeometry(twips(control.left), twips(control.top), twips(control.width), 1);
     } else {
-        widget->setGeometry(twips(control.left), twips(control.top), twips(control.width),
-                            twips(control.height));
+        widget->setGeometry(twips(control.left), twips(control.top), twips(control.width), twips(control.height));
     }
     return widget;
 }

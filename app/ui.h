@@ -17,7 +17,10 @@ namespace ui {
 
 inline constexpr char kTitle[] = "Brightmill";
 
-constexpr int twips(int value) { return value / 15; }
+constexpr int twips(int value)
+{
+    return value / 15;
+}
 
 enum class Kind { Label, Button, CheckBox, TextBox, MultiLineBox, Line };
 

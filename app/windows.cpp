@@ -20,7 +20,7 @@ QPointer<QWidget> &slot(Id id)
 }
 
 constexpr Id kClosedBeforeNextExercise[] = {
-    Id::Form2, Id::Form3, Id::Form4, Id::Form5,  Id::Form6,  Id::Form7,
+    Id::Form2, Id::Form3, Id::Form4,  Id::Form5,  Id::Form6,  Id::Form7,
     Id::Form8, Id::Form9, Id::Form10, Id::Form11, Id::Form12, Id::Form14,
 };
 

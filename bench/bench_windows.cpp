@@ -20,9 +20,9 @@
 namespace {
 
 const stimuli::Id kWindows[] = {
-    stimuli::Id::Cartoons,   stimuli::Id::Environments,  stimuli::Id::Animals,      stimuli::Id::Confusion,
-    stimuli::Id::RandomWords, stimuli::Id::People,       stimuli::Id::Texture,      stimuli::Id::Light,
-    stimuli::Id::Kaleidoscopes, stimuli::Id::ConceptFan, stimuli::Id::InsightChart, stimuli::Id::Themes,
+    stimuli::Id::Cartoons,      stimuli::Id::Environments, stimuli::Id::Animals,      stimuli::Id::Confusion,
+    stimuli::Id::RandomWords,   stimuli::Id::People,       stimuli::Id::Texture,      stimuli::Id::Light,
+    stimuli::Id::Kaleidoscopes, stimuli::Id::ConceptFan,   stimuli::Id::InsightChart, stimuli::Id::Themes,
 };
 
 QWidget *windowOf(stimuli::Id id)

@@ -216,7 +216,10 @@ constexpr Exercise kExercises[] = {
     {63, Kind::Text,
      "Ask people ABOVE AND BELOW YOU IN THE HIERARCHY - your manager, their manager, the people who "
      "report to you - what they think the problem is. Write the five most revealing answers you get."},
-    {64, Kind::SubPrompts, "Where do you want to be:", stimuli::Id::None,
+    {64,
+     Kind::SubPrompts,
+     "Where do you want to be:",
+     stimuli::Id::None,
      {"In one minute:", "In one hour:", "In one day:", "In one month:", "In one year:"}},
     {65, Kind::Text,
      "Name five PEOPLE WHO HAVE A BEARING ON THE OUTCOME of your problem. For each one write how that "
@@ -225,10 +228,16 @@ constexpr Exercise kExercises[] = {
      "Try the ELEVATOR TEST. Imagine you step into a lift with a STRANGER and have only the length of "
      "the ride to explain your problem. What would you say? Write five versions, each short enough to "
      "finish before the doors open."},
-    {67, Kind::SubPrompts, "What effect would the following have on your problem:", stimuli::Id::None,
+    {67,
+     Kind::SubPrompts,
+     "What effect would the following have on your problem:",
+     stimuli::Id::None,
      {"In a nuclear war:", "In a stock market crash:", "If there was a flood:", "If your car broke down:",
       "You decided to travel for a year:"}},
-    {68, Kind::SubPrompts, "What effect would the following have on your problem:", stimuli::Id::None,
+    {68,
+     Kind::SubPrompts,
+     "What effect would the following have on your problem:",
+     stimuli::Id::None,
      {"You won the lottery:", "You fell madly in love:", "You were 16 again:",
       "Richard Branson wanted to make you a partner:", "You decided to live abroad:"}},
     {69, Kind::Text,
@@ -266,6 +275,9 @@ constexpr Exercise kExercises[] = {
 
 } // namespace
 
-Range problemExercises() { return {kExercises, std::size(kExercises)}; }
+Range problemExercises()
+{
+    return {kExercises, std::size(kExercises)};
+}
 
 } // namespace catalogue

@@ -266,8 +266,10 @@ constexpr Exercise kExercises[] = {
     {141, Kind::Text,
      "You are ALONE ON MARS with only the LIMITED RESOURCES of your landing craft: a few tools, some "
      "food, a radio that barely works. How WOULD YOU SOLVE THE PROBLEM there? Write five answers."},
-    {142, Kind::SubPrompts,
-     "How would you solve the problem if it surfaced when you were alone:", stimuli::Id::None,
+    {142,
+     Kind::SubPrompts,
+     "How would you solve the problem if it surfaced when you were alone:",
+     stimuli::Id::None,
      {"On Venus:", "In the wild west 200 years ago:", "On a sheep farm in India:", "In the White House:",
       "Being attacked by pirates on the sea:"}},
     {143, Kind::Text,
@@ -279,10 +281,12 @@ constexpr Exercise kExercises[] = {
     {145, Kind::Text,
      "ASK FIVE RETIRED PEOPLE how they would solve your problem: they have a lifetime of experience and "
      "the time to think it over. Write down the solution each one gives you, one in each box."},
-    {146, Kind::SubPrompts,
-     "Imagine your problem has the attributes below. How could you change the:", stimuli::Id::None,
-     {"Colour of your problem:", "Texture of your problem:", "Smell of your problem:",
-      "Sound of your problem:", "Visual appearance of your problem:"}},
+    {146,
+     Kind::SubPrompts,
+     "Imagine your problem has the attributes below. How could you change the:",
+     stimuli::Id::None,
+     {"Colour of your problem:", "Texture of your problem:", "Smell of your problem:", "Sound of your problem:",
+      "Visual appearance of your problem:"}},
     {147, Kind::Text,
      "Who are your COMPETITORS IN THE WIDEST SENSE? Not only the firms that sell what you sell, but "
      "anything that competes for the same money, time or attention. For example, a cinema competes not "
@@ -511,6 +515,9 @@ constexpr Exercise kExercises[] = {
 
 } // namespace
 
-Range firstSolutionExercises() { return {kExercises, std::size(kExercises)}; }
+Range firstSolutionExercises()
+{
+    return {kExercises, std::size(kExercises)};
+}
 
 } // namespace catalogue

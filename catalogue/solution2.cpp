@@ -225,8 +225,7 @@ constexpr Exercise kExercises[] = {
      "You are leaving on a THREE-MONTH HOLIDAY TOMORROW. Where are you going? Name the place, then write "
      "five reasons WHY THE TRIP EXCITES YOU, OR WHY IT DOES NOT. After each reason, say how it could help "
      "solve your problem."},
-    {249, Kind::Text,
-     "What's your favourite pastel colour? Why? Think how those reasons could provide a solution."},
+    {249, Kind::Text, "What's your favourite pastel colour? Why? Think how those reasons could provide a solution."},
     {250, Kind::Text,
      "What does VENICE IN ITALY make you think of? Canals, gondolas, glass, carnival masks, a city slowly "
      "sinking? Write five things it brings to mind, and after each one HOW IT COULD PROVIDE A SOLUTION to "
@@ -313,8 +312,7 @@ constexpr Exercise kExercises[] = {
      "Go BACK TO THE MOST FUN DAY OF YOUR CHILDHOOD. What EMOTIONS do you remember feeling, and WHY WAS IT "
      "SO MUCH FUN? Write five answers, each naming an emotion and its reason, and then how you could bring "
      "the same fun into your solution."},
-    {272, Kind::Text,
-     "Imagine you could fly. Why would that be a good thing? How can these reasons offer a solution?"},
+    {272, Kind::Text, "Imagine you could fly. Why would that be a good thing? How can these reasons offer a solution?"},
     {273, Kind::Text,
      "Imagine you OWN A PRIVATE ISLAND. WHY WOULD THAT BE GOOD? Write five reasons - privacy, freedom, "
      "space, your own rules - and after each one how it could help you solve the problem."},
@@ -556,6 +554,9 @@ constexpr Exercise kExercises[] = {
 
 } // namespace
 
-Range secondSolutionExercises() { return {kExercises, std::size(kExercises)}; }
+Range secondSolutionExercises()
+{
+    return {kExercises, std::size(kExercises)};
+}
 
 } // namespace catalogue

@@ -21,8 +21,7 @@ const ui::Control kLayout[] = {
 
 } // namespace
 
-Form2::Form2(QWidget *parent)
-    : QWidget(parent)
+Form2::Form2(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form2"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -43,8 +42,8 @@ void Form2::open(QWidget *mainWindow)
     QWidget *window = windows::find(windows::Id::Form2);
     if (!window) {
         window = new Form2;
-        window->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window->size(),
-                                                mainWindow->frameGeometry()));
+        window->setGeometry(
+            QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window->size(), mainWindow->frameGeometry()));
         windows::track(windows::Id::Form2, window);
     }
     window->show();

@@ -139,8 +139,7 @@ QStringList studyQuestions()
 
 QString suggestionsText()
 {
-    return QStringLiteral("Please send suggestions, issues etc... to ") +
-           QString::fromLatin1(makers::kEmailAddress);
+    return QStringLiteral("Please send suggestions, issues etc... to ") + QString::fromLatin1(makers::kEmailAddress);
 }
 
 } // namespace info

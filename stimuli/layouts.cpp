@@ -180,14 +180,17 @@ constexpr PictureBox kThemes[] = {
 
 constexpr std::array<PictureLayout, 10> kLayouts = {{
     {Id::Cartoons, "Cartoons", "cartoons", 9225, 5010, BoxStyle::Gallery, kCartoons, std::size(kCartoons)},
-    {Id::Environments, "Environments", "environments", 7905, 5040, BoxStyle::Gallery, kEnvironments, std::size(kEnvironments)},
+    {Id::Environments, "Environments", "environments", 7905, 5040, BoxStyle::Gallery, kEnvironments,
+     std::size(kEnvironments)},
     {Id::Animals, "Animals", "animals", 8670, 4935, BoxStyle::Gallery, kAnimals, std::size(kAnimals)},
     {Id::People, "People", "people", 8535, 4560, BoxStyle::Gallery, kPeople, std::size(kPeople)},
     {Id::Texture, "Texture", "texture", 6480, 3510, BoxStyle::Gallery, kTexture, std::size(kTexture)},
     {Id::Light, "Light", "light", 6480, 3480, BoxStyle::Gallery, kLight, std::size(kLight)},
-    {Id::Kaleidoscopes, "Kaleidoscopes", "kaleidoscopes", 4110, 3075, BoxStyle::Gallery, kKaleidoscopes, std::size(kKaleidoscopes)},
+    {Id::Kaleidoscopes, "Kaleidoscopes", "kaleidoscopes", 4110, 3075, BoxStyle::Gallery, kKaleidoscopes,
+     std::size(kKaleidoscopes)},
     {Id::ConceptFan, "Concept Fan", "conceptfan", 6990, 5550, BoxStyle::Chart, kConceptFan, std::size(kConceptFan)},
-    {Id::InsightChart, "The process leading to insight, aha! or eureka", "insight", 7815, 5130, BoxStyle::Chart, kInsightChart, std::size(kInsightChart)},
+    {Id::InsightChart, "The process leading to insight, aha! or eureka", "insight", 7815, 5130, BoxStyle::Chart,
+     kInsightChart, std::size(kInsightChart)},
     {Id::Themes, "Themes", "themes", 6990, 6510, BoxStyle::Chart, kThemes, std::size(kThemes)},
 }};
 

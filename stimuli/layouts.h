@@ -29,8 +29,8 @@ struct PictureBox {
     int left, top, width, height;
     Format format;
     int pixelWidth, pixelHeight;
-    int frames;       // an animated picture is shown still, at its first frame
-    bool transparent; // transparent pixels show the box's background
+    int frames;          // an animated picture is shown still, at its first frame
+    bool transparent;    // transparent pixels show the box's background
     const char *subject; // a few words on what the picture shows, for screen readers
 };
 

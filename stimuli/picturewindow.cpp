@@ -12,8 +12,7 @@ namespace {
 class PictureBox : public QFrame
 {
 public:
-    PictureBox(QWidget *parent, stimuli::BoxStyle style, const QImage &picture)
-        : QFrame(parent), picture(picture)
+    PictureBox(QWidget *parent, stimuli::BoxStyle style, const QImage &picture) : QFrame(parent), picture(picture)
     {
         if (style == stimuli::BoxStyle::Gallery) {
             setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -53,8 +52,7 @@ PictureWindow::PictureWindow(const stimuli::PictureLayout &layout)
         auto *box = new PictureBox(this, layout.style, picture);
         box->setObjectName(QString::fromLatin1(spec.box));
         box->setAccessibleName(QString::fromLatin1(spec.subject));
-        box->setGeometry(ui::twips(spec.left), ui::twips(spec.top), ui::twips(spec.width),
-                         ui::twips(spec.height));
+        box->setGeometry(ui::twips(spec.left), ui::twips(spec.top), ui::twips(spec.width), ui::twips(spec.height));
         // Where boxes overlap, the one listed earlier lies on top.
         if (previous)
             box->stackUnder(previous);

@@ -18,16 +18,11 @@ struct ClosingRule {
 };
 
 constexpr ClosingRule kClosingRules[] = {
-    {Id::Cartoons, windows::Id::Form1, "Check4"},
-    {Id::Environments, windows::Id::Form1, "Check5"},
-    {Id::Animals, windows::Id::Form1, "Check6"},
-    {Id::Confusion, windows::Id::Form1, "Check8"},
-    {Id::RandomWords, windows::Id::Form1, "Check7"},
-    {Id::People, windows::Id::Form1, "Check10"},
-    {Id::People, windows::Id::Form15, "Check10"},
-    {Id::Texture, windows::Id::Form1, "Check11"},
-    {Id::Light, windows::Id::Form1, "Check12"},
-    {Id::Kaleidoscopes, windows::Id::Form1, "Check13"},
+    {Id::Cartoons, windows::Id::Form1, "Check4"},    {Id::Environments, windows::Id::Form1, "Check5"},
+    {Id::Animals, windows::Id::Form1, "Check6"},     {Id::Confusion, windows::Id::Form1, "Check8"},
+    {Id::RandomWords, windows::Id::Form1, "Check7"}, {Id::People, windows::Id::Form1, "Check10"},
+    {Id::People, windows::Id::Form15, "Check10"},    {Id::Texture, windows::Id::Form1, "Check11"},
+    {Id::Light, windows::Id::Form1, "Check12"},      {Id::Kaleidoscopes, windows::Id::Form1, "Check13"},
 };
 
 windows::Id windowOf(Id id)

@@ -4,8 +4,7 @@
 
 #include <QCloseEvent>
 
-StimulusWindow::StimulusWindow(stimuli::Id id, const char *caption, int clientWidth, int clientHeight)
-    : kind(id)
+StimulusWindow::StimulusWindow(stimuli::Id id, const char *caption, int clientWidth, int clientHeight) : kind(id)
 {
     setObjectName(QStringLiteral("Form%1").arg(static_cast<int>(id)));
     setAttribute(Qt::WA_DeleteOnClose);

@@ -42,26 +42,26 @@ const char *const kConfusion[] = {
     "tundra thimble icicle hiccup funnel yodel vineyard lemonade needle wheelbarrow beacon quagmire ",
     "crater mildew anvil limestone overture lullaby yearling oboe overcoat detour jaguar meadow octopus ",
     "rudder kettle mitten porcupine napkin lettuce wicker reindeer blossom kiosk biscuit orbit "
-        "gargoyle daffodil garnish lantern dormitory geyser cactus quiver omelet sparrow rafter kernel "
-        "buckle waistcoat dolphin utensil saffron mosaic ladle umbrella thermostat walnut javelin "
-        "nightingale sandal ribbon anchovy pretzel fungus oyster saddle bellows warehouse trellis "
-        "mustard quarantine skillet mackerel ",
+    "gargoyle daffodil garnish lantern dormitory geyser cactus quiver omelet sparrow rafter kernel "
+    "buckle waistcoat dolphin utensil saffron mosaic ladle umbrella thermostat walnut javelin "
+    "nightingale sandal ribbon anchovy pretzel fungus oyster saddle bellows warehouse trellis "
+    "mustard quarantine skillet mackerel ",
     "falcon trapeze hammock handcuff elbow envelope snorkel telescope ivory vulture yogurt blizzard "
-        "windmill parachute fireplace wrinkle ambush xylophone nomad tassel ukulele scarecrow trombone "
-        "jackpot iceberg chisel ledger lobster volcano pendulum upstairs escalator glacier nectar jester "
-        "spindle parsnip udder uranium wizard tinsel velvet dungeon lighthouse gazelle waterfall "
-        "rehearsal kindling haystack incense igloo tadpole quill pickle dandelion bucket paddle "
-        "periscope yacht hurdle yolk chimney cinder galaxy sequin umpire juggler jellyfish abacus "
-        "bonfire toboggan grasshopper sawdust cafeteria shovel fossil undertow almanac ripple furnace "
-        "vestibule puddle teapot hatchet bramble marathon freckle velocity keyhole bulldozer whistle "
-        "robin yarn quartz dimple ignition nozzle yeast barnacle hedgehog feather orchid harpoon nugget "
-        "kilowatt kennel pulley roulette isotope zipper quilt candle verdict antler fable corkscrew "
-        "goblet zucchini cobbler oatmeal obelisk adverb riddle ",
+    "windmill parachute fireplace wrinkle ambush xylophone nomad tassel ukulele scarecrow trombone "
+    "jackpot iceberg chisel ledger lobster volcano pendulum upstairs escalator glacier nectar jester "
+    "spindle parsnip udder uranium wizard tinsel velvet dungeon lighthouse gazelle waterfall "
+    "rehearsal kindling haystack incense igloo tadpole quill pickle dandelion bucket paddle "
+    "periscope yacht hurdle yolk chimney cinder galaxy sequin umpire juggler jellyfish abacus "
+    "bonfire toboggan grasshopper sawdust cafeteria shovel fossil undertow almanac ripple furnace "
+    "vestibule puddle teapot hatchet bramble marathon freckle velocity keyhole bulldozer whistle "
+    "robin yarn quartz dimple ignition nozzle yeast barnacle hedgehog feather orchid harpoon nugget "
+    "kilowatt kennel pulley roulette isotope zipper quilt candle verdict antler fable corkscrew "
+    "goblet zucchini cobbler oatmeal obelisk adverb riddle ",
     "horseshoe compass lozenge unicorn meteor kitchen gallop zodiac hyacinth rhubarb zither vapor "
-        "gumdrop placental gravel hinge orchard lagoon inkwell earthquake salamander emerald muffin "
-        "accordion insulin squirrel tricycle upholstery canopy pantry jasmine acorn cushion drizzle "
-        "marble nostril thistle vortex microscope locket kayak wrench gondola jukebox cardigan penguin "
-        "hermit sermon rickshaw yardstick ",
+    "gumdrop placental gravel hinge orchard lagoon inkwell earthquake salamander emerald muffin "
+    "accordion insulin squirrel tricycle upholstery canopy pantry jasmine acorn cushion drizzle "
+    "marble nostril thistle vortex microscope locket kayak wrench gondola jukebox cardigan penguin "
+    "hermit sermon rickshaw yardstick ",
 };
 
 const char *const kRandomWords[] = {
@@ -397,8 +397,14 @@ QString joinLines(const char *const (&lines)[N])
 
 } // namespace
 
-QString confusionText() { return joinLines(kConfusion); }
+QString confusionText()
+{
+    return joinLines(kConfusion);
+}
 
-QString randomWordsText() { return joinLines(kRandomWords); }
+QString randomWordsText()
+{
+    return joinLines(kRandomWords);
+}
 
 } // namespace stimuli

@@ -35,8 +35,7 @@ WordListWindow::WordListWindow(stimuli::Id id)
     auto *box = new QPlainTextEdit(this);
     box->setObjectName(QStringLiteral("Text1"));
     box->setAccessibleName(QString::fromLatin1(layout.caption));
-    box->setGeometry(ui::twips(layout.left), ui::twips(layout.top), ui::twips(layout.width),
-                     ui::twips(layout.height));
+    box->setGeometry(ui::twips(layout.left), ui::twips(layout.top), ui::twips(layout.width), ui::twips(layout.height));
     // The desktop's own small sans-serif face: the columns line up only roughly, as intended.
     QFont font = QApplication::font();
     font.setPointSize(8);

@@ -129,20 +129,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("prompt");
         QTest::addColumn<QStringList>("subPrompts");
         const QStringList none = {{}, {}, {}, {}, {}};
-        QTest::newRow("7") << 7
-                           << "Ask a COMPETITOR to tell you what the problem is. Ask for five answers." << none;
+        QTest::newRow("7") << 7 << "Ask a COMPETITOR to tell you what the problem is. Ask for five answers." << none;
         QTest::newRow("22") << 22 << "Why do you need a solution? Write five answers." << none;
         QTest::newRow("64") << 64 << "Where do you want to be:"
-                            << QStringList{"In one minute:", "In one hour:", "In one day:", "In one month:",
-                                           "In one year:"};
+                            << QStringList{
+                                   "In one minute:", "In one hour:", "In one day:", "In one month:", "In one year:"};
         QTest::newRow("67") << 67 << "What effect would the following have on your problem:"
-                            << QStringList{"In a nuclear war:", "In a stock market crash:",
-                                           "If there was a flood:", "If your car broke down:",
-                                           "You decided to travel for a year:"};
+                            << QStringList{"In a nuclear war:", "In a stock market crash:", "If there was a flood:",
+                                           "If your car broke down:", "You decided to travel for a year:"};
         QTest::newRow("68") << 68 << "What effect would the following have on your problem:"
-                            << QStringList{"You won the lottery:", "You fell madly in love:",
-                                           "You were 16 again:", "Richard Branson wanted to make you a partner:",
-                                           "You decided to live abroad:"};
+                            << QStringList{
+                                   "You won the lottery:", "You fell madly in love:", "You were 16 again:",
+                                   "Richard Branson wanted to make you a partner:", "You decided to live abroad:"};
     }
 
     void exactTexts()

@@ -34,14 +34,18 @@ struct Expected {
 const Expected kExpected[] = {
     {96, Kind::Text, Id::None, "How would a happy-go-lucky hippy solve the problem?", {}},
     {134, Kind::TextThenWindow, Id::Cartoons, nullptr, {}},
-    {142, Kind::SubPrompts, Id::None,
+    {142,
+     Kind::SubPrompts,
+     Id::None,
      "How would you solve the problem if it surfaced when you were alone:",
      {"On Venus:", "In the wild west 200 years ago:", "On a sheep farm in India:", "In the White House:",
       "Being attacked by pirates on the sea:"}},
-    {146, Kind::SubPrompts, Id::None,
+    {146,
+     Kind::SubPrompts,
+     Id::None,
      "Imagine your problem has the attributes below. How could you change the:",
-     {"Colour of your problem:", "Texture of your problem:", "Smell of your problem:",
-      "Sound of your problem:", "Visual appearance of your problem:"}},
+     {"Colour of your problem:", "Texture of your problem:", "Smell of your problem:", "Sound of your problem:",
+      "Visual appearance of your problem:"}},
     {151, Kind::WindowThenText, Id::Cartoons, nullptr, {}},
     {176, Kind::TextThenWindow, Id::Environments, nullptr, {}},
     {178, Kind::TextThenWindow, Id::Animals, nullptr, {}},
@@ -127,13 +131,11 @@ private Q_SLOTS:
             // Sub-prompts belong to the sub-prompt kind alone, a window to the two window kinds alone.
             const auto &subs = exercise->subPrompts;
             const bool hasSubPrompts = exercise->kind == Kind::SubPrompts;
-            QVERIFY2(std::all_of(subs.begin(), subs.end(),
-                                 [&](const char *s) { return bool(s) == hasSubPrompts; }),
+            QVERIFY2(std::all_of(subs.begin(), subs.end(), [&](const char *s) { return bool(s) == hasSubPrompts; }),
                      where);
             for (const QString &sub : texts(subs))
                 QVERIFY2(sub.isEmpty() || sub.endsWith(QLatin1Char(':')), where);
-            const bool hasWindow =
-                exercise->kind == Kind::TextThenWindow || exercise->kind == Kind::WindowThenText;
+            const bool hasWindow = exercise->kind == Kind::TextThenWindow || exercise->kind == Kind::WindowThenText;
             QVERIFY2((exercise->window != Id::None) == hasWindow, where);
 
             // Whatever the table below does not list is text only.

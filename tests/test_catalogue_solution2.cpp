@@ -186,17 +186,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("number");
         QTest::addColumn<QByteArray>("prompt");
         QTest::newRow("249") << 249
-                             << QByteArray(
-                                    "What's your favourite pastel colour? Why? Think how those reasons "
-                                    "could provide a solution.");
+                             << QByteArray("What's your favourite pastel colour? Why? Think how those reasons "
+                                           "could provide a solution.");
         QTest::newRow("272") << 272
-                             << QByteArray(
-                                    "Imagine you could fly. Why would that be a good thing? How can these "
-                                    "reasons offer a solution?");
+                             << QByteArray("Imagine you could fly. Why would that be a good thing? How can these "
+                                           "reasons offer a solution?");
         QTest::newRow("290") << 290
-                             << QByteArray(
-                                    "Why are mangoes better than oranges? List five reasons and how each "
-                                    "could be a solution to your problem.");
+                             << QByteArray("Why are mangoes better than oranges? List five reasons and how each "
+                                           "could be a solution to your problem.");
     }
 
     void exactPrompts()
@@ -215,8 +212,7 @@ private Q_SLOTS:
                 QCOMPARE(prompt, promptOf(kRepeats.value(number)));
                 continue;
             }
-            QVERIFY2(!firstWith.contains(prompt),
-                     label(number) + " repeats " + label(firstWith.value(prompt)));
+            QVERIFY2(!firstWith.contains(prompt), label(number) + " repeats " + label(firstWith.value(prompt)));
             firstWith.insert(prompt, number);
         }
     }

@@ -118,8 +118,8 @@ class TestForm1 : public QObject
     // Puts a known exercise on show the way a press does, so records can be compared byte for byte.
     void show(int number)
     {
-        catalogue::present(number, {get<QPlainTextEdit>("Text1"),
-                                    {answer(0), answer(1), answer(2), answer(3), answer(4)}});
+        catalogue::present(number,
+                           {get<QPlainTextEdit>("Text1"), {answer(0), answer(1), answer(2), answer(3), answer(4)}});
     }
 
     int numberInCaption() const
@@ -258,19 +258,17 @@ private Q_SLOTS:
     void tabOrderStartsAtTheMainButton()
     {
         QCOMPARE(QApplication::focusWidget(), get<QWidget>("Command1"));
-        const QStringList expected = {"Command1", "Text2", "Text3", "Text4", "Text5", "Text6",
-                                      "Text7", "Command2", "Check1", "Check2", "Command5", "Check3",
-                                      "Command4", "Text1", "Check8", "Check7", "Check6", "Check5",
-                                      "Check4", "Check9", "Text8", "Check10", "Check11", "Check12",
-                                      "Check13", "Check14"};
+        const QStringList expected = {"Command1", "Text2",   "Text3",   "Text4",    "Text5",  "Text6",    "Text7",
+                                      "Command2", "Check1",  "Check2",  "Command5", "Check3", "Command4", "Text1",
+                                      "Check8",   "Check7",  "Check6",  "Check5",   "Check4", "Check9",   "Text8",
+                                      "Check10",  "Check11", "Check12", "Check13",  "Check14"};
         QStringList order;
         QWidget *widget = get<QWidget>("Command1");
         for (int i = 0; i < expected.size(); ++i) {
             order << widget->objectName();
             do
                 widget = widget->nextInFocusChain();
-            while (!(widget->focusPolicy() & Qt::TabFocus) || !widget->isVisible()
-                   || widget->objectName().isEmpty());
+            while (!(widget->focusPolicy() & Qt::TabFocus) || !widget->isVisible() || widget->objectName().isEmpty());
         }
         QCOMPARE(order, expected);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

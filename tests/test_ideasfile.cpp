@@ -151,7 +151,8 @@ private Q_SLOTS:
             QVERIFY(!ensured.error.isEmpty());
 
         if (name == QLatin1String("/dev/full"))
-            QTest::ignoreMessage(QtWarningMsg, "QIODevice::seek (QFile, \"/dev/full\"): Cannot call seek on a sequential device");
+            QTest::ignoreMessage(QtWarningMsg,
+                                 "QIODevice::seek (QFile, \"/dev/full\"): Cannot call seek on a sequential device");
         const ideasfile::Result appended = ideasfile::append(path, QStringLiteral("record"));
         QVERIFY(!appended.ok);
         QVERIFY(!appended.error.isEmpty());

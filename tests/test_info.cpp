@@ -90,8 +90,8 @@ class TestInfo : public QObject
         for (int t = 1; t <= limit; ++t) {
             const ModalSeen seen = tick();
             if (seen.shown) {
-                if (seen.text != QLatin1String("Time up!") || seen.icon != QMessageBox::Information
-                    || seen.title != QLatin1String("Brightmill"))
+                if (seen.text != QLatin1String("Time up!") || seen.icon != QMessageBox::Information ||
+                    seen.title != QLatin1String("Brightmill"))
                     return -1;
                 return t;
             }
@@ -100,15 +100,9 @@ class TestInfo : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        session::start(dir);
-    }
+    void initTestCase() { session::start(dir); }
 
-    void init()
-    {
-        window = session::openMainWindow();
-    }
+    void init() { window = session::openMainWindow(); }
 
     void cleanup()
     {

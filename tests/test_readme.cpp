@@ -142,8 +142,7 @@ private Q_SLOTS:
 
     void suggestionsText()
     {
-        QCOMPARE(info::suggestionsText(),
-                 QStringLiteral("Please send suggestions, issues etc... to ") + email());
+        QCOMPARE(info::suggestionsText(), QStringLiteral("Please send suggestions, issues etc... to ") + email());
     }
 };
 

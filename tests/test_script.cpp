@@ -75,8 +75,8 @@ bool isSentence(const QString &line)
            !line.contains(QLatin1String("  "));
 }
 
-const QString kOpener1 = QStringLiteral(
-    "In the boxes below, write a few words representing five interesting conversations you have had ");
+const QString kOpener1 =
+    QStringLiteral("In the boxes below, write a few words representing five interesting conversations you have had ");
 
 // The opener of each dialogue step, 14 to 44.
 int openerOf(int number)
@@ -115,8 +115,8 @@ private Q_SLOTS:
         const auto row = [](int number, Layout layout, Record record, bool empties, bool setsPromptLines,
                             Instructions instructions, int paragraphs, bool message, bool messageLast,
                             const QString &caption = QString()) {
-            QTest::addRow("%d", number) << number << layout << record << empties << setsPromptLines
-                                        << instructions << paragraphs << message << messageLast << caption;
+            QTest::addRow("%d", number) << number << layout << record << empties << setsPromptLines << instructions
+                                        << paragraphs << message << messageLast << caption;
         };
         const auto listSteps = [&](int first, int last) {
             for (int number = first; number <= last; ++number)
@@ -174,8 +174,7 @@ private Q_SLOTS:
         }
         for (const QString &paragraph : paragraphsOf(number)) {
             QVERIFY2(isSentence(paragraph), qPrintable(paragraph));
-            QVERIFY2(!paragraph.endsWith(QLatin1Char(' ')) ||
-                         (number == 45 && paragraph == paragraphsOf(45)[0]),
+            QVERIFY2(!paragraph.endsWith(QLatin1Char(' ')) || (number == 45 && paragraph == paragraphsOf(45)[0]),
                      qPrintable(paragraph));
         }
     }
@@ -200,13 +199,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("actual");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("names")
-            << label1(3) << "Write down the names of three PRIMARY characters and two SECONDARY characters.";
+        QTest::newRow("names") << label1(3)
+                               << "Write down the names of three PRIMARY characters and two SECONDARY characters.";
         for (int character = 1; character <= 5; ++character) {
             QTest::addRow("personality of character %d", character)
                 << label2(2 * character + 2)
-                << QStringLiteral(
-                       "Write down five personality characteristics of this person (this is character %1).")
+                << QStringLiteral("Write down five personality characteristics of this person (this is character %1).")
                        .arg(character);
         }
         QTest::newRow("opener 1") << label1(14) << kOpener1;
@@ -243,8 +241,7 @@ private Q_SLOTS:
         // Every opener is opener 1 with a word or two changed, and ends with a space that joins it to
         // its situation.
         QString opener2 = kOpener1;
-        opener2.replace(QLatin1String("conversations you have had "),
-                        QLatin1String("conversations or arguments "));
+        opener2.replace(QLatin1String("conversations you have had "), QLatin1String("conversations or arguments "));
         QString opener4 = kOpener1;
         opener4.remove(QLatin1String("interesting "));
         QString opener3 = opener4;
@@ -371,8 +368,7 @@ private Q_SLOTS:
             else if (number >= 9 && number <= 11)
                 letter = letters[number - 4];
             QCOMPARE(paragraph.startsWith(letter + QLatin1Char(' ')), !letter.isEmpty());
-            QVERIFY2(!letter.isEmpty() ||
-                         !paragraph.contains(QRegularExpression(QStringLiteral("^[a-z]\\)"))),
+            QVERIFY2(!letter.isEmpty() || !paragraph.contains(QRegularExpression(QStringLiteral("^[a-z]\\)"))),
                      qPrintable(paragraph));
 
             // The web address goes in where "%1" stands, in 12 and 13 alone.

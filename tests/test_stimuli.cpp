@@ -44,8 +44,8 @@ const Box kBoxes[] = {
     {"Check11", Id::Texture, false},   {"Check12", Id::Light, false},      {"Check13", Id::Kaleidoscopes, true},
 };
 
-const Id kAllWindows[] = {Id::Cartoons,      Id::Environments, Id::Animals,    Id::Confusion,
-                          Id::RandomWords,   Id::People,       Id::Texture,    Id::Light,
+const Id kAllWindows[] = {Id::Cartoons,      Id::Environments, Id::Animals,      Id::Confusion,
+                          Id::RandomWords,   Id::People,       Id::Texture,      Id::Light,
                           Id::Kaleidoscopes, Id::ConceptFan,   Id::InsightChart, Id::Themes};
 
 QWidget *openWindow(Id id)
@@ -87,15 +87,9 @@ class TestStimuli : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        session::start(dir);
-    }
+    void initTestCase() { session::start(dir); }
 
-    void init()
-    {
-        main = session::openMainWindow();
-    }
+    void init() { main = session::openMainWindow(); }
 
     void cleanup()
     {
@@ -121,14 +115,16 @@ private Q_SLOTS:
             const Box &box = kBoxes[i];
             const bool every = box.opensOnEveryToggle;
             auto row = [&](const char *what) {
-                return &QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(box.name), QLatin1String(what))));
+                return &QTest::newRow(
+                    qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(box.name), QLatin1String(what))));
             };
             *row("closed, toggled") << i << Before::ClosedClear << Action::UserToggle << true << true << true;
             *row("open ticked, toggled") << i << Before::OpenTicked << Action::UserToggle << true << false << every;
             *row("open clear, toggled") << i << Before::OpenClear << Action::UserToggle << true << true << true;
             *row("open ticked, closed") << i << Before::OpenTicked << Action::WindowCloses << false << false << false;
             *row("open clear, closed") << i << Before::OpenClear << Action::WindowCloses << false << false << false;
-            *row("closed, an exercise opens it") << i << Before::ClosedClear << Action::ExerciseOpens << true << false << true;
+            *row("closed, an exercise opens it")
+                << i << Before::ClosedClear << Action::ExerciseOpens << true << false << true;
         }
     }
 
@@ -213,8 +209,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::newRow("Confusion") << Id::Confusion << "Confusion" << QSize(508, 316) << QRect(8, 8, 489, 297)
                                    << stimuli::confusionText();
-        QTest::newRow("Random Words") << Id::RandomWords << "Random Words" << QSize(468, 320)
-                                      << QRect(8, 8, 449, 305) << stimuli::randomWordsText();
+        QTest::newRow("Random Words") << Id::RandomWords << "Random Words" << QSize(468, 320) << QRect(8, 8, 449, 305)
+                                      << stimuli::randomWordsText();
     }
 
     // The fixed text, the caret at its start and the focus in the box; edits go with the window.
@@ -377,8 +373,8 @@ private Q_SLOTS:
             const stimuli::PictureBox &spec = layout.boxes[i];
             auto *box = window->findChild<QWidget *>(QString::fromLatin1(spec.box));
             QVERIFY2(box, spec.box);
-            QCOMPARE(box->geometry(), QRect(ui::twips(spec.left), ui::twips(spec.top), ui::twips(spec.width),
-                                            ui::twips(spec.height)));
+            QCOMPARE(box->geometry(),
+                     QRect(ui::twips(spec.left), ui::twips(spec.top), ui::twips(spec.width), ui::twips(spec.height)));
             QVERIFY(!box->accessibleName().isEmpty());
 
             // The picture is drawn at its own size from the inner corner and cut at the inner edges.

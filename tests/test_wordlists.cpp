@@ -23,10 +23,22 @@ QStringList linesOf(const QString &text)
     return text.chopped(2).split(QLatin1String("\r\n"));
 }
 
-bool isUpper(QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('Z'); }
-bool isLower(QChar c) { return c >= QLatin1Char('a') && c <= QLatin1Char('z'); }
-bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
-bool isLetter(QChar c) { return isUpper(c) || isLower(c); }
+bool isUpper(QChar c)
+{
+    return c >= QLatin1Char('A') && c <= QLatin1Char('Z');
+}
+bool isLower(QChar c)
+{
+    return c >= QLatin1Char('a') && c <= QLatin1Char('z');
+}
+bool isDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+bool isLetter(QChar c)
+{
+    return isUpper(c) || isLower(c);
+}
 
 bool allOf(const QString &word, bool (*accept)(QChar))
 {
@@ -48,10 +60,19 @@ bool partsAre(const QString &entry, QChar separator, bool (*accept)(QChar))
     return true;
 }
 
-bool before(const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; }
+bool before(const QString &a, const QString &b)
+{
+    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+}
 
-QStringList confusionLines() { return linesOf(stimuli::confusionText()); }
-QStringList randomWordsLines() { return linesOf(stimuli::randomWordsText()); }
+QStringList confusionLines()
+{
+    return linesOf(stimuli::confusionText());
+}
+QStringList randomWordsLines()
+{
+    return linesOf(stimuli::randomWordsText());
+}
 
 // The invented words, read column by column from the first block.
 QStringList inventedBlockWords()
@@ -63,7 +84,10 @@ QStringList inventedBlockWords()
     return words;
 }
 
-QStringList dictionaryLines() { return confusionLines().mid(kInventedLines); }
+QStringList dictionaryLines()
+{
+    return confusionLines().mid(kInventedLines);
+}
 
 QStringList dictionaryBlockWords()
 {
@@ -81,7 +105,10 @@ QStringList topicEntries()
     return entries;
 }
 
-QStringList objectEntries() { return randomWordsLines().mid(kTopicLines); }
+QStringList objectEntries()
+{
+    return randomWordsLines().mid(kTopicLines);
+}
 
 // The first pair of neighbours out of alphabetical order (letters compared without regard to case),
 // or an empty string when all are in order.
@@ -220,10 +247,10 @@ private Q_SLOTS:
             int line, shortest, longest;
         } wrapped[] = {{6, 380, 420}, {7, 950, 1050}, {8, 380, 420}};
         for (const auto &w : wrapped)
-            QVERIFY2(lines[w.line].size() >= w.shortest && lines[w.line].size() <= w.longest,
-                     qPrintable(QStringLiteral("line %1 of the block: %2 characters")
-                                    .arg(w.line + 1)
-                                    .arg(lines[w.line].size())));
+            QVERIFY2(
+                lines[w.line].size() >= w.shortest && lines[w.line].size() <= w.longest,
+                qPrintable(
+                    QStringLiteral("line %1 of the block: %2 characters").arg(w.line + 1).arg(lines[w.line].size())));
     }
 
     void dictionaryWords()
@@ -266,8 +293,7 @@ private Q_SLOTS:
             const QStringList runEntries = entries.mid(run * kTopicRun, kTopicRun);
             QVERIFY2(firstOutOfOrder(runEntries).isEmpty(), qPrintable(firstOutOfOrder(runEntries)));
             if (run > 0)
-                QVERIFY2(before(runEntries.first(), entries[run * kTopicRun - 1]),
-                         qPrintable(runEntries.first()));
+                QVERIFY2(before(runEntries.first(), entries[run * kTopicRun - 1]), qPrintable(runEntries.first()));
             const QChar first = runEntries.first()[0];
             if (run == 1)
                 QVERIFY2(isDigit(first), qPrintable(runEntries.first()));

@@ -67,8 +67,8 @@ class TestWorkshop : public QObject
     QString shown() const
     {
         QStringList names;
-        for (const char *control : {"Text6", "Label1", "Label2", "Text1", "Text2", "Text3", "Text4", "Text5",
-                                    "Text7", "Text8", "Text9", "Text10", "Text11"}) {
+        for (const char *control : {"Text6", "Label1", "Label2", "Text1", "Text2", "Text3", "Text4", "Text5", "Text7",
+                                    "Text8", "Text9", "Text10", "Text11"}) {
             if (!get<QWidget>(control)->isHidden())
                 names << QLatin1String(control);
         }
@@ -78,10 +78,7 @@ class TestWorkshop : public QObject
     void setPath(const QString &path) { main->findChild<QLineEdit *>(QStringLiteral("Text7"))->setText(path); }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        session::start(dir);
-    }
+    void initTestCase() { session::start(dir); }
 
     void init()
     {

@@ -49,8 +49,7 @@ const ui::Control kLayout[] = {
     {"Text11", Kind::TextBox, "Answer 5", 120, 3360, 8295, 315},
     {"Command1", Kind::Button, "", 6120, 3960, 2295, 495},
     {"Check10", Kind::CheckBox, "People", 120, 4200, 855, 255},
-    {"Text6", Kind::MultiLineBox, "Instructions", kInstructionsLeft, kInstructionsTop, kInstructionsWidth,
-     kFullHeight},
+    {"Text6", Kind::MultiLineBox, "Instructions", kInstructionsLeft, kInstructionsTop, kInstructionsWidth, kFullHeight},
 };
 
 // What each layout shows of the instructions box, the prompt lines, the name boxes and the answer lines.
@@ -84,12 +83,11 @@ QString introductionText()
     const workshop::Paragraphs intro = workshop::introduction();
     QStringList paragraphs;
     for (std::size_t i = 0; i < intro.count; ++i)
-        paragraphs << QString::fromLatin1(intro.first[i])
-                          .replace(QLatin1String("%1"), QLatin1String(makers::kWebAddress));
+        paragraphs
+            << QString::fromLatin1(intro.first[i]).replace(QLatin1String("%1"), QLatin1String(makers::kWebAddress));
     paragraphs << info::studyQuestions() << QString::fromLatin1(makers::kTeamName);
-    return paragraphs.join(kLineBreak + kLineBreak) + kLineBreak + QLatin1String(makers::kWebAddress)
-           + kLineBreak + QLatin1String(makers::kEmailAddress) + kLineBreak + kLineBreak + kLineBreak
-           + kLineBreak;
+    return paragraphs.join(kLineBreak + kLineBreak) + kLineBreak + QLatin1String(makers::kWebAddress) + kLineBreak +
+           QLatin1String(makers::kEmailAddress) + kLineBreak + kLineBreak + kLineBreak + kLineBreak;
 }
 
 QString storyboardText(const workshop::Step &step)
@@ -117,8 +115,7 @@ QString mainWindowPath()
 
 } // namespace
 
-Form15::Form15(QWidget *parent)
-    : QWidget(parent)
+Form15::Form15(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form15"));
     setAttribute(Qt::WA_DeleteOnClose);

@@ -20,7 +20,7 @@ class QPushButton;
 namespace workshop {
 struct Step;
 enum class Layout;
-}
+} // namespace workshop
 
 class Form15 : public QWidget
 {
@@ -43,7 +43,7 @@ private:
     QPlainTextEdit *Text6 = nullptr; // the instructions box
     QLabel *Label1 = nullptr;        // the prompt lines
     QLabel *Label2 = nullptr;
-    QLabel *Label3 = nullptr; // the step caption
+    QLabel *Label3 = nullptr;             // the step caption
     std::array<QLineEdit *, 5> names{};   // Text1 to Text5
     std::array<QLineEdit *, 5> answers{}; // Text7 to Text11
     QPushButton *Command1 = nullptr;

@@ -103,16 +103,11 @@ constexpr char kAnotherCharacter[] =
     "Choose another character from the People window (in the main window) or from a magazine or newspaper.";
 constexpr char kActionsLine[] =
     "Staying with the same character, write five typical actions or behaviours of this person.";
-constexpr char kPersonality1[] =
-    "Write down five personality characteristics of this person (this is character 1).";
-constexpr char kPersonality2[] =
-    "Write down five personality characteristics of this person (this is character 2).";
-constexpr char kPersonality3[] =
-    "Write down five personality characteristics of this person (this is character 3).";
-constexpr char kPersonality4[] =
-    "Write down five personality characteristics of this person (this is character 4).";
-constexpr char kPersonality5[] =
-    "Write down five personality characteristics of this person (this is character 5).";
+constexpr char kPersonality1[] = "Write down five personality characteristics of this person (this is character 1).";
+constexpr char kPersonality2[] = "Write down five personality characteristics of this person (this is character 2).";
+constexpr char kPersonality3[] = "Write down five personality characteristics of this person (this is character 3).";
+constexpr char kPersonality4[] = "Write down five personality characteristics of this person (this is character 4).";
+constexpr char kPersonality5[] = "Write down five personality characteristics of this person (this is character 5).";
 
 // The dialogue series: an opener on the first prompt line, the situation that ends its sentence on the
 // second.
@@ -122,8 +117,7 @@ constexpr char kOpener2[] = // its situations begin "you have had"
     "In the boxes below, write a few words representing five interesting conversations or arguments ";
 constexpr char kOpener3[] = // its situation begins "imagine having"
     "In the boxes below, write a few words representing five conversations you can ";
-constexpr char kOpener4[] =
-    "In the boxes below, write a few words representing five conversations you have had ";
+constexpr char kOpener4[] = "In the boxes below, write a few words representing five conversations you have had ";
 constexpr char kOpener5[] = "In the boxes below, write a few words representing five interesting (or not) "
                             "conversations you have had ";
 
@@ -159,8 +153,8 @@ constexpr Step kScript[] = {
      "Choose famous actors you like: it helps you, and later your reader, to visualise the characters.",
      Instructions::Keep, nullptr, 0, nullptr, false, nullptr},
     {4, Layout::List, Record::Names, true,
-     "Choose a character from the People window (in the main window) or from a magazine or newspaper.",
-     kPersonality1, Instructions::Keep, nullptr, 0, nullptr, false, nullptr},
+     "Choose a character from the People window (in the main window) or from a magazine or newspaper.", kPersonality1,
+     Instructions::Keep, nullptr, 0, nullptr, false, nullptr},
     list(5, "", kActionsLine),
     list(6, kAnotherCharacter, kPersonality2),
     list(7, "", kActionsLine),
@@ -173,8 +167,8 @@ constexpr Step kScript[] = {
 
     // Conversations remembered, as a store of dialogue. The message comes up over the emptied answer
     // lines, before the first situation is shown.
-    {14, Layout::List, Record::Prompt, true, kOpener1, "in a bar or on a social occasion.",
-     Instructions::Keep, nullptr, 0, kDialogueMessage, false, nullptr},
+    {14, Layout::List, Record::Prompt, true, kOpener1, "in a bar or on a social occasion.", Instructions::Keep, nullptr,
+     0, kDialogueMessage, false, nullptr},
     list(15, kOpener1, "while playing your favourite sport."),
     list(16, kOpener1, "with a lover, or about the lack of one."),
     list(17, kOpener2, "you have had with members of your family."),
@@ -221,8 +215,7 @@ constexpr Step kScript[] = {
          "What would motivate him or her to act?"),
     list(50, "List five ideas that would let you introduce obstacles ",
          "that prevent your main character from fulfilling his or her need."),
-    list(51, "What could your main character do, or what could happen to him or her, to ",
-         "push the action forward?"),
+    list(51, "What could your main character do, or what could happen to him or her, to ", "push the action forward?"),
     list(52, "Open the People window and look at the elderly couple in its bottom-left corner.",
          "List five dramatic events that could have turned them from friends into lovers."),
     list(53, kCamels, "List five dramatic events that could have made them set out on a long journey."),

@@ -46,9 +46,9 @@ struct Step {
     Instructions instructions;
     const char *const *paragraphs; // for Story and Storyboard
     std::size_t paragraphCount;
-    const char *message;     // a message box (two paragraphs, "\r\n\r\n" between), or null
-    bool messageLast;        // shown once the step is complete; otherwise before the prompt lines are set
-    const char *caption;     // the step caption; null for "Step " and the number
+    const char *message; // a message box (two paragraphs, "\r\n\r\n" between), or null
+    bool messageLast;    // shown once the step is complete; otherwise before the prompt lines are set
+    const char *caption; // the step caption; null for "Step " and the number
 };
 
 constexpr int kSteps = 57;
