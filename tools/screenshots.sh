@@ -34,8 +34,9 @@ menu=22 # the menu bar above the client area
 # Clicks a point of the main window's client area, in pixels.
 click() { xdotool mousemove --window "$main" "$1" $(($2 + menu)) click 1; sleep 0.2; }
 
-click 330 372 # the path box
-xdotool type --delay 5 "$work/ideas.txt"
+mkdir -p "$work/Documents"
+click 330 372 # the path box: a path under the home folder
+xdotool type --delay 5 "Documents/ideas.txt"
 click 548 332 # Start
 sleep 0.5
 answers=("Lend bicycles from the reception desk" "A shower room in the basement"
