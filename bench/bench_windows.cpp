@@ -53,6 +53,7 @@ int main(int argc, char *argv[])
     constexpr int kOpenings = 15;
     for (stimuli::Id id : kWindows) {
         std::vector<double> times;
+        QString name;
         for (int i = 0; i < kOpenings; ++i) {
             QElapsedTimer timer;
             timer.start();
@@ -60,12 +61,13 @@ int main(int argc, char *argv[])
             QWidget *window = windowOf(id);
             window->grab(); // the first paint, as the screen would get it
             times.push_back(timer.nsecsElapsed() / 1000.0);
+            name = window->objectName() + QLatin1Char(' ') + window->windowTitle().left(24);
             window->close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         std::sort(times.begin(), times.end());
-        std::printf("%-46s open + first paint: median %7.0f us, fastest %7.0f us\n",
-                    qPrintable(QStringLiteral("Form%1").arg(int(id))), times[kOpenings / 2], times.front());
+        std::printf("%-32s open + first paint: median %6.0f us, fastest %6.0f us\n", qPrintable(name),
+                    times[kOpenings / 2], times.front());
     }
 
     const long before = residentKiB();
