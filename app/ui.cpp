@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QTextCursor>
 
+#include <limits>
+
 namespace ui {
 namespace {
 
@@ -24,8 +26,12 @@ QWidget *create(QWidget *parent, const Control &control)
         return new QPushButton(caption, parent);
     case Kind::CheckBox:
         return new QCheckBox(caption, parent);
-    case Kind::TextBox:
-        return new QLineEdit(parent);
+    case Kind::TextBox: {
+        // No length limit of its own: an answer is kept whole, however long.
+        auto *box = new QLineEdit(parent);
+        box->setMaxLength(std::numeric_limits<int>::max());
+        return box;
+    }
     case Kind::MultiLineBox: {
         auto *box = new QPlainTextEdit(parent);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -29,6 +29,7 @@
 #include <QUrl>
 
 #include <climits>
+#include <limits>
 
 namespace {
 
@@ -197,7 +198,7 @@ private Q_SLOTS:
             QCOMPARE(label->text(), caption);
         } else if (auto *line = qobject_cast<QLineEdit *>(control)) {
             QCOMPARE(line->text(), QString());
-            QCOMPARE(line->maxLength(), 32767); // Qt's largest
+            QCOMPARE(line->maxLength(), std::numeric_limits<int>::max());
         } else if (auto *box = qobject_cast<QPlainTextEdit *>(control)) {
             QCOMPARE(box->toPlainText(), QString());
         }
@@ -405,6 +406,20 @@ private Q_SLOTS:
         QByteArray logged = golden.mid(int(qstrlen("Notes from last week")));
         logged.replace("----------------------------\r\n\r\n", "----------------------------\r\n");
         QCOMPARE(log().toUtf8(), logged);
+    }
+
+    void longAnswerReachesTheFileWhole()
+    {
+        const QString file = path("long-answer.txt");
+        get<QLineEdit>("Text7")->setText(file);
+        press();
+        show(22);
+        const QString longAnswer = QString(100000, QLatin1Char('w')) + QStringLiteral(" end");
+        answer(0)->insert(longAnswer); // pasted
+        for (int i = 1; i < 5; ++i)
+            answer(i)->insert(QStringLiteral("short"));
+        press();
+        QVERIFY(contents(file).contains("Idea 1 " + longAnswer.toUtf8() + "\r\nIdea 2 short"));
     }
 
     void editedLogIsExtendedAsItStands()
