@@ -56,11 +56,11 @@ void message(QWidget *parent, QMessageBox::Icon icon, const QString &text)
 
 } // namespace
 
-QFont font(const FontSpec &spec)
+QFont font(const FontSpec &wanted)
 {
-    QFont result(QString::fromLatin1(spec.family));
-    result.setPointSizeF(spec.points);
-    result.setBold(spec.bold);
+    QFont result(QString::fromLatin1(wanted.family));
+    result.setPointSizeF(wanted.points);
+    result.setBold(wanted.bold);
     return result;
 }
 

@@ -39,7 +39,7 @@ struct Control {
     FontSpec font = {};
 };
 
-QFont font(const FontSpec &spec);
+QFont font(const FontSpec &wanted);
 
 // The layouts name Windows faces; registers the metric-compatible families that stand in for them.
 void substituteFonts();

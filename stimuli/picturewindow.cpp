@@ -46,13 +46,13 @@ PictureWindow::PictureWindow(const stimuli::PictureLayout &layout)
 {
     QWidget *previous = nullptr;
     for (std::size_t i = 0; i < layout.count; ++i) {
-        const stimuli::PictureBox &spec = layout.boxes[i];
+        const stimuli::PictureBox &entry = layout.boxes[i];
         // An animated picture is read for its first frame only: it stays still.
-        const QImage picture(stimuli::picturePath(layout, spec));
+        const QImage picture(stimuli::picturePath(layout, entry));
         auto *box = new PictureBox(this, layout.style, picture);
-        box->setObjectName(QString::fromLatin1(spec.box));
-        box->setAccessibleName(QString::fromLatin1(spec.subject));
-        box->setGeometry(ui::twips(spec.left), ui::twips(spec.top), ui::twips(spec.width), ui::twips(spec.height));
+        box->setObjectName(QString::fromLatin1(entry.box));
+        box->setAccessibleName(QString::fromLatin1(entry.subject));
+        box->setGeometry(ui::twips(entry.left), ui::twips(entry.top), ui::twips(entry.width), ui::twips(entry.height));
         // Where boxes overlap, the one listed earlier lies on top.
         if (previous)
             box->stackUnder(previous);

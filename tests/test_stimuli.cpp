@@ -136,32 +136,32 @@ private Q_SLOTS:
         QFETCH(bool, openAfter);
         QFETCH(bool, tickedAfter);
         QFETCH(bool, inFront);
-        const Box &spec = kBoxes[box];
-        auto *check = get<QCheckBox>(spec.name);
+        const Box &entry = kBoxes[box];
+        auto *check = get<QCheckBox>(entry.name);
 
         if (before == Before::OpenTicked)
-            click(spec.name);
+            click(entry.name);
         if (before == Before::OpenClear)
-            stimuli::open(spec.window);
-        QCOMPARE(openWindow(spec.window) != nullptr, before != Before::ClosedClear);
+            stimuli::open(entry.window);
+        QCOMPARE(openWindow(entry.window) != nullptr, before != Before::ClosedClear);
         QCOMPARE(check->isChecked(), before == Before::OpenTicked);
-        QWidget *first = openWindow(spec.window);
+        QWidget *first = openWindow(entry.window);
         activateMain();
 
         switch (action) {
         case Action::UserToggle:
-            click(spec.name);
+            click(entry.name);
             break;
         case Action::WindowCloses:
-            openWindow(spec.window)->close();
+            openWindow(entry.window)->close();
             break;
         case Action::ExerciseOpens:
-            stimuli::open(spec.window);
+            stimuli::open(entry.window);
             break;
         }
         settle();
 
-        QWidget *window = openWindow(spec.window);
+        QWidget *window = openWindow(entry.window);
         QCOMPARE(window != nullptr, openAfter);
         QCOMPARE(check->isChecked(), tickedAfter);
         if (first && window)
@@ -370,15 +370,15 @@ private Q_SLOTS:
         QVERIFY(!window->windowIcon().isNull());
         const int border = layout.style == stimuli::BoxStyle::Gallery ? 1 : 2;
         for (std::size_t i = 0; i < layout.count; ++i) {
-            const stimuli::PictureBox &spec = layout.boxes[i];
-            auto *box = window->findChild<QWidget *>(QString::fromLatin1(spec.box));
-            QVERIFY2(box, spec.box);
+            const stimuli::PictureBox &entry = layout.boxes[i];
+            auto *box = window->findChild<QWidget *>(QString::fromLatin1(entry.box));
+            QVERIFY2(box, entry.box);
             QCOMPARE(box->geometry(),
-                     QRect(ui::twips(spec.left), ui::twips(spec.top), ui::twips(spec.width), ui::twips(spec.height)));
+                     QRect(ui::twips(entry.left), ui::twips(entry.top), ui::twips(entry.width), ui::twips(entry.height)));
             QVERIFY(!box->accessibleName().isEmpty());
 
             // The picture is drawn at its own size from the inner corner and cut at the inner edges.
-            const QImage picture(stimuli::picturePath(layout, spec));
+            const QImage picture(stimuli::picturePath(layout, entry));
             const QImage shown = box->grab().toImage();
             const QRect inner = QRect(QPoint(0, 0), box->size()).adjusted(border, border, -border, -border);
             const QPoint probes[] = {{0, 0},

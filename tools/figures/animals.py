@@ -77,10 +77,10 @@ def clip_pattern(cv, body, shapes, colour, alpha=1.0):
 # ---------------------------------------------------------------------------
 # Four-legged animals
 
-def _legs(cv, t, spec, colour, r_top, r_bot, hoof=None, hoof_h=0.05, paw=None):
-    """spec: list of (hip_u, hip_v, knee_du, foot_u) for each leg, in units of k.
+def _legs(cv, t, legs, colour, r_top, r_bot, hoof=None, hoof_h=0.05, paw=None):
+    """legs: list of (hip_u, hip_v, knee_du, foot_u) for each leg, in units of k.
     The foot stands on v = 0."""
-    for hu, hv, kdu, fu in spec:
+    for hu, hv, kdu, fu in legs:
         top = t(hu, hv)
         knee = t((hu + fu) / 2 + kdu, hv * 0.45)
         foot = t(fu, -hoof_h if hoof else 0.0 - r_bot * 0.6)

@@ -111,11 +111,11 @@ class Figure:
         self.foot_b, self.foot_f = self.leg_b[2], self.leg_f[2]
 
     @staticmethod
-    def _limb(root, spec, l1, l2):
-        if isinstance(spec, dict):
-            j, e = _ik(root, spec["to"], l1, l2, spec.get("bend", 1))
+    def _limb(root, pose, l1, l2):
+        if isinstance(pose, dict):
+            j, e = _ik(root, pose["to"], l1, l2, pose.get("bend", 1))
             return [root, j, e]
-        a1, a2 = spec
+        a1, a2 = pose
         j = add(root, d(a1), l1)
         return [root, j, add(j, d(a2), l2)]
 
