@@ -201,14 +201,14 @@ void Form1::buildControls()
 
 void Form1::buildMenus()
 {
-    File = menuBar()->addMenu(QStringLiteral("File"));
+    QMenu *File = menuBar()->addMenu(QStringLiteral("File"));
     File->setObjectName(QStringLiteral("File"));
     QAction *creativeWriting = File->addAction(QStringLiteral("Creative Writing"));
     creativeWriting->setObjectName(QStringLiteral("CreativeWriting"));
     connect(creativeWriting, &QAction::triggered, this, &Form15::open);
     File->menuAction()->setVisible(false);
 
-    Help = menuBar()->addMenu(QStringLiteral("Info"));
+    QMenu *Help = menuBar()->addMenu(QStringLiteral("Info"));
     Help->setObjectName(QStringLiteral("Help"));
     QAction *suggestions = Help->addAction(QStringLiteral("Suggestions"));
     suggestions->setObjectName(QStringLiteral("Help1"));

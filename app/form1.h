@@ -17,7 +17,6 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QTimer;
@@ -63,8 +62,6 @@ private:
     QCheckBox *Check9 = nullptr;          // "Cancel Timer"
     QPushButton *Command1 = nullptr;      // "Start", then "Next Step"
     QTimer *Timer1 = nullptr;
-    QMenu *File = nullptr;
-    QMenu *Help = nullptr;
 
     std::mt19937 generator;
 };

@@ -33,6 +33,12 @@ bool syncToDisk(QFile &file)
 #endif
 }
 
+// Every workshop record ends with an empty line, twenty hyphens and (with the append's own) two empty lines.
+QString closedByWorkshopDashes(const QString &text)
+{
+    return text + kLineBreak + kLineBreak + QString(20, QLatin1Char('-')) + kLineBreak + kLineBreak;
+}
+
 } // namespace
 
 QString resolve(const QString &path)
@@ -97,12 +103,12 @@ QString workshopRecord(const QString &header, const QStringList &answers)
     QString record = header;
     for (const QString &answer : answers)
         record += kLineBreak + kLineBreak + answer;
-    return storyboardRecord(record);
+    return closedByWorkshopDashes(record);
 }
 
 QString storyboardRecord(const QString &storyboard)
 {
-    return storyboard + kLineBreak + kLineBreak + QString(20, QLatin1Char('-')) + kLineBreak + kLineBreak;
+    return closedByWorkshopDashes(storyboard);
 }
 
 } // namespace ideasfile

@@ -38,6 +38,18 @@ QWidget *find(Id id)
     return window && window->isVisible() ? window : nullptr;
 }
 
+void open(Id id, const std::function<QWidget *()> &create)
+{
+    QWidget *window = find(id);
+    if (!window) {
+        window = create();
+        track(id, window);
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 void close(Id id)
 {
     if (QWidget *window = find(id)) {

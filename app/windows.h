@@ -7,6 +7,8 @@
  * here ever creates a window.
  */
 
+#include <functional>
+
 class QWidget;
 
 namespace windows {
@@ -35,11 +37,8 @@ void track(Id id, QWidget *window);
 // The open window of that kind, or null.
 QWidget *find(Id id);
 
-template <typename Window>
-Window *find(Id id)
-{
-    return static_cast<Window *>(find(id));
-}
+// Shows the one window of that kind, made by create() when none is open, and makes it the active window.
+void open(Id id, const std::function<QWidget *()> &create);
 
 // Closes the window if it is open; its own closing behaviour runs.
 void close(Id id);

@@ -39,14 +39,10 @@ Form2::~Form2() = default;
 
 void Form2::open(QWidget *mainWindow)
 {
-    QWidget *window = windows::find(windows::Id::Form2);
-    if (!window) {
-        window = new Form2;
+    windows::open(windows::Id::Form2, [mainWindow] {
+        auto *window = new Form2;
         window->setGeometry(
             QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window->size(), mainWindow->frameGeometry()));
-        windows::track(windows::Id::Form2, window);
-    }
-    window->show();
-    window->raise();
-    window->activateWindow();
+        return window;
+    });
 }

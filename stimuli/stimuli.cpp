@@ -43,14 +43,7 @@ void open(Id id)
 {
     if (id == Id::None)
         return;
-    QWidget *window = windows::find(windowOf(id));
-    if (!window) {
-        window = create(id);
-        windows::track(windowOf(id), window);
-    }
-    window->show();
-    window->raise();
-    window->activateWindow();
+    windows::open(windowOf(id), [id] { return create(id); });
 }
 
 void toggled(Id id, Toggle toggle, QCheckBox *box)

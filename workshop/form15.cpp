@@ -155,16 +155,12 @@ Form15::~Form15() = default;
 
 void Form15::open()
 {
-    QWidget *window = windows::find(windows::Id::Form15);
-    if (!window) {
-        window = new Form15;
+    windows::open(windows::Id::Form15, [] {
+        auto *window = new Form15;
         window->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window->size(),
                                                 window->screen()->availableGeometry()));
-        windows::track(windows::Id::Form15, window);
-    }
-    window->show();
-    window->raise();
-    window->activateWindow();
+        return window;
+    });
 }
 
 void Form15::closeEvent(QCloseEvent *event)
