@@ -1,5 +1,5 @@
 #include "app/form1.h"
-#include "app/ui.h"
+#include "core/ui.h"
 
 #include <QApplication>
 

@@ -2,8 +2,8 @@
 // took, median of several openings; then opens all twelve at once and prints the
 // resident memory of the process before and after.
 
-#include "app/ui.h"
-#include "app/windows.h"
+#include "core/ui.h"
+#include "core/windows.h"
 #include "stimuli/stimuli.h"
 
 #include <QApplication>

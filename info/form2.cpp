@@ -1,7 +1,7 @@
 #include "info/form2.h"
 
-#include "app/ui.h"
-#include "app/windows.h"
+#include "core/ui.h"
+#include "core/windows.h"
 #include "info/readme.h"
 
 #include <QPlainTextEdit>

@@ -1,6 +1,6 @@
 #include "stimuli/picturewindow.h"
 
-#include "app/ui.h"
+#include "core/ui.h"
 
 #include <QFrame>
 #include <QImage>

@@ -1,6 +1,6 @@
 #include "stimuli/stimuli.h"
 
-#include "app/windows.h"
+#include "core/windows.h"
 #include "stimuli/layouts.h"
 #include "stimuli/picturewindow.h"
 #include "stimuli/wordlistwindow.h"

@@ -1,6 +1,6 @@
 #include "stimuli/stimuluswindow.h"
 
-#include "app/ui.h"
+#include "core/ui.h"
 
 #include <QCloseEvent>
 

@@ -1,6 +1,6 @@
 #include "stimuli/wordlistwindow.h"
 
-#include "app/ui.h"
+#include "core/ui.h"
 #include "stimuli/wordlists.h"
 
 #include <QApplication>

@@ -7,8 +7,8 @@
  */
 
 #include "app/form1.h"
-#include "app/settingsstore.h"
-#include "app/ui.h"
+#include "core/settingsstore.h"
+#include "core/ui.h"
 
 #include <QApplication>
 #include <QFile>

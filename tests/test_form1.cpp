@@ -2,10 +2,10 @@
 // ideas-file row, and what reaches the log box and the ideas file.
 
 #include "app/form1.h"
-#include "app/settingsstore.h"
-#include "app/ui.h"
-#include "app/windows.h"
 #include "catalogue/catalogue.h"
+#include "core/settingsstore.h"
+#include "core/ui.h"
+#include "core/windows.h"
 #include "modal.h"
 #include "session.h"
 

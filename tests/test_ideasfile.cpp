@@ -1,6 +1,6 @@
 // The ideas file: creating it, appending to it, and the exercise record's layout.
 
-#include "app/ideasfile.h"
+#include "core/ideasfile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 // The exercise timer, the Read Me window and the Info menu, driven through the main window.
 
 #include "app/form1.h"
-#include "app/settingsstore.h"
-#include "app/ui.h"
-#include "app/windows.h"
+#include "core/settingsstore.h"
+#include "core/ui.h"
+#include "core/windows.h"
 #include "info/readme.h"
 #include "modal.h"
 #include "session.h"

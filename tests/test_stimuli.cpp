@@ -2,15 +2,15 @@
 // boxes follow them, and what the galleries, charts and word lists show.
 
 #include "app/form1.h"
-#include "app/settingsstore.h"
-#include "app/ui.h"
-#include "app/windows.h"
+#include "catalogue/catalogue.h"
+#include "core/settingsstore.h"
+#include "core/ui.h"
+#include "core/windows.h"
 #include "modal.h"
 #include "session.h"
 #include "stimuli/layouts.h"
 #include "stimuli/stimuli.h"
 #include "stimuli/wordlists.h"
-#include "catalogue/catalogue.h"
 
 #include <QCheckBox>
 #include <QImageReader>

@@ -2,9 +2,9 @@
 // layouts, and a whole run of the script compared byte for byte with a golden file.
 
 #include "app/form1.h"
-#include "app/settingsstore.h"
-#include "app/ui.h"
-#include "app/windows.h"
+#include "core/settingsstore.h"
+#include "core/ui.h"
+#include "core/windows.h"
 #include "modal.h"
 #include "session.h"
 #include "stimuli/stimuli.h"

@@ -1,8 +1,8 @@
 #include "workshop/form15.h"
 
-#include "app/ideasfile.h"
-#include "app/ui.h"
-#include "app/windows.h"
+#include "core/ideasfile.h"
+#include "core/ui.h"
+#include "core/windows.h"
 #include "info/makers.h"
 #include "info/readme.h"
 #include "stimuli/stimuli.h"

@@ -1,4 +1,4 @@
-#include "app/windows.h"
+#include "core/windows.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "app/ideasfile.h"
+#include "core/ideasfile.h"
 
 #include <QDir>
 #include <QFile>
