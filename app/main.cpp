@@ -3,10 +3,19 @@
 
 #include <QApplication>
 
+#include <csignal>
+
 int main(int argc, char *argv[])
 {
+    // A write to a pipe whose reader has gone, or past a file-size limit, must fail like any other
+    // write and be reported, not end the program with the user's answers still unsaved.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brightmill"));
+    // Under Wayland the window is matched to its menu entry by this name, as StartupWMClass does on X11.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.brightmill.Brightmill"));
     QApplication::setWindowIcon(ui::programIcon());
 
     ui::substituteFonts();
