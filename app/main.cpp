@@ -9,8 +9,12 @@ int main(int argc, char *argv[])
 {
     // A write to a pipe whose reader has gone, or past a file-size limit, must fail like any other
     // write and be reported, not end the program with the user's answers still unsaved.
+#ifdef SIGPIPE
     std::signal(SIGPIPE, SIG_IGN);
+#endif
+#ifdef SIGXFSZ
     std::signal(SIGXFSZ, SIG_IGN);
+#endif
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brightmill"));
