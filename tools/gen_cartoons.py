@@ -15,6 +15,12 @@ Writes, under stimuli/assets/ (next to this tools/ folder):
   insight/Picture1.gif       the process leading to insight
   themes/Picture1.gif        a core problem, its themes and their ideas
 
+and beside each picture its @2x file (Picture1@2x.gif ...) for high-DPI
+screens: the same picture drawn again at twice its pixel size from the same
+shapes, so that a box shows the same part of it at either size. The program
+shows a cartoon still, at its first frame, so an @2x cartoon holds that frame
+alone, with the same transparency as its 1x file.
+
 The characters are drawn by cartoons/characters.py with the kit in
 cartoons/kit.py; the charts by cartoons/charts.py, whose text is set in
 DejaVu Sans from /usr/share/fonts/truetype/dejavu/. Every picture keeps a short
@@ -44,60 +50,72 @@ from cartoons.characters import CARTOONS  # noqa: E402
 ASSETS = os.path.join(HERE, os.pardir, "stimuli", "assets")
 
 
-def draw_cartoon(entry):
-    """The frames of one cartoon as RGBA images (opaque ones for a JPEG or
-    for a GIF without a transparent colour)."""
+def draw_cartoon(entry, scale=1, frames=None):
+    """The first frames of one cartoon (all of them by default) as RGBA
+    images (opaque ones for a JPEG or for a GIF without a transparent
+    colour), at scale times the picture's size."""
     w, h = entry["size"]
     bg = entry.get("bg")
-    frames = []
-    for i in range(entry["frames"]):
-        c = kit.Canvas(w, h, bg=bg, ow=entry.get("ow", 2.0))
+    drawn = []
+    for i in range(entry["frames"] if frames is None else frames):
+        c = kit.Canvas(w, h, bg=bg, ow=entry.get("ow", 2.0), scale=scale)
         entry["draw"](c, i, entry["frames"])
-        frames.append(c.result(hard_alpha=bg is None))
-    return frames
+        drawn.append(c.result(hard_alpha=bg is None))
+    return drawn
 
 
-def write_cartoons():
+def at_scale(path, scale):
+    """The file name Qt looks for on a screen of that many device pixels to a pixel."""
+    if scale == 1:
+        return path
+    stem, ext = os.path.splitext(path)
+    return "%s@%dx%s" % (stem, scale, ext)
+
+
+def write_cartoons(scale=1):
     folder = os.path.join(ASSETS, "cartoons")
     os.makedirs(folder, exist_ok=True)
     written = []
     for entry in CARTOONS:
-        frames = draw_cartoon(entry)
+        # Only the 1x file moves; the @2x file is the still the window shows.
+        frames = draw_cartoon(entry, scale, None if scale == 1 else 1)
         if entry.get("format") == "JPEG":
             path = os.path.join(folder, entry["box"] + ".jpg")
-            kit.save_jpeg(frames[0], path)
+            kit.save_jpeg(frames[0], at_scale(path, scale))
         else:
             path = os.path.join(folder, entry["box"] + ".gif")
-            kit.save_gif(frames, path, duration=entry.get("duration", 110),
+            kit.save_gif(frames, at_scale(path, scale), duration=entry.get("duration", 110),
                          transparent="bg" not in entry)
-        written.append(("cartoons", entry, path))
+        written.append(("cartoons", entry, path, scale))
     return written
 
 
-def write_charts():
+def write_charts(scale=1):
     written = []
     for entry in charts.CHARTS:
         folder = os.path.join(ASSETS, entry["folder"])
         os.makedirs(folder, exist_ok=True)
         path = os.path.join(folder, entry["box"] + ".gif")
-        img = entry["draw"]().convert("RGBA")
-        kit.save_gif([img], path, transparent=False)
-        written.append((entry["folder"], entry, path))
+        img = entry["draw"](scale).convert("RGBA")
+        kit.save_gif([img], at_scale(path, scale), transparent=False)
+        written.append((entry["folder"], entry, path, scale))
     return written
 
 
-def expected(entry):
+def expected(entry, scale=1):
     fmt = entry.get("format", "GIF")
-    frames = entry.get("frames", 1)
+    frames = entry.get("frames", 1) if scale == 1 else 1
     # A GIF drawn without a background colour has a transparent colour.
     transparent = fmt == "GIF" and "bg" not in entry
-    return fmt, tuple(entry["size"]), frames, transparent
+    w, h = entry["size"]
+    return fmt, (w * scale, h * scale), frames, transparent
 
 
-def outside_keep(path, entry):
+def outside_keep(path, entry, scale=1):
     """A chart must show nothing but its ground outside the part of it that
     its window shows."""
     kw, kh = entry["keep"]
+    kw, kh = kw * scale, kh * scale
     with Image.open(path) as im:
         rgb = im.convert("RGB")
     ground = Image.new("RGB", rgb.size, entry["bg"])
@@ -111,8 +129,9 @@ def check_and_report(written):
     """Reads every file back, checks it against its entry and prints the table."""
     problems = []
     rows = []
-    for folder, entry, path in written:
-        fmt, size, frames, transparent = expected(entry)
+    for folder, entry, base, scale in written:
+        path = at_scale(base, scale)
+        fmt, size, frames, transparent = expected(entry, scale)
         with Image.open(path) as im:
             got_frames = getattr(im, "n_frames", 1)
             got_transparent = "transparency" in im.info
@@ -120,9 +139,11 @@ def check_and_report(written):
         if got != (fmt, size, frames, transparent):
             problems.append("%s: expected %r, got %r" % (path, (fmt, size, frames, transparent), got))
         if "keep" in entry:
-            problems += outside_keep(path, entry)
+            problems += outside_keep(path, entry, scale)
         if os.path.getsize(path) > 60000:
             problems.append("%s: %d bytes" % (path, os.path.getsize(path)))
+        if scale != 1:
+            continue
         rows.append("%s %s %s %dx%d %d %s %s" % (
             folder, entry["box"], got[0], got[1][0], got[1][1], got[2],
             "yes" if got[3] else "no", entry["desc"]))
@@ -135,7 +156,9 @@ def check_and_report(written):
 
 
 def main():
-    written = write_cartoons() + write_charts()
+    written = []
+    for scale in (1, 2):
+        written += write_cartoons(scale) + write_charts(scale)
     check_and_report(written)
 
 

@@ -10,6 +10,10 @@ Writes into stimuli/assets/ (next to this tools/ folder):
   animals/Picture1.jpg ... animals/Picture23.jpg 19 pictures of animals, one
                                                  animal each, in a simple setting
 
+Beside each one goes its @2x file (Picture1@2x.jpg ...) for high-DPI screens:
+the same picture drawn again at twice its pixel size, so that a box shows the
+same part of it at either size.
+
 Every picture is drawn from shapes by the illustration kit in tools/figures/
 (a jointed person with clothes and hair, animals, props and scenery), at four
 times its size, and scaled down. The tables below give each picture's box,
@@ -37,6 +41,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 from figures import animal_scenes as AS  # noqa: E402
+from figures import canvas  # noqa: E402
 from figures import people_scenes as PS  # noqa: E402
 
 OUT_DIR = os.path.join(HERE, os.pardir, "stimuli", "assets")
@@ -106,14 +111,19 @@ def save(img, path, fmt):
 
 def main():
     lines = []
-    for folder, table in GALLERIES:
-        out = os.path.join(OUT_DIR, folder)
-        os.makedirs(out, exist_ok=True)
-        for box, fmt, (w, h), scene, desc in table:
-            img = scene(w, h)
-            assert img.size == (w, h), (folder, box, img.size)
-            save(img, os.path.join(out, "%s.%s" % (box, fmt)), fmt)
-            lines.append("%s %s %s %dx%d %s" % (folder, box, "GIF" if fmt == "gif" else "JPEG", w, h, desc))
+    # Every picture at its own size, then every one again at twice its size.
+    for scale, suffix in ((1, ""), (2, "@2x")):
+        canvas.set_scale(scale)
+        for folder, table in GALLERIES:
+            out = os.path.join(OUT_DIR, folder)
+            os.makedirs(out, exist_ok=True)
+            for box, fmt, (w, h), scene, desc in table:
+                img = scene(w, h)
+                assert img.size == (w * scale, h * scale), (folder, box, scale, img.size)
+                save(img, os.path.join(out, "%s%s.%s" % (box, suffix, fmt)), fmt)
+                if scale == 1:
+                    lines.append("%s %s %s %dx%d %s" % (folder, box, "GIF" if fmt == "gif" else "JPEG", w, h, desc))
+    canvas.set_scale(1)
     for line in lines:
         print(line)
 

@@ -10,6 +10,10 @@ tools/ folder:
   light/Picture1.jpg .. Picture12.jpg          12 scenes about light, 111x85 .. 144x142
   kaleidoscopes/Picture1.jpg .. Picture12.jpg  12 kaleidoscopes, 64x60 each
 
+and beside each one its @2x file (Picture1@2x.jpg ...) for high-DPI screens:
+the same picture painted again at twice its pixel size, from the same shapes
+and seeds, so that a box shows the same part of it at either size.
+
 Every picture is painted by the code under tools/scenes/ (gradients, masks,
 value and cellular noise, layered silhouettes) at four times its size and
 scaled down. A gallery box shows only the top-left part of its picture
@@ -168,16 +172,41 @@ GALLERIES = [
 ]
 
 
-def path_of(folder, box):
-    return os.path.join(OUT_DIR, folder, box + ".jpg")
+# Every picture is written at its own size and at twice that size (the @2x file).
+SCALES = (1, 2)
+
+
+def path_of(folder, box, scale=1):
+    suffix = "" if scale == 1 else "@%dx" % scale
+    return os.path.join(OUT_DIR, folder, box + suffix + ".jpg")
 
 
 def write_all():
-    for folder, render, pictures, _ in GALLERIES:
-        os.makedirs(os.path.join(OUT_DIR, folder), exist_ok=True)
-        for box, w, h, painter, _ in pictures:
-            im = render(painter, w, h)
-            save_jpeg(im, path_of(folder, box))
+    for scale in SCALES:
+        for folder, render, pictures, _ in GALLERIES:
+            os.makedirs(os.path.join(OUT_DIR, folder), exist_ok=True)
+            for box, w, h, painter, _ in pictures:
+                im = render(painter, w, h, scale)
+                save_jpeg(im, path_of(folder, box, scale))
+
+
+def check_file(p, w, h, most_bytes):
+    """A baseline RGB JPEG of w x h pixels, one frame, no metadata, not too large."""
+    problems = []
+    with Image.open(p) as im:
+        if im.format != "JPEG":
+            problems.append("%s: format %s" % (p, im.format))
+        if im.size != (w, h):
+            problems.append("%s: size %s, expected %dx%d" % (p, im.size, w, h))
+        if getattr(im, "n_frames", 1) != 1:
+            problems.append("%s: %d frames" % (p, im.n_frames))
+        if im.mode != "RGB" or "transparency" in im.info:
+            problems.append("%s: mode %s / transparency" % (p, im.mode))
+        if im.getexif():
+            problems.append("%s: carries EXIF data" % p)
+    if os.path.getsize(p) > most_bytes:
+        problems.append("%s: %d bytes, too large" % (p, os.path.getsize(p)))
+    return problems
 
 
 def check_all():
@@ -188,24 +217,13 @@ def check_all():
         if sorted(boxes) != sorted("Picture%d" % (i + 1) for i in range(len(pictures))):
             problems.append("%s: boxes are not Picture1..Picture%d" % (folder, len(pictures)))
         for box, w, h, _, desc in pictures:
+            for scale in SCALES:
+                problems += check_file(path_of(folder, box, scale), w * scale, h * scale, 20000 * scale * scale)
             p = path_of(folder, box)
-            with Image.open(p) as im:
-                if im.format != "JPEG":
-                    problems.append("%s: format %s" % (p, im.format))
-                if im.size != (w, h):
-                    problems.append("%s: size %s, expected %dx%d" % (p, im.size, w, h))
-                if getattr(im, "n_frames", 1) != 1:
-                    problems.append("%s: %d frames" % (p, im.n_frames))
-                if im.mode != "RGB" or "transparency" in im.info:
-                    problems.append("%s: mode %s / transparency" % (p, im.mode))
-                if im.getexif():
-                    problems.append("%s: carries EXIF data" % p)
             if not (w0 <= w <= w1 and h0 <= h <= h1):
                 problems.append("%s: %dx%d outside %dx%d..%dx%d" % (p, w, h, w0, h0, w1, h1))
             if not 3 <= len(desc.split()) <= 8:
                 problems.append("%s: description %r is not 3 to 8 words" % (p, desc))
-            if os.path.getsize(p) > 20000:
-                problems.append("%s: %d bytes, too large" % (p, os.path.getsize(p)))
         sizes = [(w, h) for _, w, h, _, _ in pictures]
         if (w0, h0) not in sizes or (w1, h1) not in sizes:
             problems.append("%s: the smallest and largest allowed sizes are not both used" % folder)

@@ -5,8 +5,9 @@ Writes into stimuli/assets/ (next to this tools/ folder):
 
   icon16.png, icon32.png     16-colour palette images, index 0 fully transparent;
                              the window icon proper
-  icon48.png, icon128.png,   RGBA images of the same face, for a desktop icon theme
-  icon256.png
+  icon22.png, icon24.png,    RGBA images of the same face at the other sizes
+  icon48.png, icon64.png,    desktops ask for (panels, menus, docks, high-DPI
+  icon128.png, icon256.png   screens), for the window icon and the icon theme
 
 The 16 and 32 px faces are set by hand, pixel by pixel, in the character grids
 below; the large faces are drawn from the geometry below at four times their
@@ -245,6 +246,10 @@ def draw_large(size):
 
 # ---------------------------------------------------------------------------
 
+# The sizes drawn from the geometry; 16 and 32 are set by hand.
+LARGE_SIZES = (22, 24, 48, 64, 128, 256)
+
+
 def save_palette(img, path):
     img.save(path, format="PNG", transparency=TRANSPARENT, bits=4, optimize=False)
 
@@ -253,7 +258,7 @@ def main():
     os.makedirs(OUT_DIR, exist_ok=True)
     save_palette(draw_grid(FACE_16), os.path.join(OUT_DIR, "icon16.png"))
     save_palette(draw_grid(FACE_32), os.path.join(OUT_DIR, "icon32.png"))
-    for size in (48, 128, 256):
+    for size in LARGE_SIZES:
         draw_large(size).save(os.path.join(OUT_DIR, "icon%d.png" % size),
                               format="PNG", optimize=False)
 

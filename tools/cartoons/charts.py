@@ -5,6 +5,11 @@ Shapes and lines are drawn on the supersampled canvas of the kit and reduced;
 the text is then set at full size in DejaVu Sans, so that it stays crisp. Each
 chart is opaque, on a light ground, and keeps its content inside the part of
 the picture that its window shows (the "keep" size of its entry in CHARTS).
+Each drawing function takes a scale: 2 draws the @2x file, every position,
+line and type size doubled.
+
+The words of each chart are also in stimuli/layouts.cpp, as the picture's
+accessible description: keep the two in step.
 """
 
 import math
@@ -45,6 +50,28 @@ def left_text(d, x, y, text, f, fill=TEXT, spacing=3):
     asc, desc = f.getmetrics()
     for k, line in enumerate(text.split("\n")):
         d.text((x, y + k * (asc + desc + spacing)), line, font=f, fill=fill)
+
+
+class Lettering:
+    """Sets a chart's text on its finished picture: positions, type sizes and
+    line spacing in pixels of the picture at its own size, multiplied here by
+    the picture's scale."""
+
+    def __init__(self, img, scale):
+        self.d = ImageDraw.Draw(img)
+        self.k = scale
+
+    def font(self, size, bold=False):
+        return font(size * self.k, bold)
+
+    def text(self, x, y, text, size, bold=False, fill=TEXT):
+        self.d.text((x * self.k, y * self.k), text, font=self.font(size, bold), fill=fill)
+
+    def centred(self, x, y, text, size, bold=False, fill=TEXT, spacing=2):
+        centred(self.d, x * self.k, y * self.k, text, self.font(size, bold), fill, spacing * self.k)
+
+    def left(self, x, y, text, size, fill=TEXT, spacing=3):
+        left_text(self.d, x * self.k, y * self.k, text, self.font(size), fill, spacing * self.k)
 
 
 def edge_point(cx, cy, rx, ry, tx, ty):
@@ -95,9 +122,9 @@ CON_FILL, CON_EDGE = (186, 232, 164), (56, 140, 64)
 IDEA_FILL, IDEA_EDGE = (228, 246, 214), (90, 160, 80)
 
 
-def concept_fan():
+def concept_fan(scale=1):
     W, H = 450, 350
-    c = Canvas(W, H, bg=GROUND)
+    c = Canvas(W, H, bg=GROUND, scale=scale)
     problem = (272, 150, 50, 50)
     concept = (136, 150, 40, 40)
     solutions = ["Car\nsharing", "Better\nbuses", "Cycle\nlanes", "Park\nand ride", "Road\ntolls"]
@@ -124,23 +151,20 @@ def concept_fan():
     note = (10, 286, 434, 342)
     c.rrect(note[0], note[1], note[2], note[3], 6, (255, 250, 222), ow=1.4, oc=(200, 170, 90))
     img = c.result(hard_alpha=False).convert("RGB")
-    d = ImageDraw.Draw(img)
-    d.text((10, 6), "Concept fan", font=font(15, True), fill=TEXT)
-    d.text((10, 26), "a worked example", font=font(11), fill=NOTE)
-    f_small = font(10)
-    centred(d, problem[0], problem[1] - problem[3] - 12, "The problem", f_small, NOTE)
-    centred(d, concept[0] + 44, concept[1] + concept[3] + 12, "Broader concept", f_small, NOTE)
-    centred(d, (problem[0] + concept[0]) / 2 + 3, problem[1] - 11, "why?", font(10, True), LINE)
-    centred(d, problem[0], problem[1], "Reduce\ntraffic\nin town", font(13, True))
-    centred(d, concept[0], concept[1], "Fewer\njourneys", font(12, True))
-    f = font(10)
-    for s, t in zip(sol_shapes, solutions):
-        centred(d, s[0], s[1], t, f)
-    for s, t in zip(idea_shapes, ideas):
-        centred(d, s[0], s[1], t, f)
-    left_text(d, 20, 293, "Stuck? Step back from the problem to a broader concept (ask \"why?\"),\n"
-              "then fan out new ideas from that concept as well as from the problem.",
-              font(11), TEXT, spacing=5)
+    t = Lettering(img, scale)
+    t.text(10, 6, "Concept fan", 15, bold=True)
+    t.text(10, 26, "a worked example", 11, fill=NOTE)
+    t.centred(problem[0], problem[1] - problem[3] - 12, "The problem", 10, fill=NOTE)
+    t.centred(concept[0] + 44, concept[1] + concept[3] + 12, "Broader concept", 10, fill=NOTE)
+    t.centred((problem[0] + concept[0]) / 2 + 3, problem[1] - 11, "why?", 10, bold=True, fill=LINE)
+    t.centred(problem[0], problem[1], "Reduce\ntraffic\nin town", 13, bold=True)
+    t.centred(concept[0], concept[1], "Fewer\njourneys", 12, bold=True)
+    for s, words in zip(sol_shapes, solutions):
+        t.centred(s[0], s[1], words, 10)
+    for s, words in zip(idea_shapes, ideas):
+        t.centred(s[0], s[1], words, 10)
+    t.left(20, 293, "Stuck? Step back from the problem to a broader concept (ask \"why?\"),\n"
+           "then fan out new ideas from that concept as well as from the problem.", 11, spacing=5)
     return img
 
 
@@ -169,9 +193,9 @@ def bulb(c, x, y, r):
     c.line([(x - r * 0.45, y + r * 1.25), (x + r * 0.45, y + r * 1.25)], 1.0, LINE)
 
 
-def insight():
+def insight(scale=1):
     W, H = 520, 400
-    c = Canvas(W, H, bg=GROUND)
+    c = Canvas(W, H, bg=GROUND, scale=scale)
     x0, bw, gap = 12, 84, 15
     top, bot = 146, 216
     boxes = [(x0 + k * (bw + gap), top, x0 + k * (bw + gap) + bw, bot) for k in range(5)]
@@ -194,17 +218,15 @@ def insight():
         arrow(c, (x, y - 1), (x, bot + 4), LINE, 1.4, 6)
     bulb(c, 470, 44, 17)
     img = c.result(hard_alpha=False).convert("RGB")
-    d = ImageDraw.Draw(img)
-    d.text((14, 12), "The process leading to insight", font=font(19, True), fill=TEXT)
-    d.text((14, 40), "Aha! or eureka: how to make the bright idea more likely", font=font(12), fill=NOTE)
-    centred(d, (bx0 + bx1) / 2, 104, "Let the unconscious mind take over", font(12, True), (130, 60, 140))
-    f = font(11, True)
-    for k, (a, t, b, u) in enumerate(boxes):
-        centred(d, (a + b) / 2, t, str(k + 1), font(11, True), (255, 255, 255))
-        centred(d, (a + b) / 2, (t + u) / 2 + 4, STAGES[k], f)
-    centred(d, (xa + xb) / 2, y + 20, "Feedback: go back and forth between the stages as often as needed",
-            font(11), TEXT)
-    centred(d, (xa + xb) / 2, y + 40, "until the insight comes", font(11), TEXT)
+    t = Lettering(img, scale)
+    t.text(14, 12, "The process leading to insight", 19, bold=True)
+    t.text(14, 40, "Aha! or eureka: how to make the bright idea more likely", 12, fill=NOTE)
+    t.centred((bx0 + bx1) / 2, 104, "Let the unconscious mind take over", 12, bold=True, fill=(130, 60, 140))
+    for k, (a, top, b, u) in enumerate(boxes):
+        t.centred((a + b) / 2, top, str(k + 1), 11, bold=True, fill=(255, 255, 255))
+        t.centred((a + b) / 2, (top + u) / 2 + 4, STAGES[k], 11, bold=True)
+    t.centred((xa + xb) / 2, y + 20, "Feedback: go back and forth between the stages as often as needed", 11)
+    t.centred((xa + xb) / 2, y + 40, "until the insight comes", 11)
     return img
 
 
@@ -221,9 +243,9 @@ THEME_FILLS = [(190, 224, 255), (204, 238, 196), (255, 222, 196), (244, 214, 244
 THEME_EDGES = [(60, 112, 190), (60, 150, 80), (210, 120, 60), (160, 90, 170), (190, 150, 20)]
 
 
-def themes():
+def themes(scale=1):
     W, H = 450, 450
-    c = Canvas(W, H, bg=GROUND)
+    c = Canvas(W, H, bg=GROUND, scale=scale)
     cx, cy = 222, 212
     core = (cx, cy, 56, 56)
     theme_shapes, idea_shapes = [], []
@@ -245,14 +267,14 @@ def themes():
         bubble(c, theme_shapes[k], THEME_FILLS[k], THEME_EDGES[k], 2.0)
     bubble(c, core, (255, 206, 110), (196, 120, 20), 2.6)
     img = c.result(hard_alpha=False).convert("RGB")
-    d = ImageDraw.Draw(img)
-    d.text((8, 6), "Themes", font=font(15, True), fill=TEXT)
-    centred(d, cx, cy, "How can the\nmuseum attract\nmore visitors?", font(11, True))
+    t = Lettering(img, scale)
+    t.text(8, 6, "Themes", 15, bold=True)
+    t.centred(cx, cy, "How can the\nmuseum attract\nmore visitors?", 11, bold=True)
     for k in range(5):
-        t = theme_shapes[k]
-        centred(d, t[0], t[1], THEMES[k][0], font(11, True))
+        theme = theme_shapes[k]
+        t.centred(theme[0], theme[1], THEMES[k][0], 11, bold=True)
         for s, label in zip(idea_shapes[k], THEMES[k][1]):
-            centred(d, s[0], s[1], label, font(10), spacing=1)
+            t.centred(s[0], s[1], label, 10, spacing=1)
     return img
 
 

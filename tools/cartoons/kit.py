@@ -4,6 +4,8 @@ JPEG files.
 
 Coordinates are in pixels of the finished picture (floats allowed, y down);
 the canvas draws at SS times that size and the frames are reduced at the end.
+A canvas made with scale=2 draws the same picture at twice its pixel size (the
+@2x file for high-DPI screens) from the same coordinates.
 Everything here is plain geometry: no randomness, so the same calls give the
 same bytes.
 """
@@ -183,33 +185,37 @@ def zigzag_pts(cx, cy, rx, ry, teeth, depth, phase=0.0):
 class Canvas:
     """A supersampled RGBA drawing surface with cartoon drawing primitives.
 
-    ow is the default outline width in picture pixels.
+    ow is the default outline width in picture pixels; scale the number of
+    finished pixels to a picture pixel.
     """
 
-    def __init__(self, w, h, bg=None, ow=2.0):
+    def __init__(self, w, h, bg=None, ow=2.0, scale=1):
         self.w, self.h = w, h
         self.ow = ow
+        self.scale = scale
+        self.k = SS * scale  # canvas pixels per picture pixel
         fill = (bg + (255,)) if bg else (0, 0, 0, 0)
-        self.img = Image.new("RGBA", (w * SS, h * SS), fill)
+        self.img = Image.new("RGBA", (w * self.k, h * self.k), fill)
         self.d = ImageDraw.Draw(self.img)
 
     # -- low level ---------------------------------------------------------
 
-    @staticmethod
-    def _s(pts):
-        return [(x * SS, y * SS) for x, y in pts]
+    def _s(self, pts):
+        k = self.k
+        return [(x * k, y * k) for x, y in pts]
 
     def dot(self, x, y, r, col):
         """A filled disc with no outline."""
         if r <= 0:
             return
-        self.d.ellipse([(x - r) * SS, (y - r) * SS, (x + r) * SS, (y + r) * SS], fill=col)
+        k = self.k
+        self.d.ellipse([(x - r) * k, (y - r) * k, (x + r) * k, (y + r) * k], fill=col)
 
     def line(self, pts, w, col, caps=True):
         """A stroke of width w along a polyline, round joints and caps."""
         if len(pts) < 2:
             return
-        self.d.line(self._s(pts), fill=col, width=max(1, int(round(w * SS))), joint="curve")
+        self.d.line(self._s(pts), fill=col, width=max(1, int(round(w * self.k))), joint="curve")
         if caps:
             self.dot(pts[0][0], pts[0][1], w / 2, col)
             self.dot(pts[-1][0], pts[-1][1], w / 2, col)
@@ -222,7 +228,7 @@ class Canvas:
         if ow <= 0:
             return
         closed = list(pts) + [pts[0], pts[1]]
-        self.d.line(self._s(closed), fill=col, width=max(1, int(round(ow * SS))), joint="curve")
+        self.d.line(self._s(closed), fill=col, width=max(1, int(round(ow * self.k))), joint="curve")
 
     # -- outlined shapes ---------------------------------------------------
 
@@ -236,15 +242,16 @@ class Canvas:
         ow = self.ow if ow is None else ow
         if ang == 0 and col is not None:
             # Concentric discs give the cleanest ring.
+            k = self.k
             if ow > 0:
                 h = ow / 2
-                self.d.ellipse([(cx - rx - h) * SS, (cy - ry - h) * SS,
-                                (cx + rx + h) * SS, (cy + ry + h) * SS], fill=oc)
-                self.d.ellipse([(cx - rx + h) * SS, (cy - ry + h) * SS,
-                                (cx + rx - h) * SS, (cy + ry - h) * SS], fill=col)
+                self.d.ellipse([(cx - rx - h) * k, (cy - ry - h) * k,
+                                (cx + rx + h) * k, (cy + ry + h) * k], fill=oc)
+                self.d.ellipse([(cx - rx + h) * k, (cy - ry + h) * k,
+                                (cx + rx - h) * k, (cy + ry - h) * k], fill=col)
             else:
-                self.d.ellipse([(cx - rx) * SS, (cy - ry) * SS,
-                                (cx + rx) * SS, (cy + ry) * SS], fill=col)
+                self.d.ellipse([(cx - rx) * k, (cy - ry) * k,
+                                (cx + rx) * k, (cy + ry) * k], fill=col)
             return
         pts = ellipse_pts(cx, cy, rx, ry, ang, n=int((rx + ry) * 3) + 24)
         if col is not None:
@@ -288,7 +295,7 @@ class Canvas:
 
     def layer(self):
         """A blank canvas of the same size, to be pasted back with clip_paste."""
-        return Canvas(self.w, self.h, None, self.ow)
+        return Canvas(self.w, self.h, None, self.ow, self.scale)
 
     def clip_paste(self, other, pts, inset=0.0):
         """Pastes what was drawn on other, but only inside the polygon pts
@@ -296,7 +303,7 @@ class Canvas:
         mask = Image.new("L", self.img.size, 0)
         ImageDraw.Draw(mask).polygon(self._s(pts), fill=255)
         if inset > 0:
-            mask = mask.filter(ImageFilter.MinFilter(2 * int(round(inset * SS)) + 1))
+            mask = mask.filter(ImageFilter.MinFilter(2 * int(round(inset * self.k)) + 1))
         lay = other.img
         lay.putalpha(ImageChops.multiply(lay.getchannel("A"), mask))
         self.img.alpha_composite(lay)
@@ -308,16 +315,17 @@ class Canvas:
         """Pastes what was drawn on other, turned by ang degrees (clockwise)
         about (cx, cy) and then moved by (dx, dy): a whole character leaning
         or wobbling."""
-        img = other.img.rotate(-ang, resample=Image.BICUBIC, center=(cx * SS, cy * SS),
-                               translate=(dx * SS, dy * SS))
+        k = self.k
+        img = other.img.rotate(-ang, resample=Image.BICUBIC, center=(cx * k, cy * k),
+                               translate=(dx * k, dy * k))
         self.img.alpha_composite(img)
 
     # -- finishing ---------------------------------------------------------
 
     def result(self, hard_alpha=True):
-        """The picture at its own size. With hard_alpha every pixel is either
-        fully opaque or fully transparent, so a GIF shows no fringe: the edge
-        pixels of a character take the colour of its outline."""
+        """The picture at its own size, times the scale. With hard_alpha every
+        pixel is either fully opaque or fully transparent, so a GIF shows no
+        fringe: the edge pixels of a character take the colour of its outline."""
         small = self.img.convert("RGBa").reduce(SS).convert("RGBA")
         if hard_alpha:
             a = small.getchannel("A").point(lambda v: 255 if v >= 128 else 0)

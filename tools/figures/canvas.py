@@ -2,7 +2,9 @@
 
 Everything is drawn at SS times the picture's size with PIL's ImageDraw and
 scaled down at the end, which gives clean, anti-aliased edges. Callers work in
-the picture's own pixel units (floats); the canvas scales for them.
+the picture's own pixel units (floats); the canvas scales for them. After
+set_scale(2) the same calls draw the picture at twice its pixel size (the @2x
+file for high-DPI screens).
 
 A drawing is built from Shapes (a coverage mask plus its offset) that are
 painted flat, with a vertical or horizontal gradient, and optionally with a
@@ -15,7 +17,14 @@ import math
 
 from PIL import Image, ImageChops, ImageDraw, ImageFilter
 
-SS = 4  # supersampling factor
+SUPERSAMPLE = 4  # canvas pixels per finished pixel
+SS = SUPERSAMPLE  # canvas pixels per picture pixel: SUPERSAMPLE times the scale
+
+
+def set_scale(scale):
+    """Draw the pictures that follow at scale times their pixel size."""
+    global SS
+    SS = SUPERSAMPLE * scale
 
 
 # ---------------------------------------------------------------------------
@@ -258,6 +267,7 @@ def stroke(pts, w, cap=True):
 class Canvas:
     def __init__(self, w, h, bg=(255, 255, 255)):
         self.w, self.h = w, h
+        self.scale = SS // SUPERSAMPLE
         self.W, self.H = w * SS, h * SS
         self.base = Image.new("RGBA", (self.W, self.H), bg + (255,))
         self.stack = [self.base]
@@ -429,8 +439,9 @@ class Canvas:
 
     # -- output ------------------------------------------------------------
     def image(self):
-        """The finished picture, scaled down to its real size (RGB)."""
+        """The finished picture, scaled down to its real size (RGB), or to
+        scale times that size."""
         while len(self.stack) > 1:
             self.end()
         img = self.base.convert("RGB")
-        return img.resize((self.w, self.h), Image.LANCZOS, reducing_gap=None)
+        return img.resize((self.w * self.scale, self.h * self.scale), Image.LANCZOS, reducing_gap=None)

@@ -786,8 +786,8 @@ def canyon(c):
                      ([(88, 17.6), (89.5, 16.6), (92, 18)], 0.5)]), "#2a2020")
 
 
-def render(painter, w, h):
-    c = Canvas(w, h)
+def render(painter, w, h, scale=1):
+    c = Canvas(w, h, scale=scale)
     painter(c)
     c.grain(3.0, seed=w * 1000 + h)
     return c.image()

@@ -37,11 +37,12 @@ def _sample(src, u, v):
     return (a * (1 - fx) + b * fx) * (1 - fy) + (c * (1 - fx) + d * fx) * fy
 
 
-def _wedge(recipe):
-    """Paint the wedge of glass for one kaleidoscope; returns the source array."""
+def _wedge(recipe, scale=1):
+    """Paint the wedge of glass for one kaleidoscope; returns the source array
+    (SRC_SS * scale source pixels to an output pixel)."""
     pal = [rgb(p) for p in recipe["palette"]]
     r = rng(recipe["seed"])
-    s = Canvas(SRC_W, SRC_H, recipe["bg"], ss=SRC_SS)
+    s = Canvas(SRC_W, SRC_H, recipe["bg"], ss=SRC_SS, scale=scale)
     s.fill(ramp(np.clip(s.X / 44.0, 0, 1), [(0, recipe["bg2"]), (1, recipe["bg"])]))
     kinds = recipe["kinds"]
     if "cells" in kinds:
@@ -96,9 +97,9 @@ def _wedge(recipe):
     return s.a
 
 
-def render_recipe(recipe, w=64, h=60, ss=4):
-    src = _wedge(recipe)
-    c = Canvas(w, h, recipe["bg"], ss=ss)
+def render_recipe(recipe, w=64, h=60, ss=4, scale=1):
+    src = _wedge(recipe, scale)
+    c = Canvas(w, h, recipe["bg"], ss=ss, scale=scale)
     n = recipe["fold"]
     wedge = math.pi / n
     dx = c.X - CX
@@ -109,7 +110,7 @@ def render_recipe(recipe, w=64, h=60, ss=4):
     th = np.where(th > wedge, 2 * wedge - th, th)
     u = rr * np.cos(th)
     v = rr * np.sin(th)
-    c.a = _sample(src, u * SRC_SS, v * SRC_SS)
+    c.a = _sample(src, u * SRC_SS * scale, v * SRC_SS * scale)
     # light through the tube: bright centre, softly darkened rim
     c.add(np.exp(-(rr / 8.0) ** 2), "#ffffff", recipe.get("centre_glow", 0.25))
     c.multiply(1.0 - 0.45 * smoothstep(22, 36, rr))
@@ -126,5 +127,5 @@ def recipe(seed, fold, bg, bg2, line, palette, kinds=(), **more):
     return d
 
 
-def render(recipe, w, h):
-    return render_recipe(recipe, w, h)
+def render(recipe, w, h, scale=1):
+    return render_recipe(recipe, w, h, scale=scale)

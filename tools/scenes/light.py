@@ -457,8 +457,8 @@ def moon_stars(c):
     kit.glow(c, 48, 60, 12, "#ff9a30", 0.4)
 
 
-def render(painter, w, h):
-    c = Canvas(w, h)
+def render(painter, w, h, scale=1):
+    c = Canvas(w, h, scale=scale)
     painter(c)
     c.grain(2.0, seed=w * 1000 + h)
     return c.image()

@@ -3,7 +3,9 @@ value noise, soft blurs and glow, scaled down to the final size on save.
 
 All coordinates handed to a Canvas are in final-picture pixels (floats); the
 canvas works internally at SS times that resolution so that every edge comes
-out anti-aliased after the Lanczos reduction.
+out anti-aliased after the Lanczos reduction. A canvas made with scale=2 paints
+the same picture at twice its pixel size (the @2x file for high-DPI screens):
+the coordinates stay the same, the canvas has twice as many pixels.
 """
 
 import math
@@ -129,8 +131,9 @@ def blur_arr(a, sigma_px):
 # Canvas
 
 class Canvas:
-    def __init__(self, w, h, bg=(0, 0, 0), ss=SS):
-        self.w, self.h, self.ss = w, h, ss
+    def __init__(self, w, h, bg=(0, 0, 0), ss=SS, scale=1):
+        ss = ss * scale
+        self.w, self.h, self.ss, self.scale = w, h, ss, scale
         self.W, self.H = w * ss, h * ss
         self.a = np.empty((self.H, self.W, 3), np.float32)
         self.a[:] = rgb(bg)
@@ -276,8 +279,8 @@ class Canvas:
     def image(self):
         a = np.clip(self.a + 0.5, 0, 255).astype(np.uint8)
         im = Image.fromarray(a, "RGB")
-        if self.ss != 1:
-            im = im.resize((self.w, self.h), Image.LANCZOS)
+        if self.ss != self.scale:
+            im = im.resize((self.w * self.scale, self.h * self.scale), Image.LANCZOS)
         return im
 
 

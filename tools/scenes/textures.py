@@ -447,8 +447,8 @@ def foam(c):
         c.paint(c.ellipse(x + rr * 0.42, y + rr * 0.45, rr * 0.08, rr * 0.08), "#ffffff", 0.6)
 
 
-def render(painter, w, h):
-    c = Canvas(w, h)
+def render(painter, w, h, scale=1):
+    c = Canvas(w, h, scale=scale)
     painter(c)
     c.grain(2.0, seed=w * 1000 + h)
     return c.image()
