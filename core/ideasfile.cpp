@@ -7,11 +7,10 @@
 
 #include <cerrno>
 #include <cstring>
-#ifdef Q_OS_WIN
-#include <io.h>
-#else
+
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 namespace ideasfile {
 namespace {
@@ -23,14 +22,114 @@ Result failure(const QString &reason)
     return {false, reason};
 }
 
-bool syncToDisk(QFile &file)
+QString systemReason(int error)
 {
-#ifdef Q_OS_WIN
-    return ::_commit(file.handle()) == 0;
-#else
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Only a regular file or a character device (/dev/null, a terminal) is ever written: anything
+// else could block the window (a named pipe with no reader) or is no place for text.
+QString refusalFor(mode_t mode)
+{
+    if (S_ISREG(mode) || S_ISCHR(mode))
+        return QString();
+    if (S_ISDIR(mode))
+        return QStringLiteral("It is a folder, not a file.");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("It is a named pipe, not a file.");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("It is a socket, not a file.");
+    if (S_ISBLK(mode))
+        return QStringLiteral("It is a block device, not a file.");
+    return QStringLiteral("It is not a file.");
+}
+
+// What stands at the path: nothing (ok, nothing there), something that may be written (ok),
+// or the reason it may not.
+struct Found {
+    bool exists = false;
+    QString refusal;
+};
+
+Found look(const QByteArray &file)
+{
+    struct stat info {
+    };
+    if (::stat(file.constData(), &info) == 0)
+        return {true, refusalFor(info.st_mode)};
+    const int error = errno;
+    if (error == ENOENT && ::lstat(file.constData(), &info) == 0 && S_ISLNK(info.st_mode)) {
+        const QString target = QFile::symLinkTarget(QFile::decodeName(file));
+        return {true, QStringLiteral("It is a link to %1, which does not exist.").arg(target)};
+    }
+    if (error == ENOENT)
+        return {};
+    return {true, systemReason(error)};
+}
+
+// The path as the system gets it, or the reason it cannot be one.
+Result encodedPath(const QString &path, QByteArray &file)
+{
+    // A NUL would end the name early: the record would go to a file the user never named.
+    if (path.contains(QChar(0)))
+        return failure(QStringLiteral("The path holds a NUL character, which no file name may hold."));
+    file = QFile::encodeName(resolve(path));
+    return {};
+}
+
+// Opening never waits: a named pipe swapped in after the look gives an error, not a frozen window.
+int openForWriting(const QByteArray &file, int flags)
+{
+    int fd;
+    do {
+        fd = ::open(file.constData(), flags | O_WRONLY | O_NONBLOCK | O_CLOEXEC, 0666);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+bool writeAll(int fd, const QByteArray &bytes, int &error)
+{
+    const char *data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, static_cast<size_t>(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            error = written < 0 ? errno : EIO;
+            return false;
+        }
+        data += written;
+        left -= written;
+    }
+    return true;
+}
+
+bool syncToDisk(int fd, int &error)
+{
+    if (::fsync(fd) == 0)
+        return true;
     // A character device such as a terminal cannot be synced; that is no failure of ours.
-    return ::fsync(file.handle()) == 0 || errno == EINVAL || errno == ENOTSUP;
-#endif
+    if (errno == EINVAL || errno == ENOTSUP)
+        return true;
+    error = errno;
+    return false;
+}
+
+// A close can be where a network file system reports a failed write; closing a duplicate
+// shows it while the descriptor is still ours to cut the file back with.
+bool closeDuplicate(int fd, int &error)
+{
+    const int duplicate = ::dup(fd);
+    if (duplicate < 0) {
+        error = errno;
+        return false;
+    }
+    if (::close(duplicate) != 0 && errno != EINTR) {
+        error = errno;
+        return false;
+    }
+    return true;
 }
 
 // Every workshop record ends with an empty line, twenty hyphens and (with the append's own) two empty lines.
@@ -43,50 +142,77 @@ QString closedByWorkshopDashes(const QString &text)
 
 QString resolve(const QString &path)
 {
+    if (path.startsWith(QLatin1String("~/")))
+        return QDir::home().filePath(path.mid(2));
     if (QFileInfo(path).isRelative())
         return QDir::home().filePath(path);
     return path;
 }
 
+Result check(const QString &path)
+{
+    QByteArray file;
+    return encodedPath(path, file);
+}
+
 Result ensureExists(const QString &path)
 {
-    const QString file = resolve(path);
-    const QFileInfo info(file);
-    if (info.isDir())
-        return failure(QStringLiteral("It is a folder, not a file."));
-    if (info.exists())
+    QByteArray file;
+    if (const Result usable = encodedPath(path, file); !usable.ok)
+        return usable;
+    const Found found = look(file);
+    if (!found.refusal.isEmpty())
+        return failure(found.refusal);
+    if (found.exists)
         return {};
 
-    QFile created(file);
-    if (!created.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return failure(created.errorString());
-    created.close();
+    const int fd = openForWriting(file, O_CREAT | O_EXCL);
+    if (fd < 0)
+        return failure(systemReason(errno));
+    ::close(fd);
     return {};
 }
 
 Result append(const QString &path, const QString &text)
 {
+    QByteArray file;
+    if (const Result usable = encodedPath(path, file); !usable.ok)
+        return usable;
+    if (const Found found = look(file); !found.refusal.isEmpty())
+        return failure(found.refusal);
+
+    const int fd = openForWriting(file, O_CREAT | O_APPEND);
+    if (fd < 0)
+        return failure(systemReason(errno));
+    // What was opened is checked again, and its size noted: a failed append cuts the file back to it.
+    struct stat info {
+    };
+    const QString refusal = ::fstat(fd, &info) == 0 ? refusalFor(info.st_mode) : systemReason(errno);
+    if (!refusal.isEmpty()) {
+        ::close(fd);
+        return failure(refusal);
+    }
+
+    // Not a text-mode write: the text already holds the "\r\n" line ends it must keep.
     QStringEncoder encoder(QStringConverter::System);
     const QByteArray bytes = encoder.encode(text + kLineBreak);
 
-    // Not QIODevice::Text: the text already holds the "\r\n" line ends it must keep.
-    QFile file(resolve(path));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return failure(file.errorString());
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString reason = file.errorString();
-        file.close();
-        return failure(reason);
+    int error = 0;
+    if (writeAll(fd, bytes, error) && syncToDisk(fd, error) && closeDuplicate(fd, error)) {
+        if (::close(fd) != 0 && errno != EINTR)
+            return failure(systemReason(errno));
+        return {};
     }
-    if (!syncToDisk(file)) {
-        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
-        file.close();
-        return failure(reason);
+
+    // Whole or nothing: whatever part of the text reached a regular file is cut off again.
+    QString reason = systemReason(error);
+    if (S_ISREG(info.st_mode) && ::ftruncate(fd, info.st_size) != 0) {
+        reason += QStringLiteral("\r\n\r\nPart of it may be at the end of the file and could not be taken out "
+                                 "again: %1.")
+                      .arg(systemReason(errno));
     }
-    file.close();
-    if (file.error() != QFileDevice::NoError)
-        return failure(file.errorString());
-    return {};
+    ::close(fd);
+    return failure(reason);
 }
 
 QString exerciseRecord(const QString &exercise, const QStringList &answers)

@@ -17,13 +17,19 @@ struct Result {
     QString error;
 };
 
-// The file a path box names: a relative path is taken from the user's home folder.
+// The file a path box names: a relative path, or one that starts with "~/", is taken from the
+// user's home folder.
 QString resolve(const QString &path);
 
+// Whether the path can name a file at all (a NUL character cannot be part of one).
+Result check(const QString &path);
+
 // Creates an empty file at the path when nothing is there; an existing file is left untouched.
+// Only a regular file or a character device is accepted, and nothing here ever waits.
 Result ensureExists(const QString &path);
 
-// Appends the text and one "\r\n" in a single write, and counts it written only once it is on disk.
+// Appends the text and one "\r\n", whole or not at all: it counts as written only once it is on
+// disk, and a failure on the way cuts the file back to what it was.
 Result append(const QString &path, const QString &text);
 
 // One finished exercise as the log box shows it; the file receives it followed by one more "\r\n".
