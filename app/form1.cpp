@@ -12,6 +12,7 @@
 #include "workshop/form15.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -22,6 +23,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
@@ -132,6 +134,19 @@ QString nextMinute(QString counter)
         counter[i] = QLatin1Char('0');
     }
     return QLatin1Char('1') + counter;
+}
+
+// Whether the counter has reached the length. Both are decimal text; a length that is not a whole
+// number written plainly (no sign, spaces, leading zeros or point: "05", " 5", "five") never is.
+bool minutesReached(const QString &counter, const QString &length)
+{
+    static const QRegularExpression wholeNumber(QStringLiteral("^(0|[1-9][0-9]*)$"));
+    if (!wholeNumber.match(length).hasMatch())
+        return false;
+    // Without leading zeros, the longer number is the larger; of two as long, the later in order.
+    if (counter.size() != length.size())
+        return counter.size() > length.size();
+    return counter >= length;
 }
 
 } // namespace
@@ -252,9 +267,27 @@ void Form1::startUp()
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screenArea));
 }
 
+bool Form1::holdsUnrecordedAnswers() const
+{
+    for (const QLineEdit *answer : answers) {
+        if (answer->isModified() && !answer->text().isEmpty())
+            return true;
+    }
+    return false;
+}
+
 void Form1::closeEvent(QCloseEvent *event)
 {
-    settingsstore::set(kApplication, kSection, kPathKey, Text7->text());
+    if (holdsUnrecordedAnswers() && !ui::confirmClose(this)) {
+        event->ignore();
+        return;
+    }
+    const settingsstore::Stored stored = settingsstore::set(kApplication, kSection, kPathKey, Text7->text());
+    if (!stored.ok) {
+        ui::warning(this, QStringLiteral("The ideas file's path could not be kept for the next start.\r\n\r\n"
+                                         "%1\r\n\r\n%2")
+                              .arg(stored.file, stored.reason));
+    }
     event->accept();
 }
 
@@ -301,8 +334,10 @@ void Form1::pressMainButton()
             return;
     }
 
-    for (QLineEdit *answer : answers)
+    for (QLineEdit *answer : answers) {
         answer->clear();
+        answer->setModified(false); // recorded: closing now loses nothing
+    }
 
     int low = catalogue::kFirst;
     int high = catalogue::kLast;
@@ -369,8 +404,15 @@ void Form1::openFile()
         ui::information(this, QStringLiteral("Nothing to open"));
         return;
     }
+    if (const ideasfile::Result usable = ideasfile::check(path); !usable.ok) {
+        ui::warning(this, QStringLiteral("The ideas file could not be opened.\r\n\r\n%1").arg(usable.error));
+        return;
+    }
     // Handed straight to the desktop as a file URL: no shell ever reads the path.
-    QDesktopServices::openUrl(QUrl::fromLocalFile(ideasfile::resolve(path)));
+    const QString file = ideasfile::resolve(path);
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file))) {
+        ui::warning(this, QStringLiteral("No program could be found to open the ideas file.\r\n\r\n%1").arg(file));
+    }
 }
 
 void Form1::setTimer()
@@ -391,18 +433,18 @@ void Form1::cancelTimer()
     Check9->setChecked(false);
 }
 
-// The counter is compared with the length as typed, before it is raised: a length
-// of N minutes set at counter 0 ends at the (N + 1)th tick.
+// The counter is raised, then compared with the length as typed: a length of N minutes set
+// at counter 0 ends at the Nth tick, and a length the counter has already passed at the next.
 void Form1::tick()
 {
-    const QString counter = Timer1->property("tag").toString();
-    if (settingsstore::get(kTimerApplication, kTimerSection, kTimerKey) != counter) {
-        Timer1->setProperty("tag", nextMinute(counter));
+    const QString counter = nextMinute(Timer1->property("tag").toString());
+    Timer1->setProperty("tag", counter);
+    if (!minutesReached(counter, settingsstore::get(kTimerApplication, kTimerSection, kTimerKey)))
         return;
-    }
     Timer1->stop();
     Check3->setChecked(false);
     settingsstore::remove(kTimerApplication, kTimerSection, kTimerKey);
+    QApplication::alert(this); // the user may be writing in another program
     ui::information(this, QStringLiteral("Time up!"));
     Timer1->setProperty("tag", QStringLiteral("0"));
 }

@@ -45,6 +45,9 @@ private:
     void startUp();
     void connectControls();
 
+    // Whether an answer box holds text typed since the last press recorded the boxes.
+    bool holdsUnrecordedAnswers() const;
+
     void pressMainButton();
     bool recordExercise();
     void chooseFile();

@@ -1,6 +1,9 @@
 #include "core/settingsstore.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
+#include <QTemporaryFile>
 
 namespace settingsstore {
 namespace {
@@ -16,6 +19,19 @@ QSettings open(const QString &application)
     return QSettings(QSettings::IniFormat, QSettings::UserScope, application.toLower());
 }
 
+// QSettings only says that it could not write; the system's reason comes from trying what it
+// does: write the file, or make a new one beside it to put in its place.
+QString whyUnwritable(const QString &file)
+{
+    QFile existing(file);
+    if (!existing.open(QIODevice::ReadWrite | QIODevice::Append))
+        return existing.errorString();
+    QTemporaryFile beside(QFileInfo(file).absolutePath() + QStringLiteral("/XXXXXX"));
+    if (!beside.open())
+        return beside.errorString();
+    return QStringLiteral("The file could not be written.");
+}
+
 } // namespace
 
 QString get(const QString &application, const QString &section, const QString &key)
@@ -23,9 +39,14 @@ QString get(const QString &application, const QString &section, const QString &k
     return open(application).value(fullKey(section, key)).toString();
 }
 
-void set(const QString &application, const QString &section, const QString &key, const QString &value)
+Stored set(const QString &application, const QString &section, const QString &key, const QString &value)
 {
-    open(application).setValue(fullKey(section, key), value);
+    QSettings settings = open(application);
+    settings.setValue(fullKey(section, key), value);
+    settings.sync();
+    if (settings.status() == QSettings::NoError)
+        return {};
+    return {false, settings.fileName(), whyUnwritable(settings.fileName())};
 }
 
 void remove(const QString &application, const QString &section, const QString &key)

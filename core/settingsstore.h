@@ -11,8 +11,15 @@
  */
 namespace settingsstore {
 
+// Whether a value reached the store; if not, the store's file and the system's reason.
+struct Stored {
+    bool ok = true;
+    QString file;
+    QString reason;
+};
+
 QString get(const QString &application, const QString &section, const QString &key);
-void set(const QString &application, const QString &section, const QString &key, const QString &value);
+Stored set(const QString &application, const QString &section, const QString &key, const QString &value);
 void remove(const QString &application, const QString &section, const QString &key);
 
 } // namespace settingsstore

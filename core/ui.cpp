@@ -1,6 +1,7 @@
 #include "core/ui.h"
 
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QIcon>
 #include <QInputDialog>
@@ -16,6 +17,25 @@
 namespace ui {
 namespace {
 
+// A single-line box reached by the keyboard keeps what it holds: the caret goes to the end and
+// nothing is selected, so the next key adds to the text instead of replacing it.
+class TextBox : public QLineEdit
+{
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusInEvent(QFocusEvent *event) override
+    {
+        QLineEdit::focusInEvent(event);
+        const Qt::FocusReason reason = event->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason) {
+            deselect();
+            end(false);
+        }
+    }
+};
+
 QWidget *create(QWidget *parent, const Control &control)
 {
     const QString caption = QString::fromUtf8(control.caption);
@@ -28,7 +48,7 @@ QWidget *create(QWidget *parent, const Control &control)
         return new QCheckBox(caption, parent);
     case Kind::TextBox: {
         // No length limit of its own: an answer is kept whole, however long.
-        auto *box = new QLineEdit(parent);
+        auto *box = new TextBox(parent);
         box->setMaxLength(std::numeric_limits<int>::max());
         return box;
     }
@@ -103,6 +123,19 @@ void information(QWidget *parent, const QString &text)
 void warning(QWidget *parent, const QString &text)
 {
     message(parent, QMessageBox::Warning, text);
+}
+
+bool confirmClose(QWidget *parent)
+{
+    QMessageBox box(QMessageBox::Question, QString::fromLatin1(kTitle),
+                    QStringLiteral("Your answers to this exercise are not in your ideas file yet. Close anyway?"),
+                    QMessageBox::NoButton, parent);
+    QPushButton *close = box.addButton(QStringLiteral("Close"), QMessageBox::DestructiveRole);
+    QPushButton *cancel = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == close;
 }
 
 QString ask(QWidget *parent, const QString &question)

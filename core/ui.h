@@ -54,6 +54,9 @@ QWidget *build(QWidget *parent, const Control &control);
 void information(QWidget *parent, const QString &text);
 void warning(QWidget *parent, const QString &text);
 
+// Asks before a window closes with typed answers that no press has recorded; true to close.
+bool confirmClose(QWidget *parent);
+
 // The modal one-line prompt; Cancel gives the empty text.
 QString ask(QWidget *parent, const QString &question);
 

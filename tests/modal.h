@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include <functional>
@@ -23,12 +24,29 @@ struct ModalSeen {
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QString objectName;
+    QStringList buttons;   // a message box's buttons, in the order they were added
+    QString defaultButton; // the one Enter presses
 };
 
 class Modal
 {
 public:
     using Handler = std::function<void(QDialog *)>;
+
+    // A handler that presses the message box's button with that caption.
+    static Handler pressing(const QString &caption)
+    {
+        return [caption](QDialog *dialog) {
+            if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+                for (QAbstractButton *button : box->buttons()) {
+                    if (button->text() == caption) {
+                        button->click();
+                        return;
+                    }
+                }
+            }
+        };
+    }
 
     // Arms an answer for the next modal dialog. The handler, if any, must close the dialog.
     static std::shared_ptr<ModalSeen> answer(Handler handler = {})
@@ -56,6 +74,10 @@ private:
             if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
                 seen->text = box->text();
                 seen->icon = box->icon();
+                for (QAbstractButton *button : box->buttons())
+                    seen->buttons << button->text();
+                if (box->defaultButton())
+                    seen->defaultButton = box->defaultButton()->text();
             }
             if (handler)
                 handler(dialog);

@@ -26,7 +26,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QSettings>
 #include <QUrl>
+
+#include <sys/stat.h>
 
 #include <climits>
 #include <limits>
@@ -78,8 +81,10 @@ class TestForm1 : public QObject
         QVERIFY(QTest::qWaitForWindowExposed(window));
     }
 
+    // Closes the main window as a user who has decided to close it: answers not yet recorded are let go.
     void closeWindow()
     {
+        auto question = Modal::answer(Modal::pressing(QStringLiteral("Close")));
         if (window)
             window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -522,6 +527,8 @@ private Q_SLOTS:
         QTest::newRow("a missing folder") << "missing/ideas.txt" << true;
         QTest::newRow("a full disk") << "/dev/full" << false;
         QTest::newRow("a file that may not change") << "locked.txt" << false;
+        QTest::newRow("a named pipe") << "pipe.txt" << true;
+        QTest::newRow("a NUL in the path") << QStringLiteral("nul.txt") + QChar(0) + QStringLiteral(".txt") << true;
     }
 
     // Nothing typed is lost: the press stops with a warning naming the file and the
@@ -530,8 +537,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, name);
         QFETCH(bool, atCreation);
-        const QString bad = name.startsWith(QLatin1Char('/')) ? name : path(qPrintable(name));
-        const QString good = path(qPrintable(QStringLiteral("good-") + QString(name).replace('/', '-')));
+        const QString bad = name.startsWith(QLatin1Char('/')) ? name : dir.filePath(name);
+        const QString good = dir.filePath(QStringLiteral("good-") + QString(name).replace('/', '-').remove(QChar(0)));
         bool locked = false;
         if (name == QLatin1String("folder.txt"))
             QVERIFY(QDir().mkpath(bad));
@@ -541,8 +548,8 @@ private Q_SLOTS:
             if (!locked)
                 QSKIP("this file system cannot make a file immutable");
         }
-        if (name == QLatin1String("/dev/full"))
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Cannot call seek")));
+        if (name == QLatin1String("pipe.txt"))
+            QCOMPARE(::mkfifo(QFile::encodeName(bad).constData(), 0600), 0);
 
         auto *pathBox = get<QLineEdit>("Text7");
         if (atCreation) {
@@ -581,6 +588,123 @@ private Q_SLOTS:
         QCOMPARE(get<QPushButton>("Command1")->text(), QStringLiteral("Next Step"));
         if (locked)
             QProcess::execute(QStringLiteral("chattr"), {"-i", bad});
+        QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("nul*")}), QStringList()); // no stray file
+    }
+
+    // A path that starts with "~/" is in the home folder, for the press and for "Open" alike.
+    void homeFolderPath()
+    {
+        auto *pathBox = get<QLineEdit>("Text7");
+        pathBox->setText(QStringLiteral("~/from-home.txt"));
+        press();
+        QVERIFY(QFile::exists(QDir::home().filePath(QStringLiteral("from-home.txt"))));
+        QCOMPARE(pathBox->text(), QStringLiteral("~/from-home.txt"));
+
+        DesktopStandIn desktop;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "open");
+        QTest::mouseClick(get<QPushButton>("Command4"), Qt::LeftButton);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QCOMPARE(desktop.opened.size(), 1);
+        QCOMPARE(desktop.opened.first().toLocalFile(), QDir::home().filePath(QStringLiteral("from-home.txt")));
+    }
+
+    // Tab into the path box leaves the path whole: the next key adds to it.
+    void tabIntoThePathBoxKeepsThePath()
+    {
+        auto *pathBox = get<QLineEdit>("Text7");
+        pathBox->setText(QStringLiteral("/home/someone/ideas.txt"));
+        window->activateWindow();
+        answer(4)->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(answer(4), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), pathBox);
+        QVERIFY(!pathBox->hasSelectedText());
+        QCOMPARE(pathBox->cursorPosition(), pathBox->text().size());
+        QTest::keyClick(pathBox, Qt::Key_X);
+        QCOMPARE(pathBox->text(), QStringLiteral("/home/someone/ideas.txtx"));
+    }
+
+    // (what the answer boxes hold when the window closes; whether closing asks first)
+    void closingWithAnswersNotRecorded_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<bool>("asks");
+        QTest::newRow("nothing typed") << "empty" << false;
+        QTest::newRow("typed before Start") << "typed before start" << true;
+        QTest::newRow("typed after an exercise") << "typed" << true;
+        QTest::newRow("typed, then recorded") << "recorded" << false;
+        QTest::newRow("only the exercise's sub-prompts") << "sub-prompts" << false;
+        QTest::newRow("typed after a sub-prompt") << "typed after sub-prompt" << true;
+        QTest::newRow("refused as incomplete") << "incomplete" << true;
+    }
+
+    // Cancel keeps the window and every answer; Close lets them go, as the user decided.
+    void closingWithAnswersNotRecorded()
+    {
+        QFETCH(QString, state);
+        QFETCH(bool, asks);
+        get<QLineEdit>("Text7")->setText(path("closing.txt"));
+        if (state == QLatin1String("typed before start")) {
+            QTest::keyClicks(answer(2), QStringLiteral("early"));
+        } else if (state != QLatin1String("empty")) {
+            press();
+            show(state.contains(QLatin1String("sub-prompt")) ? 77 : 7);
+        }
+        if (state == QLatin1String("typed") || state == QLatin1String("recorded"))
+            typeAnswers({"a", "b", "c", "d", "e"});
+        if (state == QLatin1String("recorded"))
+            press();
+        if (state == QLatin1String("typed after sub-prompt"))
+            QTest::keyClicks(answer(0), QStringLiteral(" mine"));
+        if (state == QLatin1String("incomplete")) {
+            QTest::keyClicks(answer(0), QStringLiteral("only one"));
+            QVERIFY(refusedPress().shown);
+        }
+        const QStringList before = answerTexts();
+
+        auto cancelled = Modal::answer(Modal::pressing(QStringLiteral("Cancel")));
+        window->close();
+        QCOMPARE(cancelled->shown, asks);
+        if (!asks) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(!window);
+            return;
+        }
+        QCOMPARE(cancelled->title, QStringLiteral("Brightmill"));
+        QCOMPARE(cancelled->text,
+                 QStringLiteral("Your answers to this exercise are not in your ideas file yet. Close anyway?"));
+        QCOMPARE(QSet<QString>(cancelled->buttons.cbegin(), cancelled->buttons.cend()),
+                 QSet<QString>({"Close", "Cancel"}));
+        QCOMPARE(cancelled->defaultButton, QStringLiteral("Cancel"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(window);
+        QVERIFY(window->isVisible());
+        QCOMPARE(answerTexts(), before);
+
+        auto closed = Modal::answer(Modal::pressing(QStringLiteral("Close")));
+        window->close();
+        QVERIFY(closed->shown);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!window);
+    }
+
+    // A path that cannot be kept for the next start is not dropped in silence.
+    void pathThatCannotBeKept()
+    {
+        const QString store =
+            QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("brightmill")).fileName();
+        QFile::remove(store);
+        QVERIFY(QDir().mkpath(store)); // a folder where the settings file should be
+        get<QLineEdit>("Text7")->setText(QStringLiteral("/somewhere/new.txt"));
+        auto seen = Modal::answer();
+        window->close();
+        const ModalSeen warning = *seen;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QDir(store).removeRecursively();
+        QVERIFY(!window); // it closes all the same
+        QCOMPARE(warning.icon, QMessageBox::Warning);
+        QCOMPARE(warning.title, QStringLiteral("Brightmill"));
+        QVERIFY2(warning.text.contains(store), qPrintable(warning.text));
+        QVERIFY2(warning.text.contains(QLatin1String("directory")), qPrintable(warning.text));
     }
 
     void pathIsKeptAcrossRestarts_data()
@@ -654,6 +778,15 @@ private Q_SLOTS:
         QCOMPARE(desktop.opened.size(), 1);
         QCOMPARE(desktop.opened.first().toLocalFile(), odd);
         QVERIFY(!QFile::exists(path("pwned")));
+
+        // With no program to open it (the test platform has none), the user is told so.
+        const ModalSeen failed = [&] {
+            auto seen = Modal::answer();
+            QTest::mouseClick(get<QPushButton>("Command4"), Qt::LeftButton);
+            return *seen;
+        }();
+        QCOMPARE(failed.icon, QMessageBox::Warning);
+        QVERIFY2(failed.text.contains(odd), qPrintable(failed.text));
     }
 
 private:
