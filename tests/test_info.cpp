@@ -119,10 +119,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("counterAtSetting");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("timeUpAt");
-        QTest::newRow("5 from a fresh start") << 0 << "5" << 6;
+        QTest::newRow("5 from a fresh start") << 0 << "5" << 5;
         QTest::newRow("0") << 0 << "0" << 1;
-        QTest::newRow("1") << 0 << "1" << 2;
-        QTest::newRow("12, past a carry") << 0 << "12" << 13;
+        QTest::newRow("1") << 0 << "1" << 1;
+        QTest::newRow("12, past a carry") << 0 << "12" << 12;
         QTest::newRow("cancelled prompt") << 0 << kNever << 0;
         QTest::newRow("leading zero") << 0 << "05" << 0;
         QTest::newRow("leading space") << 0 << " 5" << 0;
@@ -134,9 +134,10 @@ private Q_SLOTS:
         QTest::newRow("word") << 0 << "five" << 0;
         QTest::newRow("larger than any counter") << 0 << "99999999999999999999999999999999" << 0;
         QTest::newRow("very long text") << 0 << QString(5000, QLatin1Char('7')) << 0;
-        QTest::newRow("5 set again at counter 3") << 3 << "5" << 3;
+        QTest::newRow("5 set again at counter 3") << 3 << "5" << 2;
         QTest::newRow("3 at counter 3") << 3 << "3" << 1;
-        QTest::newRow("2 at counter 3: already past") << 3 << "2" << 0;
+        QTest::newRow("2 at counter 3: already past") << 3 << "2" << 1;
+        QTest::newRow("10 at counter 9, past a carry") << 9 << "10" << 1;
     }
 
     void timeUp()
@@ -186,7 +187,7 @@ private Q_SLOTS:
         QTest::mouseClick(get<QCheckBox>("Check3"), Qt::LeftButton);
         QVERIFY(!get<QCheckBox>("Check3")->isChecked());
         QVERIFY(timer()->isActive());
-        QCOMPARE(ticksUntilTimeUp(20), 7); // minute 11 in all
+        QCOMPARE(ticksUntilTimeUp(20), 6); // minute 10 in all
     }
 
     void settingAgainWhileRunningReplacesTheLength()
@@ -198,15 +199,15 @@ private Q_SLOTS:
         setTimer(QStringLiteral("3"));
         QCOMPARE(storedLength(), QStringLiteral("3"));
         QCOMPARE(counter(), QStringLiteral("2"));
-        QCOMPARE(ticksUntilTimeUp(20), 2);
+        QCOMPARE(ticksUntilTimeUp(20), 1);
     }
 
     void twoCyclesInOneRun()
     {
         setTimer(QStringLiteral("1"));
-        QCOMPARE(ticksUntilTimeUp(5), 2);
+        QCOMPARE(ticksUntilTimeUp(5), 1);
         setTimer(QStringLiteral("1"));
-        QCOMPARE(ticksUntilTimeUp(5), 2);
+        QCOMPARE(ticksUntilTimeUp(5), 1);
     }
 
     void cancellingTheTimer()

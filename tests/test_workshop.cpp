@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -88,6 +89,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
+        auto question = Modal::answer(Modal::pressing(QStringLiteral("Close")));
         for (windows::Id id : {windows::Id::Form15, windows::Id::Form8})
             if (QWidget *window = windows::find(id))
                 window->close();
@@ -225,6 +227,57 @@ private Q_SLOTS:
         QVERIFY(contents(file).contains("my story"));
     }
 
+    // (what the writer did since the last press; whether closing the workshop asks first)
+    void closingWithTextNotRecorded_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("asks");
+        QTest::newRow("nothing") << "" << false;
+        QTest::newRow("an answer") << "Text7" << true;
+        QTest::newRow("a name") << "Text1" << true;
+        QTest::newRow("the instructions") << "Text6" << true;
+        QTest::newRow("an answer, then pressed") << "Text7 pressed" << false;
+    }
+
+    // Cancel keeps the workshop and what was typed; Close lets it go.
+    void closingWithTextNotRecorded()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, asks);
+        setPath(dir.filePath(QStringLiteral("closing.txt")));
+        press();
+        press();
+        press(); // step 3 shows the name boxes, the answers stay behind them
+        const QString box = typed.section(QLatin1Char(' '), 0, 0);
+        if (!box.isEmpty()) {
+            QWidget *control = get<QWidget>(qPrintable(box));
+            control->show();
+            control->setFocus();
+            QTest::keyClicks(control, QStringLiteral("my words"));
+        }
+        if (typed.endsWith(QLatin1String("pressed")))
+            press();
+
+        QPointer<QWidget> window = workshop();
+        auto cancelled = Modal::answer(Modal::pressing(QStringLiteral("Cancel")));
+        window->close();
+        QCOMPARE(cancelled->shown, asks);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(bool(window), asks);
+        if (!asks)
+            return;
+        QCOMPARE(cancelled->text,
+                 QStringLiteral("Your answers to this exercise are not in your ideas file yet. Close anyway?"));
+        QCOMPARE(cancelled->defaultButton, QStringLiteral("Cancel"));
+        QVERIFY(window->isVisible());
+
+        auto closed = Modal::answer(Modal::pressing(QStringLiteral("Close")));
+        window->close();
+        QVERIFY(closed->shown);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!window);
+    }
+
     // The whole script, 57 presses and two more, with known answers at every step.
     void wholeRun()
     {
@@ -237,15 +290,26 @@ private Q_SLOTS:
             const QByteArray before = contents(file);
             const ModalSeen seen = press();
             const workshop::Step *step = workshop::step(n);
-            QCOMPARE(seen.shown, step && step->message != nullptr);
             if (n == 1)
                 QVERIFY(!QFile::exists(file)); // the first press writes nothing
+            if (n == workshop::kSteps + 1) {
+                // The press after the last step records the last step's answers, and says so.
+                QCOMPARE(seen.text, QStringLiteral("That is the end of the workshop. Everything you wrote is in your "
+                                                   "ideas file."));
+                QCOMPARE(seen.icon, QMessageBox::Information);
+                QVERIFY(contents(file).startsWith(before));
+                QVERIFY(contents(file).endsWith("step 57, answer 5\r\n\r\n" + kDashes.toLatin1() + "\r\n\r\n\r\n"));
+            }
+            if (n == workshop::kSteps + 2) {
+                QVERIFY(!seen.shown);
+                QCOMPARE(contents(file), before); // and nothing after that
+            }
             if (n > workshop::kSteps) {
-                QCOMPARE(contents(file), before);
-                QCOMPARE(counter(), QStringLiteral("58"));
+                QCOMPARE(counter(), QStringLiteral("59"));
                 QCOMPARE(get<QLabel>("Label3")->text(), QStringLiteral("Step 57"));
                 continue;
             }
+            QCOMPARE(seen.shown, step->message != nullptr);
             QCOMPARE(counter(), QString::number(n + 1));
             QCOMPARE(get<QLabel>("Label3")->text(),
                      n == 45 ? QStringLiteral("A most CRITICAL step...") : QStringLiteral("Step %1").arg(n));
@@ -314,8 +378,7 @@ private Q_SLOTS:
                 keep.write(written); // for a look at what differs
         }
         QCOMPARE(written, golden);
-        QVERIFY(!written.contains("step 57, answer"));
-        QCOMPARE(written.count(QByteArray(20, '-') + "\r\n\r\n\r\n"), 56);
+        QCOMPARE(written.count(QByteArray(20, '-') + "\r\n\r\n\r\n"), 57);
     }
 };
 

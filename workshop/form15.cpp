@@ -163,8 +163,45 @@ void Form15::open()
     });
 }
 
+// The press after the last step records the last step's answers, as every step does the one
+// before it; later presses change nothing.
+void Form15::finish(const QString &path, int number)
+{
+    if (number != workshop::kSteps + 1 || !writeRecord(path, Record::Prompt))
+        return;
+    markRecorded();
+    setProperty("tag", QString::number(number + 1));
+    ui::information(this,
+                    QStringLiteral("That is the end of the workshop. Everything you wrote is in your ideas file."));
+}
+
+void Form15::markRecorded()
+{
+    Text6->document()->setModified(false);
+    for (int i = 0; i < 5; ++i) {
+        names[i]->setModified(false);
+        answers[i]->setModified(false);
+    }
+}
+
+bool Form15::holdsUnrecordedText() const
+{
+    if (Text6->document()->isModified())
+        return true;
+    for (int i = 0; i < 5; ++i) {
+        if ((names[i]->isModified() && !names[i]->text().isEmpty()) ||
+            (answers[i]->isModified() && !answers[i]->text().isEmpty()))
+            return true;
+    }
+    return false;
+}
+
 void Form15::closeEvent(QCloseEvent *event)
 {
+    if (holdsUnrecordedText() && !ui::confirmClose(this)) {
+        event->ignore();
+        return;
+    }
     event->accept();
     if (QWidget *main = windows::find(windows::Id::Form1)) {
         if (auto *entry = main->findChild<QCheckBox *>(QStringLiteral("Check15")))
@@ -178,6 +215,7 @@ void Form15::showIntroduction()
     Command1->setText(QStringLiteral("Start"));
     Text6->show();
     ui::setBoxText(Text6, introductionText());
+    markRecorded();
 }
 
 void Form15::applyLayout(Layout layout)
@@ -199,7 +237,7 @@ void Form15::applyLayout(Layout layout)
 
 // Writes what is on screen before the step replaces it; a file that refuses it stops the press
 // with everything as it was, so the next press tries again.
-bool Form15::writeRecord(const QString &path, const workshop::Step &step)
+bool Form15::writeRecord(const QString &path, Record kind)
 {
     QStringList answerTexts, nameTexts;
     for (int i = 0; i < 5; ++i) {
@@ -208,7 +246,7 @@ bool Form15::writeRecord(const QString &path, const workshop::Step &step)
     }
     const QString prompt = Label1->text() + Label2->text();
     QString record;
-    switch (step.record) {
+    switch (kind) {
     case Record::None:
         return true;
     case Record::Instructions:
@@ -245,10 +283,12 @@ void Form15::press()
     }
     const int number = property("tag").toString().toInt();
     const workshop::Step *step = workshop::step(number);
-    if (!step)
-        return; // after the last step a press changes nothing
+    if (!step) {
+        finish(path, number);
+        return;
+    }
 
-    if (!writeRecord(path, *step))
+    if (!writeRecord(path, step->record))
         return;
     Label3->setText(step->caption ? QString::fromLatin1(step->caption)
                                   : QStringLiteral("Step ") + QString::number(number));
@@ -283,6 +323,7 @@ void Form15::press()
     }
     Command1->setText(QStringLiteral("Next"));
     setProperty("tag", QString::number(number + 1));
+    markRecorded();
 
     if (step->message && step->messageLast)
         ui::information(this, QString::fromLatin1(step->message));

@@ -20,6 +20,7 @@ class QPushButton;
 namespace workshop {
 struct Step;
 enum class Layout;
+enum class Record;
 } // namespace workshop
 
 class Form15 : public QWidget
@@ -36,7 +37,12 @@ protected:
 
 private:
     void press();
-    bool writeRecord(const QString &path, const workshop::Step &step);
+    bool writeRecord(const QString &path, workshop::Record kind);
+    void finish(const QString &path, int number);
+    // Everything on show is in the file: closing now loses nothing.
+    void markRecorded();
+    // Whether a box holds text typed since the last press recorded the window.
+    bool holdsUnrecordedText() const;
     void applyLayout(workshop::Layout layout);
     void showIntroduction();
 
