@@ -1,0 +1,463 @@
+// How fast the program opens, against the floor: a bare Qt window that shows one line of text
+// (bare_window, built beside it). Both are launched alternately on a private Xvfb with no window
+// manager. For each launch it measures
+//   - the time from the launch until its top-level window is mapped, taken when the X server's
+//     MapNotify arrives (the benchmark sleeps in poll() on the connection: no polling loop);
+//   - the time until the first drawing into that window (its first paint reaching the screen),
+//     from the X DAMAGE extension's notice, likewise;
+//   - the CPU time the process has used when it goes idle after that, summed over its threads;
+//   - its resident memory then (VmRSS),
+// then ends it. It prints the medians of each and the ratios program / bare window.
+//
+// Every launch gets the same environment: the caller's, with DISPLAY set to the private server,
+// QT_QPA_PLATFORM=xcb, and HOME and the XDG folders in an empty temporary folder, so that no real
+// settings are read. One launch of each is made first and not counted (it fills the font cache).
+//
+// It always starts its own Xvfb, on a display Xvfb picks (-displayfd), and never uses the caller's
+// DISPLAY: a desktop's window manager and compositor would change the figures.
+//
+// Usage: bench_startup [--runs N] [--verbose] [--program PATH] [--bare PATH]
+//   --verbose   every launch's figures too
+//   --program, --bare   other builds to compare, for instance a program before and after a change
+
+#include <xcb/xcb.h>
+#include <xcb/xcbext.h>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/uio.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <tuple>
+#include <vector>
+
+extern char **environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The X DAMAGE extension, spoken through libxcb's generic request call: the benchmark needs two of its
+// requests and one event, not another library.
+xcb_extension_t damageExtension = {"DAMAGE", 0};
+constexpr uint8_t kDamageQueryVersion = 0;
+constexpr uint8_t kDamageCreate = 1;
+constexpr uint8_t kReportNonEmpty = 3; // one event when a window's damage first becomes non-empty
+
+struct DamageNotify {
+    uint8_t type, level;
+    uint16_t sequence;
+    uint32_t drawable;
+};
+
+struct Options {
+    int runs = 15;
+    bool verbose = false;
+    std::string program = BRIGHTMILL_PROGRAM;
+    std::string bare = BARE_WINDOW;
+};
+
+struct Launch {
+    double mappedMs = 0;
+    double drawnMs = 0;
+    double cpuMs = 0;
+    double residentMiB = 0;
+    double anonymousMiB = 0;
+};
+
+[[noreturn]] void fail(const std::string &message)
+{
+    std::fprintf(stderr, "bench_startup: %s\n", message.c_str());
+    std::exit(1);
+}
+
+double msSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Starts Xvfb on a display it picks itself (-displayfd), so no other server is ever taken.
+pid_t startXvfb(std::string &display, const std::string &log)
+{
+    int ready[2];
+    if (pipe(ready) != 0)
+        fail("pipe failed");
+    const pid_t pid = fork();
+    if (pid < 0)
+        fail("fork failed");
+    if (pid == 0) {
+        close(ready[0]);
+        const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(out, STDOUT_FILENO);
+        dup2(out, STDERR_FILENO);
+        const std::string fd = std::to_string(ready[1]);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset",
+               static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    close(ready[1]);
+    std::string number;
+    pollfd waiting{ready[0], POLLIN, 0};
+    char c = 0;
+    while (poll(&waiting, 1, 10000) > 0 && read(ready[0], &c, 1) == 1 && c != '\n')
+        number += c;
+    close(ready[0]);
+    if (number.empty())
+        fail("Xvfb did not start (is the xvfb package installed?); see " + log);
+    display = ':' + number;
+    return pid;
+}
+
+// The environment every launch gets, identical for the program and the bare window.
+std::vector<std::string> childEnvironment(const std::string &display, const std::string &home)
+{
+    const char *const replaced[] = {"DISPLAY",       "WAYLAND_DISPLAY", "QT_QPA_PLATFORM",
+                                    "HOME",          "XDG_CONFIG_HOME", "XDG_CACHE_HOME",
+                                    "XDG_DATA_HOME", "XDG_STATE_HOME",  "XDG_RUNTIME_DIR"};
+    std::vector<std::string> result;
+    for (char **entry = environ; *entry; ++entry) {
+        const std::string variable = *entry;
+        const std::string name = variable.substr(0, variable.find('='));
+        if (std::find(std::begin(replaced), std::end(replaced), name) == std::end(replaced))
+            result.push_back(variable);
+    }
+    result.push_back("DISPLAY=" + display);
+    result.push_back("QT_QPA_PLATFORM=xcb");
+    result.push_back("HOME=" + home);
+    const char *const folders[][2] = {{"XDG_CONFIG_HOME", "/.config"},
+                                      {"XDG_CACHE_HOME", "/.cache"},
+                                      {"XDG_DATA_HOME", "/.local"},
+                                      {"XDG_STATE_HOME", "/.state"},
+                                      {"XDG_RUNTIME_DIR", "/.runtime"}};
+    for (const auto &[variable, folder] : folders) {
+        const std::string path = home + folder;
+        mkdir(path.c_str(), 0700);
+        result.push_back(std::string(variable) + '=' + path);
+    }
+    return result;
+}
+
+// CPU time used so far by every thread of the process, in milliseconds.
+double cpuMs(pid_t pid)
+{
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR *dir = opendir(tasks.c_str());
+    if (!dir)
+        return -1;
+    double total = 0;
+    while (const dirent *entry = readdir(dir)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        std::ifstream schedstat(tasks + '/' + entry->d_name + "/schedstat");
+        unsigned long long onCpuNs = 0;
+        if (schedstat >> onCpuNs)
+            total += onCpuNs / 1e6;
+    }
+    closedir(dir);
+    return total;
+}
+
+// A field of /proc/<pid>/status in MiB.
+double statusMiB(pid_t pid, const std::string &field)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.compare(0, field.size() + 1, field + ":") == 0) {
+            std::istringstream value(line.substr(field.size() + 1));
+            double kib = 0;
+            value >> kib;
+            return kib / 1024;
+        }
+    }
+    return -1;
+}
+
+class Bench
+{
+public:
+    Bench(const std::string &display, std::vector<std::string> environment) : environment(std::move(environment))
+    {
+        int screenNumber = 0;
+        connection = xcb_connect(display.c_str(), &screenNumber);
+        if (xcb_connection_has_error(connection))
+            fail("cannot connect to the X server at " + display);
+        xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+        for (int i = 0; i < screenNumber; ++i)
+            xcb_screen_next(&screens);
+        root = screens.data->root;
+        // Every top-level window created or mapped on this screen is reported to us.
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
+        xcb_intern_atom_reply_t *atom =
+            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, 11, "_NET_WM_PID"), nullptr);
+        if (!atom)
+            fail("cannot look up _NET_WM_PID");
+        netWmPid = atom->atom;
+        free(atom);
+
+        const xcb_query_extension_reply_t *damage = xcb_get_extension_data(connection, &damageExtension);
+        if (!damage || !damage->present)
+            fail("the X server has no DAMAGE extension");
+        damageEvent = damage->first_event;
+        struct {
+            uint8_t major, minor;
+            uint16_t length;
+            uint32_t clientMajor, clientMinor;
+        } version = {0, 0, 0, 1, 1};
+        const unsigned int sequence = sendDamageRequest(kDamageQueryVersion, &version, sizeof version, true);
+        free(xcb_wait_for_reply(connection, sequence, nullptr));
+    }
+    ~Bench() { xcb_disconnect(connection); }
+
+    Launch launch(const std::string &path, const std::string &log)
+    {
+        std::vector<char *> envp;
+        for (std::string &variable : environment)
+            envp.push_back(variable.data());
+        envp.push_back(nullptr);
+        std::string program = path;
+        char *argv[] = {program.data(), nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+
+        Launch result;
+        const Clock::time_point start = Clock::now();
+        pid_t pid = 0;
+        const int spawned = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+        if (spawned != 0)
+            fail("cannot start " + path + ": " + std::strerror(spawned));
+
+        std::tie(result.mappedMs, result.drawnMs) = watch(pid, start, path, log);
+        result.cpuMs = settle(pid);
+        result.residentMiB = statusMiB(pid, "VmRSS");
+        result.anonymousMiB = statusMiB(pid, "RssAnon");
+        end(pid);
+        return result;
+    }
+
+private:
+    // Follows the launch on the X server until the process's top-level window is mapped and then
+    // drawn into for the first time; returns both times in ms since start.
+    std::pair<double, double> watch(pid_t pid, Clock::time_point start, const std::string &path, const std::string &log)
+    {
+        const int fd = xcb_get_file_descriptor(connection);
+        xcb_window_t window = XCB_NONE;
+        double mapped = -1;
+        for (;;) {
+            while (xcb_generic_event_t *event = xcb_poll_for_event(connection)) {
+                const double now = msSince(start);
+                const uint8_t type = event->response_type & 0x7f;
+                if (type == XCB_CREATE_NOTIFY) {
+                    // Watched from its creation, so that no drawing into it can be missed.
+                    const auto *created = reinterpret_cast<xcb_create_notify_event_t *>(event);
+                    if (!created->override_redirect)
+                        watchDrawing(created->window);
+                } else if (type == XCB_MAP_NOTIFY && window == XCB_NONE && isOurs(event, pid)) {
+                    window = reinterpret_cast<xcb_map_notify_event_t *>(event)->window;
+                    mapped = now;
+                } else if (type == damageEvent && window != XCB_NONE &&
+                           reinterpret_cast<DamageNotify *>(event)->drawable == window) {
+                    free(event);
+                    return {mapped, now};
+                }
+                free(event);
+            }
+            if (xcb_connection_has_error(connection))
+                fail("lost the X server");
+            int status = 0;
+            if (waitpid(pid, &status, WNOHANG) == pid)
+                fail(path + " ended before showing a window; its output is in " + log);
+            if (msSince(start) > 30000) {
+                end(pid);
+                fail(path + (window ? " drew nothing" : " showed no window") + " within 30 s; its output is in " + log);
+            }
+            pollfd readable{fd, POLLIN, 0};
+            poll(&readable, 1, 100);
+        }
+    }
+
+    // Asks the X server (DAMAGE extension) to report the first drawing into the window.
+    void watchDrawing(xcb_window_t window)
+    {
+        struct {
+            uint8_t major, minor;
+            uint16_t length;
+            uint32_t damage, drawable;
+            uint8_t level, pad[3];
+        } request = {0, 0, 0, xcb_generate_id(connection), window, kReportNonEmpty, {}};
+        sendDamageRequest(kDamageCreate, &request, sizeof request, false);
+        xcb_flush(connection);
+    }
+
+    unsigned int sendDamageRequest(uint8_t opcode, void *request, std::size_t size, bool hasReply)
+    {
+        // libxcb wants two vectors of its own before the request; it fills in the opcodes and length.
+        iovec parts[3] = {{}, {}, {request, size}};
+        const xcb_protocol_request_t protocol = {1, &damageExtension, opcode, !hasReply};
+        return xcb_send_request(connection, hasReply ? XCB_REQUEST_CHECKED : 0, parts + 2, &protocol);
+    }
+
+    bool isOurs(xcb_generic_event_t *event, pid_t pid)
+    {
+        const auto *map = reinterpret_cast<xcb_map_notify_event_t *>(event);
+        if (map->override_redirect)
+            return false; // a menu or tool tip, not a window
+        xcb_get_property_reply_t *reply = xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, map->window, netWmPid, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+        bool match = false;
+        if (reply && xcb_get_property_value_length(reply) == 4)
+            match = *static_cast<uint32_t *>(xcb_get_property_value(reply)) == static_cast<uint32_t>(pid);
+        free(reply);
+        return match;
+    }
+
+    // Waits until the process has used less than 0.2 ms of CPU in each of five 10 ms slices, at most
+    // 5 s, and returns the CPU time it had used by then.
+    static double settle(pid_t pid)
+    {
+        const Clock::time_point start = Clock::now();
+        double last = cpuMs(pid);
+        int quiet = 0;
+        while (quiet < 5 && msSince(start) < 5000) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            const double now = cpuMs(pid);
+            quiet = now - last < 0.2 ? quiet + 1 : 0;
+            last = now;
+        }
+        return last;
+    }
+
+    static void end(pid_t pid)
+    {
+        kill(pid, SIGTERM);
+        const Clock::time_point start = Clock::now();
+        int status = 0;
+        while (waitpid(pid, &status, WNOHANG) == 0) {
+            if (msSince(start) > 2000) {
+                kill(pid, SIGKILL);
+                waitpid(pid, &status, 0);
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+
+    xcb_connection_t *connection = nullptr;
+    xcb_window_t root = 0;
+    xcb_atom_t netWmPid = 0;
+    uint8_t damageEvent = 0;
+    std::vector<std::string> environment;
+};
+
+struct Summary {
+    double median, low, high;
+};
+
+Summary summarise(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    const double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    return {median, values.front(), values.back()};
+}
+
+Options parse(int argc, char *argv[])
+{
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (argument == "--runs" && hasValue)
+            options.runs = std::max(1, std::atoi(argv[++i]));
+        else if (argument == "--program" && hasValue)
+            options.program = argv[++i];
+        else if (argument == "--bare" && hasValue)
+            options.bare = argv[++i];
+        else if (argument == "--verbose")
+            options.verbose = true;
+        else
+            fail("usage: bench_startup [--runs N] [--verbose] [--program PATH] [--bare PATH]");
+    }
+    return options;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const Options options = parse(argc, argv);
+
+    char folder[] = "/tmp/bench_startup.XXXXXX";
+    if (!mkdtemp(folder))
+        fail("cannot make a temporary folder");
+    const std::string work = folder;
+    const std::string home = work + "/home";
+    mkdir(home.c_str(), 0700);
+
+    std::string display;
+    const pid_t xvfb = startXvfb(display, work + "/xvfb.log");
+
+    struct Subject {
+        const char *name;
+        std::string path;
+        std::vector<double> measures[4]; // mapped, drawn, CPU, resident
+    } subjects[] = {{"program", options.program, {}}, {"bare window", options.bare, {}}};
+
+    {
+        Bench bench(display, childEnvironment(display, home));
+        for (int run = -1; run < options.runs; ++run) {
+            for (Subject &subject : subjects) {
+                const Launch launch = bench.launch(subject.path, work + "/launch.log");
+                if (run < 0)
+                    continue; // the warm-up launch
+                const double values[] = {launch.mappedMs, launch.drawnMs, launch.cpuMs, launch.residentMiB};
+                for (int m = 0; m < 4; ++m)
+                    subject.measures[m].push_back(values[m]);
+                if (options.verbose)
+                    std::printf("%-11s %2d: mapped %6.1f ms, drawn %6.1f ms, CPU %6.1f ms, resident %5.1f MiB "
+                                "(%4.1f anonymous)\n",
+                                subject.name, run + 1, launch.mappedMs, launch.drawnMs, launch.cpuMs,
+                                launch.residentMiB, launch.anonymousMiB);
+            }
+        }
+    }
+    kill(xvfb, SIGTERM);
+    waitpid(xvfb, nullptr, 0);
+    std::filesystem::remove_all(work);
+
+    std::printf("program:     %s\nbare window: %s\n", options.program.c_str(), options.bare.c_str());
+    std::printf("%d launches each, alternately, on Xvfb %s with no window manager\n", options.runs, display.c_str());
+    std::printf("%-28s %-24s %-24s %s\n", "median (fastest - slowest)", "program", "bare window", "program / bare");
+    const char *const rows[] = {"window mapped after (ms)", "first drawn after (ms)", "CPU until idle (ms)",
+                                "resident once shown (MiB)"};
+    for (int m = 0; m < 4; ++m) {
+        const Summary program = summarise(subjects[0].measures[m]);
+        const Summary bare = summarise(subjects[1].measures[m]);
+        std::printf("%-28s %6.1f (%6.1f - %6.1f)  %6.1f (%6.1f - %6.1f)  %5.2f", rows[m], program.median, program.low,
+                    program.high, bare.median, bare.low, bare.high, program.median / bare.median);
+        if (m == 3)
+            std::printf(" (%+.1f MiB)", program.median - bare.median);
+        std::printf("\n");
+    }
+    return 0;
+}
