@@ -1,6 +1,7 @@
 #include "app/form1.h"
 
 #include "catalogue/catalogue.h"
+#include "core/controls.h"
 #include "core/ideasfile.h"
 #include "core/settingsstore.h"
 #include "core/ui.h"
@@ -11,6 +12,7 @@
 #include "stimuli/stimuli.h"
 #include "workshop/form15.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -20,11 +22,13 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 #include <QTimer>
 #include <QUrl>
@@ -170,7 +174,7 @@ Form1::~Form1() = default;
 
 void Form1::buildControls()
 {
-    auto *client = new QWidget(this);
+    auto *client = new ui::ClientArea(this);
     client->setObjectName(QStringLiteral("client"));
     setCentralWidget(client);
     for (const ui::Control &control : kLayout)
@@ -200,7 +204,6 @@ void Form1::buildControls()
     Text8->setLineWrapMode(QPlainTextEdit::NoWrap);
     Text8->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    Command1->setAutoDefault(false);
     child<QCheckBox>(client, "Check15")->hide();
 
     for (QLabel *label : client->findChildren<QLabel *>())
@@ -216,12 +219,12 @@ void Form1::buildControls()
 
 void Form1::buildMenus()
 {
-    QMenu *File = menuBar()->addMenu(QStringLiteral("File"));
+    // The File menu is never shown: it stays out of the menu bar, where even a screen reader would find it.
+    auto *File = new QMenu(QStringLiteral("File"), this);
     File->setObjectName(QStringLiteral("File"));
     QAction *creativeWriting = File->addAction(QStringLiteral("Creative Writing"));
     creativeWriting->setObjectName(QStringLiteral("CreativeWriting"));
     connect(creativeWriting, &QAction::triggered, this, &Form15::open);
-    File->menuAction()->setVisible(false);
 
     QMenu *Help = menuBar()->addMenu(QStringLiteral("Info"));
     Help->setObjectName(QStringLiteral("Help"));
@@ -233,6 +236,12 @@ void Form1::buildMenus()
 void Form1::connectControls()
 {
     connect(Command1, &QPushButton::clicked, this, &Form1::pressMainButton);
+    // Type, Tab, type, ..., Ctrl+Return: the loop runs with the hands on the keys.
+    auto *press = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return), this);
+    press->setObjectName(QStringLiteral("pressShortcut"));
+    connect(press, &QShortcut::activated, Command1, &QPushButton::click);
+    auto *pressOnKeypad = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Enter), this);
+    connect(pressOnKeypad, &QShortcut::activated, Command1, &QPushButton::click);
     connect(child<QPushButton>(this, "Command2"), &QPushButton::clicked, this, &Form1::chooseFile);
     connect(child<QPushButton>(this, "Command4"), &QPushButton::clicked, this, &Form1::openFile);
     connect(child<QPushButton>(this, "Command5"), &QPushButton::clicked, this, [this] { Form2::open(this); });
@@ -327,6 +336,7 @@ void Form1::pressMainButton()
         for (QLineEdit *answer : answers) {
             if (answer->text().isEmpty()) {
                 ui::warning(this, QStringLiteral("You must complete all boxes before you can move on."));
+                answer->setFocus(Qt::OtherFocusReason); // the first box still to fill
                 return;
             }
         }
@@ -352,7 +362,11 @@ void Form1::pressMainButton()
 
     setWindowTitle(QStringLiteral("Step ") + QString::number(number));
     Command1->setText(kNextStep);
+    const QString before = Text1->toPlainText();
     catalogue::present(number, {Text1, answers});
+    // A screen reader hears of the new exercise even while the focus stays on the button.
+    QAccessibleTextUpdateEvent changed(Text1, 0, before, Text1->toPlainText());
+    QAccessible::updateAccessibility(&changed);
 }
 
 // Adds the finished exercise to the log box, then to the ideas file. If the file
@@ -387,9 +401,19 @@ void Form1::chooseFile()
     // The user may name a new file; the first press creates it.
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    // Wide enough for the name, size and date of each file, in the folder of the file in use.
+    dialog.setViewMode(QFileDialog::Detail);
+    dialog.resize(760, 460);
+    dialog.setDirectory(QDir::home());
     const QString current = Text7->text();
-    if (!current.isEmpty())
-        dialog.selectFile(ideasfile::resolve(current));
+    if (!current.isEmpty() && ideasfile::check(current).ok) {
+        const QFileInfo file(ideasfile::resolve(current));
+        if (file.dir().exists()) {
+            dialog.setDirectory(file.dir());
+            dialog.selectFile(file.fileName());
+        }
+    }
 
     // A cancelled dialog leaves the chosen path as it was.
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

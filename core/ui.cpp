@@ -1,8 +1,11 @@
 #include "core/ui.h"
 
+#include "core/controls.h"
+
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QFrame>
+#include <QGridLayout>
 #include <QIcon>
 #include <QInputDialog>
 #include <QLabel>
@@ -10,6 +13,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextCursor>
 
 #include <limits>
@@ -43,9 +47,9 @@ QWidget *create(QWidget *parent, const Control &control)
     case Kind::Label:
         return new QLabel(caption, parent);
     case Kind::Button:
-        return new QPushButton(caption, parent);
+        return new Button(caption, parent);
     case Kind::CheckBox:
-        return new QCheckBox(caption, parent);
+        return new CheckBox(caption, parent);
     case Kind::TextBox: {
         // No length limit of its own: an answer is kept whole, however long.
         auto *box = new TextBox(parent);
@@ -55,6 +59,8 @@ QWidget *create(QWidget *parent, const Control &control)
     case Kind::MultiLineBox: {
         auto *box = new QPlainTextEdit(parent);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        // Tab moves on to the next control, as in every other box; the text takes no tab characters.
+        box->setTabChangesFocus(true);
         return box;
     }
     case Kind::Line: {
@@ -68,9 +74,22 @@ QWidget *create(QWidget *parent, const Control &control)
     return nullptr;
 }
 
+// A message box is as wide as its text, which for "Time up!" leaves no room for the title bar to
+// show "Brightmill" whole; this widens it to the title, its icon and the window buttons beside it.
+void fitTitle(QMessageBox &box)
+{
+    const int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) * 2 + 160;
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (grid) {
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    }
+}
+
 void message(QWidget *parent, QMessageBox::Icon icon, const QString &text)
 {
     QMessageBox box(icon, QString::fromLatin1(kTitle), text, QMessageBox::Ok, parent);
+    fitTitle(box);
     box.exec();
 }
 
@@ -134,6 +153,7 @@ bool confirmClose(QWidget *parent)
     QPushButton *cancel = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);
+    fitTitle(box);
     box.exec();
     return box.clickedButton() == close;
 }
@@ -161,6 +181,18 @@ QString boxText(const QPlainTextEdit *box)
     return box->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
 }
 
+namespace {
+
+// The end of what a box holds in view, as a log shows its newest lines.
+void showEnd(QPlainTextEdit *box)
+{
+    box->moveCursor(QTextCursor::End);
+    box->ensureCursorVisible();
+    box->verticalScrollBar()->setValue(box->verticalScrollBar()->maximum());
+}
+
+} // namespace
+
 int appendToBox(QPlainTextEdit *box, const QString &text)
 {
     QTextCursor cursor(box->document());
@@ -170,6 +202,7 @@ int appendToBox(QPlainTextEdit *box, const QString &text)
     QString paragraphs = text;
     paragraphs.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     cursor.insertText(paragraphs);
+    showEnd(box);
     return start;
 }
 
@@ -179,6 +212,7 @@ void takeBackFrom(QPlainTextEdit *box, int position)
     cursor.setPosition(position);
     cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
+    showEnd(box);
 }
 
 } // namespace ui

@@ -66,11 +66,11 @@ void setBoxText(QPlainTextEdit *box, const QString &text);
 // The text of a multi-line box with "\r\n" between its lines.
 QString boxText(const QPlainTextEdit *box);
 
-// Adds text ("\r\n" line ends) at the end of a box that only grows, at the cost of what is added.
-// Returns the position where the addition starts, for takeBackFrom().
+// Adds text ("\r\n" line ends) at the end of a box that only grows, at the cost of what is added,
+// and scrolls the box to its end. Returns the position where the addition starts, for takeBackFrom().
 int appendToBox(QPlainTextEdit *box, const QString &text);
 
-// Removes everything from position to the end of the box.
+// Removes everything from position to the end of the box, and shows the end of what remains.
 void takeBackFrom(QPlainTextEdit *box, int position);
 
 } // namespace ui

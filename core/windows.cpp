@@ -1,6 +1,7 @@
 #include "core/windows.h"
 
 #include <QPointer>
+#include <QShortcut>
 #include <QWidget>
 
 #include <array>
@@ -44,6 +45,9 @@ void open(Id id, const std::function<QWidget *()> &create)
     if (!window) {
         window = create();
         track(id, window);
+        // Ctrl+W closes the window as its close button does, with its closing rule.
+        auto *close = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), window);
+        QObject::connect(close, &QShortcut::activated, window, &QWidget::close);
     }
     window->show();
     window->raise();

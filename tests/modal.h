@@ -26,6 +26,7 @@ struct ModalSeen {
     QString objectName;
     QStringList buttons;   // a message box's buttons, in the order they were added
     QString defaultButton; // the one Enter presses
+    QSize size;
 };
 
 class Modal
@@ -71,6 +72,7 @@ private:
             seen->shown = true;
             seen->title = dialog->windowTitle();
             seen->objectName = dialog->objectName();
+            seen->size = dialog->size();
             if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
                 seen->text = box->text();
                 seen->icon = box->icon();

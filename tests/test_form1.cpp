@@ -9,6 +9,7 @@
 #include "modal.h"
 #include "session.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -20,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
@@ -32,6 +34,7 @@
 #include <sys/stat.h>
 
 #include <climits>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -214,7 +217,8 @@ private Q_SLOTS:
         QCOMPARE(window->windowTitle(), kProductCaption);
         QCOMPARE(window->centralWidget()->size(), QSize(632, 414));
         QVERIFY(!window->windowIcon().isNull());
-        QCOMPARE(window->windowIcon().availableSizes(), QList<QSize>({QSize(16, 16), QSize(32, 32)}));
+        for (int size : {16, 32, 48, 256}) // sharp at every scale, in the title bar and the task switcher
+            QVERIFY(window->windowIcon().availableSizes().contains(QSize(size, size)));
 
         auto *exerciseBox = get<QPlainTextEdit>("Text1");
         QVERIFY(exerciseBox->isReadOnly());
@@ -239,10 +243,9 @@ private Q_SLOTS:
         QCOMPARE(get<QWidget>("Text2")->font().pointSizeF(), 8.25);
         QVERIFY(!get<QWidget>("Text2")->font().bold());
         QVERIFY(!get<QPushButton>("Command1")->isDefault());
-        QVERIFY(!get<QPushButton>("Command1")->autoDefault());
 
         QVERIFY(get<QCheckBox>("Check15")->isHidden());
-        QVERIFY(!get<QMenu>("File")->menuAction()->isVisible());
+        QVERIFY(!window->menuBar()->actions().contains(get<QMenu>("File")->menuAction()));
         QCOMPARE(get<QAction>("CreativeWriting")->text(), QStringLiteral("Creative Writing"));
         QVERIFY(get<QMenu>("Help")->menuAction()->isVisible());
         QCOMPARE(get<QMenu>("Help")->title(), QStringLiteral("Info"));
@@ -589,6 +592,165 @@ private Q_SLOTS:
         if (locked)
             QProcess::execute(QStringLiteral("chattr"), {"-i", bad});
         QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("nul*")}), QStringList()); // no stray file
+    }
+
+    // (control with the focus, key, whether the main button is pressed)
+    void keys_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("pressed");
+        const int none = Qt::NoModifier, ctrl = Qt::ControlModifier, keypad = Qt::KeypadModifier;
+        QTest::newRow("Return on the button") << "Command1" << int(Qt::Key_Return) << none << true;
+        QTest::newRow("Enter on the button") << "Command1" << int(Qt::Key_Enter) << keypad << true;
+        QTest::newRow("Space on the button") << "Command1" << int(Qt::Key_Space) << none << true;
+        QTest::newRow("Return in an answer") << "Text2" << int(Qt::Key_Return) << none << false;
+        QTest::newRow("Return in the path box") << "Text7" << int(Qt::Key_Return) << none << false;
+        QTest::newRow("Return on a check box") << "Check1" << int(Qt::Key_Return) << none << false;
+        QTest::newRow("Return on another button") << "Command4" << int(Qt::Key_Return) << none << false;
+        QTest::newRow("Ctrl+Return in an answer") << "Text6" << int(Qt::Key_Return) << ctrl << true;
+        QTest::newRow("Ctrl+Enter in an answer") << "Text2" << int(Qt::Key_Enter) << (ctrl | keypad) << true;
+        QTest::newRow("Ctrl+Return in the log") << "Text8" << int(Qt::Key_Return) << ctrl << true;
+        QTest::newRow("Ctrl+Return on a check box") << "Check13" << int(Qt::Key_Return) << ctrl << true;
+    }
+
+    void keys()
+    {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, pressed);
+        get<QLineEdit>("Text7")->setText(path("keys.txt"));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        auto *control = get<QWidget>(qPrintable(focus));
+        control->setFocus(Qt::TabFocusReason);
+        DesktopStandIn desktop; // Enter on "Open" opens the file, and only that
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "open");
+        QTest::keyClick(control, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QCOMPARE(get<QPushButton>("Command1")->text(), pressed ? QStringLiteral("Next Step") : QStringLiteral("Start"));
+        QCOMPARE(desktop.opened.size(), focus == QLatin1String("Command4") ? 1 : 0);
+    }
+
+    // After "You must complete all boxes", the first empty box is where the typing goes on.
+    void refusedPressLeadsToTheFirstEmptyBox()
+    {
+        get<QLineEdit>("Text7")->setText(path("refused.txt"));
+        press();
+        for (int i : {0, 1, 3, 4})
+            QTest::keyClicks(answer(i), QStringLiteral("filled"));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        auto seen = Modal::answer();
+        QTest::keyClick(answer(4), Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(seen->text, kCompleteAll);
+        QCOMPARE(window->focusWidget(), answer(2));
+    }
+
+    // Tab moves out of a multi-line box like any other, and types no tab character.
+    void tabLeavesTheMultiLineBoxes()
+    {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        const struct {
+            const char *box, *next;
+        } order[] = {{"Text8", "Check10"}, {"Text1", "Check8"}};
+        for (const auto &step : order) {
+            auto *box = get<QPlainTextEdit>(step.box);
+            box->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(box, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), get<QWidget>(step.next));
+            QVERIFY(!box->toPlainText().contains(QLatin1Char('\t')));
+        }
+    }
+
+    // The log keeps its newest record in view, also after a record is taken back.
+    void logShowsTheNewestRecord()
+    {
+        auto *logBox = get<QPlainTextEdit>("Text8");
+        get<QLineEdit>("Text7")->setText(path("scrolling.txt"));
+        press();
+        for (int n = 0; n < 10; ++n) {
+            typeAnswers({"one", "two", "three", "four", "five"});
+            press();
+        }
+        QScrollBar *bar = logBox->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        QCOMPARE(bar->value(), bar->maximum());
+        QVERIFY(logBox->cursorRect().bottom() <= logBox->viewport()->height());
+
+        bar->setValue(0);
+        typeAnswers({"one", "two", "three", "four", "five"});
+        get<QLineEdit>("Text7")->setText(QStringLiteral("/dev/full"));
+        QVERIFY(refusedPress().shown);
+        QCOMPARE(bar->value(), bar->maximum());
+        QVERIFY(log().endsWith(QStringLiteral("----------------------------\r\n")));
+    }
+
+    // Every message box is wide enough for its title bar to show "Brightmill" whole.
+    void messageBoxesShowTheirTitle()
+    {
+        auto seen = Modal::answer();
+        QTest::mouseClick(get<QCheckBox>("Check9"), Qt::LeftButton); // "Timer disabled"
+        QCOMPARE(seen->text, QStringLiteral("Timer disabled"));
+        const int title = window->fontMetrics().horizontalAdvance(QStringLiteral("Brightmill"));
+        QVERIFY2(seen->size.width() >= title + 150, qPrintable(QString::number(seen->size.width())));
+    }
+
+    // The file dialog opens where the file in use is, and a new name without an ending gets ".txt".
+    void fileDialogOpensAtTheFileInUse()
+    {
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("ideas folder")));
+        auto *pathBox = get<QLineEdit>("Text7");
+        pathBox->setText(dir.filePath(QStringLiteral("ideas folder/current.txt")));
+        QString opened;
+        QSize size;
+        auto seen = Modal::answer([&](QDialog *dialog) {
+            auto *files = qobject_cast<QFileDialog *>(dialog);
+            if (!files)
+                return;
+            opened = files->directory().absolutePath();
+            size = files->size();
+            auto *name = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            if (!name)
+                return;
+            name->setText(QStringLiteral("brand new"));
+            dialog->accept();
+        });
+        QTest::mouseClick(get<QPushButton>("Command2"), Qt::LeftButton);
+        QVERIFY(seen->shown);
+        QCOMPARE(opened, dir.filePath(QStringLiteral("ideas folder")));
+        QVERIFY(size.width() >= 700);
+        QCOMPARE(pathBox->text(), dir.filePath(QStringLiteral("ideas folder/brand new.txt")));
+
+        pathBox->clear();
+        auto home = Modal::answer([&](QDialog *dialog) {
+            if (auto *files = qobject_cast<QFileDialog *>(dialog))
+                opened = files->directory().absolutePath();
+            dialog->reject();
+        });
+        QTest::mouseClick(get<QPushButton>("Command2"), Qt::LeftButton);
+        QCOMPARE(opened, QDir::homePath());
+    }
+
+    // What the hidden entry points offer a screen reader: nothing.
+    void hiddenControlsAreNotOnTheAccessibilityBus()
+    {
+        QStringList names;
+        std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *node) {
+            if (!node)
+                return;
+            names << node->text(QAccessible::Name);
+            for (int i = 0; i < node->childCount(); ++i)
+                walk(node->child(i));
+        };
+        walk(QAccessible::queryAccessibleInterface(window));
+        QVERIFY(names.contains(QStringLiteral("Info")));
+        QVERIFY(names.contains(QStringLiteral("Cartoons")));
+        QVERIFY(!names.contains(QStringLiteral("File")));
+        QVERIFY(!names.contains(QStringLiteral("Creative Writing")));
     }
 
     // A path that starts with "~/" is in the home folder, for the press and for "Open" alike.

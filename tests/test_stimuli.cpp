@@ -12,6 +12,8 @@
 #include "stimuli/stimuli.h"
 #include "stimuli/wordlists.h"
 
+#include <QAccessible>
+#include <QAction>
 #include <QCheckBox>
 #include <QImageReader>
 #include <QLineEdit>
@@ -21,6 +23,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using stimuli::Id;
 
@@ -29,7 +32,7 @@ Q_DECLARE_METATYPE(stimuli::Id)
 namespace {
 
 enum class Before { ClosedClear, OpenTicked, OpenClear };
-enum class Action { UserToggle, WindowCloses, ExerciseOpens };
+enum class Action { UserToggle, ScreenReaderToggle, WindowCloses, ExerciseOpens };
 
 struct Box {
     const char *name;
@@ -80,6 +83,17 @@ class TestStimuli : public QObject
         settle(); // activation reaches the window through the event queue
     }
 
+    // What a screen reader's Toggle action does; the click it stands for comes from the event loop.
+    static void toggleForScreenReader(QCheckBox *box)
+    {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(box);
+        QVERIFY(accessible && accessible->actionInterface());
+        QCOMPARE(accessible->role(), QAccessible::CheckBox);
+        QVERIFY(accessible->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        settle();
+    }
+
     void activateMain()
     {
         main->activateWindow();
@@ -121,6 +135,11 @@ private Q_SLOTS:
             *row("closed, toggled") << i << Before::ClosedClear << Action::UserToggle << true << true << true;
             *row("open ticked, toggled") << i << Before::OpenTicked << Action::UserToggle << true << false << every;
             *row("open clear, toggled") << i << Before::OpenClear << Action::UserToggle << true << true << true;
+            // Ticked through the accessibility bus, as a screen reader does: exactly as a click.
+            *row("closed, toggled by a screen reader")
+                << i << Before::ClosedClear << Action::ScreenReaderToggle << true << true << true;
+            *row("open ticked, toggled by a screen reader")
+                << i << Before::OpenTicked << Action::ScreenReaderToggle << true << false << every;
             *row("open ticked, closed") << i << Before::OpenTicked << Action::WindowCloses << false << false << false;
             *row("open clear, closed") << i << Before::OpenClear << Action::WindowCloses << false << false << false;
             *row("closed, an exercise opens it")
@@ -152,6 +171,9 @@ private Q_SLOTS:
         case Action::UserToggle:
             click(entry.name);
             break;
+        case Action::ScreenReaderToggle:
+            toggleForScreenReader(check);
+            break;
         case Action::WindowCloses:
             openWindow(entry.window)->close();
             break;
@@ -168,6 +190,56 @@ private Q_SLOTS:
             QCOMPARE(window, first); // never a second instance
         if (window)
             QCOMPARE(QApplication::activeWindow() == window, inFront);
+    }
+
+    // The other boxes with a reaction of their own answer a screen reader's Toggle as a click too.
+    void otherBoxesToggledByAScreenReader()
+    {
+        // "Set Timer" asks for the minutes.
+        auto prompt = Modal::answer([](QDialog *dialog) { dialog->reject(); });
+        toggleForScreenReader(get<QCheckBox>("Check3"));
+        QVERIFY(prompt->shown);
+        QVERIFY(get<QTimer>("Timer1")->isActive());
+
+        // "Cancel Timer" stops it, says so and clears itself.
+        auto disabled = Modal::answer();
+        toggleForScreenReader(get<QCheckBox>("Check9"));
+        QCOMPARE(disabled->text, QStringLiteral("Timer disabled"));
+        QVERIFY(!get<QTimer>("Timer1")->isActive());
+        QVERIFY(!get<QCheckBox>("Check9")->isChecked());
+
+        // "Increasing Creative Output" opens the insight chart and never stays ticked.
+        toggleForScreenReader(get<QCheckBox>("Check14"));
+        QVERIFY(openWindow(Id::InsightChart));
+        QVERIFY(!get<QCheckBox>("Check14")->isChecked());
+
+        // The workshop's own "People" box opens the People window.
+        main->findChild<QAction *>(QStringLiteral("CreativeWriting"))->trigger();
+        QWidget *workshop = windows::find(windows::Id::Form15);
+        QVERIFY(workshop);
+        toggleForScreenReader(session::child<QCheckBox>(workshop, "Check10"));
+        QVERIFY(openWindow(Id::People));
+        workshop->close();
+    }
+
+    // Ctrl+W closes the active secondary window, which clears its check box as any closing does.
+    void ctrlWClosesTheActiveWindow()
+    {
+        click("Check4");
+        QWidget *cartoons = openWindow(Id::Cartoons);
+        QVERIFY(cartoons);
+        cartoons->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(cartoons));
+        QTest::keyClick(cartoons, Qt::Key_W, Qt::ControlModifier);
+        settle();
+        QVERIFY(!openWindow(Id::Cartoons));
+        QVERIFY(!get<QCheckBox>("Check4")->isChecked());
+
+        // The main window is no secondary window: Ctrl+W there closes nothing.
+        activateMain();
+        QTest::keyClick(get<QPushButton>("Command1"), Qt::Key_W, Qt::ControlModifier);
+        settle();
+        QVERIFY(main && main->isVisible());
     }
 
     // Window exercises open their window and touch no check box.
