@@ -33,8 +33,9 @@ constexpr Exercise kExercises[] = {
      "Take a STEP BACK. Suppose the problem you are facing is only the SECOND STEP of something larger: "
      "what is the FIRST STEP? Write five possible first steps, one in each box."},
     {9, Kind::Text,
-     "Play DEVIL'S ADVOCATE with yourself. Argue as hard as you can for the problem: WHY IS IT "
-     "IMPORTANT to solve it at all? Write five reasons."},
+     "Play DEVIL'S ADVOCATE with yourself. Imagine someone telling you that the problem does not matter, "
+     "and argue back as hard as you can that it does: WHY IS IT IMPORTANT to solve it at all? Write five "
+     "reasons."},
     {10, Kind::Text,
      "List five SYMPTOMS of your problem: the signs that tell you it exists. Writing them down helps "
      "you to tell the symptoms apart from the problem itself. Write five answers."},
@@ -42,8 +43,8 @@ constexpr Exercise kExercises[] = {
      "Leave the symptoms aside and state THE PROBLEM ITSELF. What lies underneath the signs you notice? "
      "Write five statements of the real problem, one in each box."},
     {12, Kind::Text,
-     "What would make the problem WORSE? Write five things, and after each one the ASSUMPTION behind "
-     "it, in the form '... BECAUSE I ASSUME ...'. List five."},
+     "What would make the problem WORSE? Write five things, one in each box, each followed by the "
+     "ASSUMPTION behind it, in the form '... BECAUSE I ASSUME ...'."},
     {13, Kind::Text,
      "BREAK THE PROBLEM DOWN into its parts. Write the five components that together make up the "
      "problem, one in each box."},
@@ -54,9 +55,9 @@ constexpr Exercise kExercises[] = {
      "What could be COMBINED with the problem, or ADDED to it, to make it smaller? Think of people, "
      "resources, ideas and objects. List five."},
     {16, Kind::Text,
-     "Find a PART OF THE PROBLEM that could be ADAPTED to work differently. Then ask yourself: is this "
-     "part the REAL PROBLEM? Write five answers, each naming a part and saying whether it is the real "
-     "problem."},
+     "Look for PARTS OF THE PROBLEM that could be ADAPTED to work differently. For each part you find, ask "
+     "yourself: is this part the REAL PROBLEM? Write five answers, each naming a part, how it could be "
+     "adapted and whether it is the real problem."},
     {17, Kind::Text,
      "How could you MODIFY THE PROBLEM, or a part of it, so that its shape, size, timing or meaning "
      "changes? Write five ways, each beginning 'I COULD CHANGE ...'."},
@@ -108,8 +109,8 @@ constexpr Exercise kExercises[] = {
      "PROBLEM so that solving it prevents the worst. Write five redefinitions, each beginning 'HOW TO "
      "PREVENT ...'."},
     {33, Kind::Text,
-     "What STOPS YOU DOING IT NOW? List five obstacles standing between you and the solution, then ask "
-     "yourself whether those obstacles are THE REAL PROBLEM. Write five answers."},
+     "What STOPS YOU SOLVING THE PROBLEM NOW? List five obstacles standing between you and the solution, "
+     "one in each box, and after each one say whether that obstacle is THE REAL PROBLEM."},
     {34, Kind::Text,
      "DISAGREE WITH YOURSELF. Take the opposite side to your own view of the problem and look for where "
      "you are going wrong. Write five MISTAKES you are making."},
@@ -199,8 +200,8 @@ constexpr Exercise kExercises[] = {
      "each time it comes back. Let your mind wander while you do it and do not try to think about the "
      "problem. Then sit down again and RESTATE THE PROBLEM in five ways, one in each box."},
     {59, Kind::Text,
-     "Stop thinking of them as PROBLEMS and think of them as OBSTACLES: things that can be got round, "
-     "over or through. List five obstacles between you and where you want to be."},
+     "Stop seeing the things that stand in your way as PROBLEMS and start seeing them as OBSTACLES: things "
+     "that can be got round, over or through. List five obstacles between you and where you want to be."},
     {60, Kind::Text,
      "Go and spend some time in the MOST STIMULATING PLACE YOU CAN REACH: a busy market, a museum, a "
      "park, a toy shop, an art gallery, a railway station. Look, listen and take it all in for at least "
@@ -261,7 +262,8 @@ constexpr Exercise kExercises[] = {
      "there."},
     {74, Kind::Text,
      "Write five WORDS that you ASSOCIATE WITH THE PROBLEM, and turn each one into a QUESTION about it. "
-     "For example, 'cost' might become 'What does the problem really cost me?'. Write five answers."},
+     "For example, the word 'cost' might become the question 'What does the problem really cost me?' Write "
+     "five answers."},
     {75, Kind::Text,
      "Hold a CONTEST with a partner. Agree a PRIZE beforehand - something the loser buys or does for "
      "the winner - then set a timer for five minutes and both write as many statements of the problem "

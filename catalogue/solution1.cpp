@@ -21,8 +21,8 @@ constexpr Exercise kExercises[] = {
      "PUT TO ANOTHER USE so that the WHOLE PROCESS works better? Write five, each in the form 'I COULD "
      "USE ... TO ...'."},
     {80, Kind::Text,
-     "Think about your COMPETITORS and what they do well. Write five of their POSITIVE ATTRIBUTES: the "
-     "qualities that win them customers, praise or loyalty. List five."},
+     "Think about your COMPETITORS and what they do well. Write five of their POSITIVE ATTRIBUTES, the "
+     "qualities that win them customers, praise or loyalty, one in each box."},
     {81, Kind::Text,
      "Which of your competitors' BENEFITS would you like to EMULATE? Think of what their customers "
      "actually gain from them: time saved, peace of mind, status, a lower cost. Write five benefits "
@@ -67,7 +67,7 @@ constexpr Exercise kExercises[] = {
      "YOU WOULD IMPROVE IT. Write five answers."},
     {93, Kind::Text,
      "Write down the five MOST OBVIOUS AND UNORIGINAL SOLUTIONS to your problem, the ones anybody would "
-     "think of first. Getting them out of the way clears the ground for better ideas. List five."},
+     "think of first, one in each box. Getting them out of the way clears the ground for better ideas."},
     {94, Kind::Text,
      "Look around you and pick five OBJECTS you can see from where you are sitting. Turn EACH OBJECT "
      "INTO A SOLUTION: what would it do, or what does it suggest, if it were the answer to your "
@@ -128,11 +128,11 @@ constexpr Exercise kExercises[] = {
      "cafe, sell umbrellas by the hundred to hotels, or make one that lasts a lifetime. Write one "
      "enlargement and the idea it gives in each box."},
     {109, Kind::Text,
-     "SHRINK A KEY DIMENSION of your problem: make it smaller, shorter, lighter, fewer or slower, and "
-     "look at what each smaller version suggests. For example, if your problem is how to get people to "
-     "read your annual report, shrink it to a single page, to one sentence on a postcard, to a "
-     "one-minute film, or to a single fact printed on a coffee cup. Write five ways of shrinking the "
-     "problem, each with the solution it points to."},
+     "SHRINK A KEY DIMENSION of your problem - its size, length, weight, number or speed - and look at "
+     "what each smaller version suggests. For example, if your problem is how to get people to read your "
+     "annual report, shrink it to a single page, to one sentence on a postcard, to a one-minute film, or "
+     "to a single fact printed on a coffee cup. Write five ways of shrinking the problem, each with the "
+     "solution it points to."},
     {110, Kind::Text,
      "REVERSE THE PROBLEM: turn it upside down or inside out and solve the reversed version instead. Do "
      "this five times. For example, 'HOW TO GET CUSTOMERS TO COME TO THE SHOP' reverses to 'HOW TO TAKE "
@@ -303,10 +303,10 @@ constexpr Exercise kExercises[] = {
      "sells not only creams but hope. Write five broad answers, each beginning 'WE ARE REALLY IN THE "
      "BUSINESS OF ...'."},
     {150, Kind::Text,
-     "Pick one of your COMPETITORS and list the COMPETENCES they have that you could TAKE OVER: the "
-     "things they know how to do well. For example, a small bakery might notice that the supermarket "
-     "next door is good at opening early, at loyalty cards and at clear price labels, and take over all "
-     "three. Write five competences you could adopt, and how you would do it."},
+     "Pick one of your COMPETITORS and list the COMPETENCES they have that you could TAKE OVER: the things "
+     "they know how to do well. For example, a small bakery might notice that the supermarket next door is "
+     "good at opening early, at loyalty cards and at clear price labels, and take over all three. Write "
+     "five competences you could adopt, and after each one how you would go about it."},
     {151, Kind::WindowThenText,
      "Pick a CHARACTER from the window that appears. Imagine THE WORLD IT LIVES IN: its home, its "
      "friends, its rules, its troubles. How IS YOUR PROBLEM SOLVED IN THAT WORLD? Write five answers.",
@@ -493,8 +493,8 @@ constexpr Exercise kExercises[] = {
     {195, Kind::Text,
      "Write five ASSUMPTIONS you are making about the problem and REVERSE EACH ONE. For example, "
      "'CUSTOMERS MUST COME TO US' reverses to 'WE GO TO THE CUSTOMERS', and 'THE PRODUCT MUST LAST' to "
-     "'THE PRODUCT IS MEANT TO BE THROWN AWAY', and each reversal opens up new solutions. Write each "
-     "assumption, its reverse and the idea it gives in one box."},
+     "'THE PRODUCT IS MEANT TO BE THROWN AWAY', and each reversal opens up new solutions. Write one "
+     "assumption in each box, followed by its reverse and the idea the reverse gives you."},
     {196, Kind::Text,
      "WHO does the solution matter to? Think of everyone it touches - customers, staff, family, "
      "suppliers, neighbours - and WHAT THEY EXPECT from it. Write five answers, each followed by the "

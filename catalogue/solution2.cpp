@@ -55,7 +55,7 @@ constexpr Exercise kExercises[] = {
      "FOR THEM, and then ask how each of those reasons could become part of a solution. Write five answers."},
     {210, Kind::Text,
      "Who is your FAVOURITE TELEVISION CHARACTER? Write five reasons why you ENJOY EVERY APPEARANCE they "
-     "make, and after each one how the same quality could work for your problem. List five."},
+     "make, and after each one how the same quality could work for your problem."},
     {211, Kind::Text,
      "Write five REASONS WHY PEOPLE WEAR GLASSES. Think beyond poor eyesight: fashion, protection, "
      "disguise, habit. Then relate each reason to your problem and see what solution it suggests. Write "
@@ -106,12 +106,13 @@ constexpr Exercise kExercises[] = {
     {222, Kind::TextThenWindow,
      "Look at the top left kaleidoscope on the screen that appears. Let your eyes relax until the pattern "
      "turns into a picture: an animal, a face, a place, an object. WHAT PICTURE DO YOU SEE IN IT? Describe "
-     "it in five words, one word in each box.",
+     "it in five words, one word in each box, and after each word write how it could help you SOLVE YOUR "
+     "PROBLEM.",
      stimuli::Id::Kaleidoscopes},
     {223, Kind::TextThenWindow,
      "Study the bottom right kaleidoscope on the screen that pops up. Let the colours and shapes settle "
-     "until they become a picture of something. What is the PICTURE YOU SEE? Put it into FIVE WORDS, "
-     "writing one word in each box.",
+     "until they become a picture of something. What is the PICTURE YOU SEE? Put it into FIVE WORDS, one "
+     "word in each box, and beside each word write the SOLUTION it brings to mind.",
      stimuli::Id::Kaleidoscopes},
     {224, Kind::TextThenWindow,
      "Pick FIVE COLOURS from the bottom left kaleidoscope on the screen that appears, and LINK EACH COLOUR "
@@ -181,8 +182,9 @@ constexpr Exercise kExercises[] = {
      "you drink it with, how it makes you feel. Then think how each reason could lead to a solution. Write "
      "five answers."},
     {237, Kind::Text,
-     "Think of A NEWSPAPER ARTICLE THAT MADE YOU STOP and read it to the end. Why did it grab you? Write "
-     "five REASONS, and after each one how the same thing could grab attention for your solution."},
+     "Think of A NEWSPAPER ARTICLE THAT MADE YOU STOP: one that caught your eye and kept you reading to "
+     "the end. Why did it grab you? Write five REASONS, and after each one how the same thing could grab "
+     "attention for your solution."},
     {238, Kind::Text,
      "Read this phrase: 'THE CUSTOMER IS ALWAYS WRONG'. Write the first five WORDS THAT IT BRINGS TO MIND, "
      "however strange, and after each word the solution to your problem that it suggests."},
@@ -195,9 +197,9 @@ constexpr Exercise kExercises[] = {
      "each one how its excitement, skill or teamwork could be carried into your solution. Write five "
      "answers."},
     {241, Kind::Text,
-     "Think of five PEOPLE YOU FIND VERY ATTRACTIVE, famous or not. For each one write FIVE REASONS why "
-     "you find them attractive, then BUILD THOSE QUALITIES INTO YOUR SOLUTION: what would an attractive "
-     "solution look like? Write one person and their reasons in each box."},
+     "Think of five PEOPLE YOU FIND VERY ATTRACTIVE, famous or not, and for each one think of FIVE REASONS "
+     "why they attract you. Then BUILD THOSE QUALITIES INTO YOUR SOLUTION: what would an attractive "
+     "solution look like? In each box write one person and the solution that their qualities suggest."},
     {242, Kind::Text,
      "What would be THE WRONG THING TO DO about your problem? Write five wrong things - the worst, most "
      "foolish moves you could make - and then turn each one round and BUILD IT INTO A SOLUTION. Write five "
@@ -240,14 +242,13 @@ constexpr Exercise kExercises[] = {
      "YOUR PROBLEM. Write five answers."},
     {253, Kind::Text,
      "Take THE USA AND FRANCE. In what five ways can these two countries BE RELATED to each other? Write "
-     "each link, then how the ASSOCIATION could lead to an answer to your problem. One in each box."},
+     "each link in its own box, followed by how the ASSOCIATION could lead to an answer to your problem."},
     {254, Kind::Text,
      "Consider THE USA AND IRAQ. Write five ways in which the two countries CAN BE RELATED, and after each "
      "one how that association could give you an ANSWER TO YOUR PROBLEM. Write five answers."},
     {255, Kind::Text,
      "Think of MONGOLIA AND THE UK, two countries that seem to have little in common. Find five ways in "
-     "which they CAN BE RELATED, and for each one say how the ASSOCIATION could answer your problem. List "
-     "five."},
+     "which they CAN BE RELATED, and for each one say how the ASSOCIATION could answer your problem."},
     {256, Kind::Text,
      "Think about RUSSIA AND AZERBAIJAN. List five ways in which these two countries ARE OR COULD BE "
      "RELATED, and then how each of those ASSOCIATIONS might answer your problem. Write one in each box."},
@@ -326,9 +327,10 @@ constexpr Exercise kExercises[] = {
      "What is THE MOST BEAUTIFUL THING IN THE WORLD to you? Write five REASONS WHY it is so beautiful, and "
      "then how each of those reasons could be applied to your problem. Write five answers."},
     {277, Kind::Text,
-     "Name FIVE BEAUTIFUL THINGS, as different from one another as you can make them. For each one give "
-     "FIVE REASONS why it is beautiful, and then pick out the reason that best suggests a solution. Write "
-     "one thing and its reasons in each box."},
+     "Name FIVE BEAUTIFUL THINGS, as different from one another as you can make them, and for each one "
+     "think of FIVE REASONS why it is beautiful. Keep the reason that best suggests a solution to your "
+     "problem. In each box write one thing, that reason and the solution, in the form 'THING - REASON - "
+     "SOLUTION'."},
     {278, Kind::TextThenWindow,
      "Look at the bottom left and bottom right cartoons in the window that appears. Think of five "
      "RELATIONSHIPS BETWEEN THE TWO IMAGES, and after each one how it could PROVIDE A SOLUTION to your "
@@ -336,8 +338,8 @@ constexpr Exercise kExercises[] = {
      stimuli::Id::Cartoons},
     {279, Kind::TextThenWindow,
      "In the window that pops up, look at the top left and top right cartoons. What five RELATIONSHIPS can "
-     "you find between the two pictures? Write each one, and how it could provide a solution. One in each "
-     "box.",
+     "you find between the two pictures? Write each one in its own box, with how it could provide a "
+     "solution.",
      stimuli::Id::Cartoons},
     {280, Kind::TextThenWindow,
      "Pick THREE CARTOONS in the window that appears. Find five RELATIONSHIPS BETWEEN THE IMAGES - what "
@@ -415,112 +417,112 @@ constexpr Exercise kExercises[] = {
      "to you, about the problem or anything else. When you get back, play the tape and write the five best "
      "ideas, one in each box."},
     {302, Kind::TextThenWindow,
-     "Write your problem IN THE CENTRE OF A LARGE SHEET of paper and draw a circle round it. Around it, in "
-     "circles of their own, write the MAIN THEMES of the problem: the subjects it touches, such as people, "
-     "money, time or place. Then from each theme let IDEAS RADIATE outwards, writing each in a small oval "
-     "joined to its theme by a line, as many as you can. When the sheet is full, pick out the five best "
-     "ideas and write one in each box.",
+     "Write your problem IN THE CENTRE OF A LARGE SHEET of paper and draw a circle round it. Then, each in "
+     "a circle of its own nearby, write the MAIN THEMES of the problem: the subjects it touches, such as "
+     "people, money, time or place. From each theme let IDEAS RADIATE outwards, writing each in a small "
+     "oval joined to its theme by a line, as many as you can. When the sheet is full, pick out the five "
+     "best ideas and write one in each box.",
      stimuli::Id::Themes},
     {303, Kind::Text,
      "Think of five CONVERSATIONS YOU HAVE HAD IN A BAR. Who were you talking to, what was said, how did "
      "it end? Relate each conversation to your problem and write the solution it suggests, one in each "
      "box. For example, a conversation can become the DIALOGUE FOR A FILM SCRIPT, or the CORE CONVERSATION "
-     "BEHIND A FINANCIAL PRODUCT that is then used as a marketing tool."},
+     "BEHIND A FINANCIAL PRODUCT and then a tool for marketing that product."},
     {304, Kind::Text,
      "Recall five CONVERSATIONS YOU HAVE HAD AT A SPORTING EVENT, in the stands, in the queue or on the "
      "way home. Write how each one relates to your solution. Write five answers. For example, a "
      "conversation can become the DIALOGUE FOR A FILM SCRIPT, or the CORE CONVERSATION BEHIND A FINANCIAL "
-     "PRODUCT that is then used as a marketing tool."},
+     "PRODUCT and then a tool for marketing that product."},
     {305, Kind::Text,
      "Remember five CONVERSATIONS YOU HAVE HAD IN THE GYM, between sets, in the changing room or with a "
      "trainer. RELATE EACH ONE TO THE SOLUTION, one in each box. For example, a conversation can become "
-     "the DIALOGUE FOR A FILM SCRIPT, or the CORE CONVERSATION BEHIND A FINANCIAL PRODUCT that is then "
-     "used as a marketing tool."},
+     "the DIALOGUE FOR A FILM SCRIPT, or the CORE CONVERSATION BEHIND A FINANCIAL PRODUCT and then a tool "
+     "for marketing that product."},
     {306, Kind::Text,
      "Think back to five CONVERSATIONS YOU HAVE HAD WITH A LOVER. What did you talk about, and what did "
      "you really mean? Relate each one to the solution of your problem. Write five answers. For example, a "
      "conversation can become the DIALOGUE FOR A FILM SCRIPT, or the CORE CONVERSATION BEHIND A FINANCIAL "
-     "PRODUCT that is then used as a marketing tool."},
+     "PRODUCT and then a tool for marketing that product."},
     {307, Kind::Text,
      "Think of five CONVERSATIONS YOU HAVE HAD WITH A SIBLING, a brother or a sister, now or when you were "
      "young. Relate each of them to your solution, one in each box. For example, a conversation can become "
-     "the DIALOGUE FOR A FILM SCRIPT, or the CORE CONVERSATION BEHIND A FINANCIAL PRODUCT that is then "
-     "used as a marketing tool."},
+     "the DIALOGUE FOR A FILM SCRIPT, or the CORE CONVERSATION BEHIND A FINANCIAL PRODUCT and then a tool "
+     "for marketing that product."},
     {308, Kind::Text,
      "Remember five CONVERSATIONS YOU HAVE HAD WITH YOUR BOSS, good ones and bad ones. How does each "
      "relate to the solution? Write five answers. For example, a conversation can become the DIALOGUE FOR "
-     "A FILM SCRIPT, or the CORE CONVERSATION BEHIND A FINANCIAL PRODUCT that is then used as a marketing "
-     "tool."},
+     "A FILM SCRIPT, or the CORE CONVERSATION BEHIND A FINANCIAL PRODUCT and then a tool for marketing "
+     "that product."},
     {309, Kind::Text,
      "Think of five CONVERSATIONS YOU HAVE HAD ABOUT CURRENT AFFAIRS: the news, an election, a scandal, a "
      "crisis. Relate each one to your solution. Write one in each box. For example, a conversation can "
-     "become the DIALOGUE FOR A FILM SCRIPT, or the CORE CONVERSATION BEHIND A FINANCIAL PRODUCT that is "
-     "then used as a marketing tool."},
+     "become the DIALOGUE FOR A FILM SCRIPT, or the CORE CONVERSATION BEHIND A FINANCIAL PRODUCT and then "
+     "a tool for marketing that product."},
     {310, Kind::Text,
      "Recall five CONVERSATIONS YOU HAVE HAD WITH A BARTENDER, from small talk over the counter to advice "
      "late at night. RELATE EACH ONE TO THE SOLUTION. Write five answers. For example, a conversation can "
-     "become the DIALOGUE FOR A FILM SCRIPT, or the CORE CONVERSATION BEHIND A FINANCIAL PRODUCT that is "
-     "then used as a marketing tool."},
+     "become the DIALOGUE FOR A FILM SCRIPT, or the CORE CONVERSATION BEHIND A FINANCIAL PRODUCT and then "
+     "a tool for marketing that product."},
     {311, Kind::Text,
      "Think of five CONVERSATIONS YOU HAVE HAD WITH A CHILD IN YOUR STREET: the questions they asked, the "
      "things they told you. Relate each conversation to the solution, one in each box. For example, a "
      "conversation can become the DIALOGUE FOR A FILM SCRIPT, or the CORE CONVERSATION BEHIND A FINANCIAL "
-     "PRODUCT that is then used as a marketing tool."},
+     "PRODUCT and then a tool for marketing that product."},
     {312, Kind::Text,
      "Think of five CONVERSATIONS YOU HAVE HAD WITH YOURSELF: the arguments in your head, the pep talks, "
      "the quiet doubts. Relate each of them to your solution. Write five answers. For example, a "
      "conversation can become the DIALOGUE FOR A FILM SCRIPT, or the CORE CONVERSATION BEHIND A FINANCIAL "
-     "PRODUCT that is then used as a marketing tool."},
+     "PRODUCT and then a tool for marketing that product."},
     {313, Kind::Text,
      "Recall five CONVERSATIONS YOU HAVE HAD ABOUT RELIGION, with believers, with doubters or with both. "
      "Relate each one to the solution of your problem. Write one in each box. For example, a conversation "
-     "can become the DIALOGUE FOR A FILM SCRIPT, or the CORE CONVERSATION BEHIND A FINANCIAL PRODUCT that "
-     "is then used as a marketing tool."},
+     "can become the DIALOGUE FOR A FILM SCRIPT, or the CORE CONVERSATION BEHIND A FINANCIAL PRODUCT and "
+     "then a tool for marketing that product."},
     {314, Kind::Text,
      "Think back to five CONVERSATIONS YOU HAVE HAD WITH THE HAIRDRESSER while sitting in the chair. How "
      "does each one relate to your solution? Write five answers. For example, a conversation can become "
-     "the DIALOGUE FOR A FILM SCRIPT, or the CORE CONVERSATION BEHIND A FINANCIAL PRODUCT that is then "
-     "used as a marketing tool."},
+     "the DIALOGUE FOR A FILM SCRIPT, or the CORE CONVERSATION BEHIND A FINANCIAL PRODUCT and then a tool "
+     "for marketing that product."},
     {315, Kind::Text,
      "Remember five CONVERSATIONS YOU HAVE HAD WITH A WORK COLLEAGUE, at a desk, over lunch or by the "
      "coffee machine. Relate each to the solution, one in each box. For example, a conversation can become "
-     "the DIALOGUE FOR A FILM SCRIPT, or the CORE CONVERSATION BEHIND A FINANCIAL PRODUCT that is then "
-     "used as a marketing tool."},
+     "the DIALOGUE FOR A FILM SCRIPT, or the CORE CONVERSATION BEHIND A FINANCIAL PRODUCT and then a tool "
+     "for marketing that product."},
     {316, Kind::Text,
      "Think of five CONVERSATIONS YOU HAVE HAD WITH A STRANGER: on a train, in a queue, at a party. Relate "
      "each one to your solution. Write five answers. For example, a conversation can become the DIALOGUE "
-     "FOR A FILM SCRIPT, or the CORE CONVERSATION BEHIND A FINANCIAL PRODUCT that is then used as a "
-     "marketing tool."},
+     "FOR A FILM SCRIPT, or the CORE CONVERSATION BEHIND A FINANCIAL PRODUCT and then a tool for marketing "
+     "that product."},
     {317, Kind::Text,
      "Think of five CONVERSATIONS YOU HAVE HAD WITH SOMEONE YOU HATE, or at least strongly dislike. What "
      "was said and what was left unsaid? Relate each one to the solution, one in each box. For example, a "
      "conversation can become the DIALOGUE FOR A FILM SCRIPT, or the CORE CONVERSATION BEHIND A FINANCIAL "
-     "PRODUCT that is then used as a marketing tool."},
+     "PRODUCT and then a tool for marketing that product."},
     {318, Kind::Text,
      "Recall five CONVERSATIONS YOU HAVE HAD WITH A FAMOUS PERSON or, if you have never met one, five you "
      "would like to have. Relate each to your solution. Write five answers. For example, a conversation "
-     "can become the DIALOGUE FOR A FILM SCRIPT, or the CORE CONVERSATION BEHIND A FINANCIAL PRODUCT that "
-     "is then used as a marketing tool."},
+     "can become the DIALOGUE FOR A FILM SCRIPT, or the CORE CONVERSATION BEHIND A FINANCIAL PRODUCT and "
+     "then a tool for marketing that product."},
     {319, Kind::Text,
      "Think of five CONVERSATIONS YOU HAVE HAD WITH A PLATONIC FRIEND, someone close to you with no "
      "romance involved. Relate each one to your solution, one in each box. For example, a conversation can "
-     "become the DIALOGUE FOR A FILM SCRIPT, or the CORE CONVERSATION BEHIND A FINANCIAL PRODUCT that is "
-     "then used as a marketing tool."},
+     "become the DIALOGUE FOR A FILM SCRIPT, or the CORE CONVERSATION BEHIND A FINANCIAL PRODUCT and then "
+     "a tool for marketing that product."},
     {320, Kind::Text,
      "Think of FIVE INTERESTING EVENTS OF YOUR LIFE and THE CONVERSATIONS YOU HAD AT THEM: a wedding, a "
      "launch, a reunion, a journey. Relate each conversation to the solution. Write five answers. For "
      "example, a conversation can become the DIALOGUE FOR A FILM SCRIPT, or the CORE CONVERSATION BEHIND A "
-     "FINANCIAL PRODUCT that is then used as a marketing tool."},
+     "FINANCIAL PRODUCT and then a tool for marketing that product."},
     {321, Kind::Text,
      "Think of FIVE PLACES WHERE YOU OFTEN TALK WITH PEOPLE - a kitchen, a bus stop, a cafe, an office "
      "corridor - and a conversation you have had at each. Relate each one to your solution, one in each "
      "box. For example, a conversation can become the DIALOGUE FOR A FILM SCRIPT, or the CORE CONVERSATION "
-     "BEHIND A FINANCIAL PRODUCT that is then used as a marketing tool."},
+     "BEHIND A FINANCIAL PRODUCT and then a tool for marketing that product."},
     {322, Kind::Text,
      "Think of FIVE INTERESTING EVENTS OF YOUR LIFE and THE CONVERSATIONS YOU HAD AT THEM: a wedding, a "
      "launch, a reunion, a journey. Relate each conversation to the solution. Write five answers. For "
      "example, a conversation can become the DIALOGUE FOR A FILM SCRIPT, or the CORE CONVERSATION BEHIND A "
-     "FINANCIAL PRODUCT that is then used as a marketing tool."},
+     "FINANCIAL PRODUCT and then a tool for marketing that product."},
     {323, Kind::Text,
      "Write your problem TWENTY TIMES. Then spend TWO HOURS ON STRENUOUS EXERCISE OR A GAME - running, "
      "swimming, squash, football - with A TAPE RECORDER close by, and record every idea that comes to you "

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QMap>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
@@ -99,6 +100,12 @@ private Q_SLOTS:
             QCOMPARE(exercise->number, number);
             ++kinds[exercise->kind];
             byPrompt[promptOf(number)] << number;
+            // One mark ends a sentence: no "?." or "?'." where a question closes a quotation; no stray blanks.
+            const QString prompt = promptOf(number);
+            const QByteArray where = QByteArray::number(number);
+            QVERIFY2(!prompt.contains(QRegularExpression(QStringLiteral("[?!]'?\\."))), where);
+            QVERIFY2(!prompt.startsWith(QLatin1Char(' ')) && !prompt.endsWith(QLatin1Char(' ')), where);
+            QVERIFY2(!prompt.contains(QLatin1String("  ")), where);
             const bool hasWindow = exercise->window != stimuli::Id::None;
             QCOMPARE(hasWindow, exercise->kind == Kind::TextThenWindow || exercise->kind == Kind::WindowThenText);
         }
