@@ -233,7 +233,8 @@ private Q_SLOTS:
         }
         for (int number = 6; number <= 12; number += 2)
             QCOMPARE(label1(number), label1(6));
-        QVERIFY(isSentence(label2(3)));
+        // Step 3's first line is fixed word for word, so its second line carries the space between the two.
+        QVERIFY(isSentence(label2(3).trimmed()));
     }
 
     void dialogueSeries()
@@ -297,6 +298,22 @@ private Q_SLOTS:
         for (int number = 46; number <= 57; ++number) {
             QVERIFY2(isSentence(label1(number)), qPrintable(QString::number(number)));
             QVERIFY2(number == 48 || isSentence(label2(number)), qPrintable(QString::number(number)));
+        }
+    }
+
+    // A record's header is the two prompt lines joined with nothing between them: a first line that closes
+    // its sentence ends with the space before the second, and no header ends with a space.
+    void headersReadAsSentences()
+    {
+        const QRegularExpression runTogether(QStringLiteral("[.?!:;,][A-Za-z(]"));
+        for (int number = 3; number <= workshop::kSteps; ++number) {
+            if (!workshop::step(number)->label1)
+                continue;
+            const QString header = label1(number) + label2(number);
+            const QByteArray where = QByteArray::number(number) + ": " + header.toLatin1();
+            QVERIFY2(isSentence(header), where);
+            QVERIFY2(!header.contains(runTogether), where);
+            QVERIFY2(!header.endsWith(QLatin1Char(' ')), where);
         }
     }
 

@@ -43,8 +43,8 @@ constexpr const char *kIntroduction[] = {
 
 // Step 1: one-sentence stories about single pictures. Shown one paragraph a line.
 constexpr const char *kPictureStories[] = {
-    "Choose five pictures of people from the People window (in the main window) or from a magazine or "
-    "newspaper.",
+    "Choose five pictures of people from the People window (tick \"People\" at the foot of this window) or "
+    "from a magazine or newspaper.",
     "Then, in the five boxes below, write a one-sentence story for each picture, with an obstacle and a "
     "happy ending.",
     "For example: a young girl, chased by a shadow, runs to a church, finds it shut and hides in the "
@@ -86,9 +86,9 @@ constexpr char kPicturesMessage[] =
     "stories about them, give the people personality characteristics and write down their typical "
     "behaviours."
     "\r\n\r\n"
-    "The People pop-up window of the main window, or a newspaper or magazine you have at hand, gives you "
-    "quick stimuli. Go with the first ideas that come to mind: they work better than thinking for a long "
-    "time about each image and character.";
+    "The People pop-up window (tick \"People\" at the foot of this window), or a newspaper or magazine you "
+    "have at hand, gives you quick stimuli. Go with the first ideas that come to mind: they work better "
+    "than thinking for a long time about each image and character.";
 
 constexpr char kDialogueMessage[] =
     "The next series of exercises asks you to put yourself in common situations and environments, and to "
@@ -100,7 +100,7 @@ constexpr char kDialogueMessage[] =
 
 // The five characters: who, what they are like, what they do.
 constexpr char kAnotherCharacter[] =
-    "Choose another character from the People window (in the main window) or from a magazine or newspaper.";
+    "Choose another character from the People window (tick \"People\" below) or from a magazine or newspaper. ";
 constexpr char kActionsLine[] =
     "Staying with the same character, write five typical actions or behaviours of this person.";
 constexpr char kPersonality1[] = "Write down five personality characteristics of this person (this is character 1).";
@@ -122,7 +122,7 @@ constexpr char kOpener5[] = "In the boxes below, write a few words representing 
                             "conversations you have had ";
 
 // The plot series: steps 53 and 54 share their first line, and so do steps 55 and 56.
-constexpr char kCamels[] = "Open the People window and look at the two men riding camels at its top left.";
+constexpr char kCamels[] = "Open the People window and look at the two men riding camels at its top left. ";
 constexpr char kForceToChange[] = "List five events that could force your main character to ";
 
 // A step in the list layout: a record of the previous prompt, then the answer lines emptied and the
@@ -150,11 +150,11 @@ constexpr Step kScript[] = {
     // Five characters.
     {3, Layout::Names, Record::Instructions, true,
      "Write down the names of three PRIMARY characters and two SECONDARY characters.",
-     "Choose famous actors you like: it helps you, and later your reader, to visualise the characters.",
+     " Choose famous actors you like: it helps you, and later your reader, to visualise the characters.",
      Instructions::Keep, nullptr, 0, nullptr, false, nullptr},
     {4, Layout::List, Record::Names, true,
-     "Choose a character from the People window (in the main window) or from a magazine or newspaper.", kPersonality1,
-     Instructions::Keep, nullptr, 0, nullptr, false, nullptr},
+     "Choose a character from the People window (tick \"People\" below) or from a magazine or newspaper. ",
+     kPersonality1, Instructions::Keep, nullptr, 0, nullptr, false, nullptr},
     list(5, "", kActionsLine),
     list(6, kAnotherCharacter, kPersonality2),
     list(7, "", kActionsLine),
@@ -206,23 +206,23 @@ constexpr Step kScript[] = {
 
     // Plot: what could change, move or hinder the main character.
     {46, Layout::List, Record::Storyboard, true,
-     "Name five moments that dramatically changed the direction of your life.",
+     "Name five moments that dramatically changed the direction of your life. ",
      "Relate each of them to your main character.", Instructions::Empty, nullptr, 0, nullptr, false, nullptr},
     list(47, "Name five arguments or points of view that were put to you in your life ",
          "that fundamentally changed your attitudes and beliefs. Relate them to your main character."),
     list(48, "List five incidents that could dramatically affect your main character.", ""),
-    list(49, "List five incidents that could trigger your main character to act.",
+    list(49, "List five incidents that could trigger your main character to act. ",
          "What would motivate him or her to act?"),
     list(50, "List five ideas that would let you introduce obstacles ",
          "that prevent your main character from fulfilling his or her need."),
     list(51, "What could your main character do, or what could happen to him or her, to ", "push the action forward?"),
-    list(52, "Open the People window and look at the elderly couple in its bottom-left corner.",
+    list(52, "Open the People window and look at the elderly couple in its bottom-left corner. ",
          "List five dramatic events that could have turned them from friends into lovers."),
     list(53, kCamels, "List five dramatic events that could have made them set out on a long journey."),
     list(54, kCamels, "List five events that could force one of the men to change."),
     list(55, kForceToChange, "change his or her point of view?"),
     list(56, kForceToChange, "change his or her attitude?"),
-    list(57, "List five events that could force your main character to change, and say into what.",
+    list(57, "List five events that could force your main character to change, and say into what. ",
          "Think of how Michael Corleone (Al Pacino) is forced to change in The Godfather."),
 };
 
