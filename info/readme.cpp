@@ -61,16 +61,18 @@ constexpr Piece kPieces[] = {
     // 8: the timer
     {"To give yourself a time limit, tick \"Set Timer\" and type the number of minutes you want, for "
      "example five minutes for an exercise; the program tells you when the time is up, and \"Cancel "
-     "Timer\" switches the timer off. Working against the clock keeps you from lingering, and with "
-     "practice you will find yourself getting faster. Some exercises ask you to go out and do something, "
-     "and these may not suit a time limit: when one of them comes up, note in the boxes what you will do "
-     "and move on."},
+     "Timer\" switches the timer off. If you set the timer again after cancelling it, the minutes it had "
+     "already run still count: cancelled after three minutes and set to five, it ends two minutes later. "
+     "Working against the clock keeps you from lingering, and with practice you will find yourself getting "
+     "faster. Some exercises ask you to go out and do something, and these may not suit a time limit: when "
+     "one of them comes up, note in the boxes what you will do and move on."},
     // 9: pictures and word lists
     {"Some exercises use pictures or word lists, and the program opens them for you when they do. You can "
      "also open them yourself at any time for extra stimulation: tick Cartoons, Environments, Animals, "
      "People, Texture, Light or Kaleidoscopes for a window of pictures, or Words or Confusion for a window "
      "of words, and let what you see spark associations with your problem. Closing a window clears its "
-     "check box, and the picture and word windows close by themselves when you move on to the next step."},
+     "check box, and every press of \"Start\" or \"Next Step\" closes the picture and word windows, even a "
+     "press that does not move you on."},
     // 10: have fun
     {"Above all, have fun. Go for off-the-wall ideas rather than clever ones: a wild idea can always be "
      "tamed, but a dull one rarely comes to life. If the exercises make you laugh, they are working, "
