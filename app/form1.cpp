@@ -20,6 +20,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -31,6 +32,7 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QTimer>
+#include <QTreeView>
 #include <QUrl>
 
 #include <chrono>
@@ -405,6 +407,10 @@ void Form1::chooseFile()
     // Wide enough for the name, size and date of each file, in the folder of the file in use.
     dialog.setViewMode(QFileDialog::Detail);
     dialog.resize(760, 460);
+    if (auto *files = dialog.findChild<QTreeView *>(QStringLiteral("treeView"))) {
+        files->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        files->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
     dialog.setDirectory(QDir::home());
     const QString current = Text7->text();
     if (!current.isEmpty() && ideasfile::check(current).ok) {
