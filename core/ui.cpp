@@ -1,6 +1,7 @@
 #include "core/ui.h"
 
 #include "core/controls.h"
+#include "core/lazyicon.h"
 
 #include <QCheckBox>
 #include <QFocusEvent>
@@ -112,10 +113,8 @@ void substituteFonts()
 
 QIcon programIcon()
 {
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/icon16.png"), QSize(16, 16));
-    icon.addFile(QStringLiteral(":/icon32.png"), QSize(32, 32));
-    return icon;
+    // Every size desktops ask for; each file is read only when a size near it is first shown.
+    return lazyicon::fromFiles(QStringLiteral(":/icon%1.png"), {16, 22, 24, 32, 48, 64, 128, 256});
 }
 
 QWidget *build(QWidget *parent, const Control &control)

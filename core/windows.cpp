@@ -1,5 +1,7 @@
 #include "core/windows.h"
 
+#include "core/accessibility.h"
+
 #include <QPointer>
 #include <QShortcut>
 #include <QWidget>
@@ -41,6 +43,8 @@ QWidget *find(Id id)
 
 void open(Id id, const std::function<QWidget *()> &create)
 {
+    // Before any window is made, so that a screen reader is told each one is a window.
+    accessibility::ensureInstalled();
     QWidget *window = find(id);
     if (!window) {
         window = create();

@@ -160,22 +160,44 @@ constexpr PictureBox kKaleidoscopes[] = {
     {"Picture12", 3000, 2040, 975, 855, J, 64, 60, 1, false, "Jade, ruby and gold kaleidoscope"},
 };
 
+// The words of each chart, in reading order, for screen readers: what the chart shows in its
+// window (tools/cartoons/charts.py draws them).
+constexpr char kConceptFanWords[] =
+    "Concept fan, a worked example. The problem: Reduce traffic in town. Solutions fanning out from it: "
+    "Car sharing; Better buses; Cycle lanes; Park and ride; Road tolls. Why? Broader concept: Fewer journeys. "
+    "Ideas fanning out from it: Work from home; Local shops; Online delivery; Walk to school. "
+    "Stuck? Step back from the problem to a broader concept (ask \"why?\"), then fan out new ideas from that "
+    "concept as well as from the problem.";
+constexpr char kInsightChartWords[] =
+    "The process leading to insight. Aha! or eureka: how to make the bright idea more likely. "
+    "1, Identify the problem. 2, Gather information. 3, Work on it hard. 4, Step away. 5, Keep thinking about it. "
+    "Over stages 3 to 5: Let the unconscious mind take over. "
+    "Feedback: go back and forth between the stages as often as needed until the insight comes.";
+constexpr char kThemesWords[] = "Themes. How can the museum attract more visitors? "
+                                "Exhibits: Hands-on displays; Night tours. Events: Family days; Late openings. "
+                                "Publicity: Posters in town; Social media. Comfort: More seating; Better caf\u00e9. "
+                                "Prices: Family tickets; Free Sundays.";
+
 // Concept Fan: 1 boxes.
-// box, left, top, width, height (twips); format, picture width, height (pixels), frames, transparent; subject
+// box, left, top, width, height (twips); format, picture width, height (pixels), frames, transparent;
+// subject; words
 constexpr PictureBox kConceptFan[] = {
-    {"Picture1", 120, 120, 6735, 5295, G, 450, 350, 1, false, "Concept fan: reducing traffic in town"},
+    {"Picture1", 120, 120, 6735, 5295, G, 450, 350, 1, false, "Concept fan: reducing traffic in town",
+     kConceptFanWords},
 };
 
 // The process leading to insight, aha! or eureka: 1 boxes.
-// box, left, top, width, height (twips); format, picture width, height (pixels), frames, transparent; subject
+// box, left, top, width, height (twips); format, picture width, height (pixels), frames, transparent;
+// subject; words
 constexpr PictureBox kInsightChart[] = {
-    {"Picture1", 120, 120, 7575, 4815, G, 520, 400, 1, false, "Five stages leading to insight"},
+    {"Picture1", 120, 120, 7575, 4815, G, 520, 400, 1, false, "Five stages leading to insight", kInsightChartWords},
 };
 
 // Themes: 1 boxes.
-// box, left, top, width, height (twips); format, picture width, height (pixels), frames, transparent; subject
+// box, left, top, width, height (twips); format, picture width, height (pixels), frames, transparent;
+// subject; words
 constexpr PictureBox kThemes[] = {
-    {"Picture1", 120, 120, 6735, 6255, G, 450, 450, 1, false, "Themes and ideas around a problem"},
+    {"Picture1", 120, 120, 6735, 6255, G, 450, 450, 1, false, "Themes and ideas around a problem", kThemesWords},
 };
 
 constexpr std::array<PictureLayout, 10> kLayouts = {{
@@ -210,10 +232,11 @@ const PictureLayout *pictureLayout(Id id)
     return nullptr;
 }
 
-QString picturePath(const PictureLayout &layout, const PictureBox &box)
+QString picturePath(const PictureLayout &layout, const PictureBox &box, int scale)
 {
-    return QStringLiteral(":/%1/%2.%3")
+    return QStringLiteral(":/%1/%2%3.%4")
         .arg(QLatin1String(layout.folder), QLatin1String(box.box),
+             scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale),
              box.format == Format::Jpeg ? QLatin1String("jpg") : QLatin1String("gif"));
 }
 

@@ -6,6 +6,9 @@
  * sizes are in twips from the top-left corner of the client area. In the
  * collage galleries the boxes are listed from the topmost to the lowest.
  * The picture fields are the manifest the embedded files are checked against.
+ * Each picture is embedded twice: at its own size and, for high-DPI screens,
+ * at twice that size ("<box>@2x.<jpg|gif>", Qt's name for it), drawn afresh
+ * with the same content, so that a box shows the same part of it either way.
  */
 
 #include "stimuli/stimuli.h"
@@ -29,9 +32,10 @@ struct PictureBox {
     int left, top, width, height;
     Format format;
     int pixelWidth, pixelHeight;
-    int frames;          // an animated picture is shown still, at its first frame
-    bool transparent;    // transparent pixels show the box's background
-    const char *subject; // a few words on what the picture shows, for screen readers
+    int frames;                  // an animated picture is shown still, at its first frame
+    bool transparent;            // transparent pixels show the box's background
+    const char *subject;         // a few words on what the picture shows, for screen readers
+    const char *words = nullptr; // a chart's text, read out as the picture's description
 };
 
 struct PictureLayout {
@@ -50,7 +54,7 @@ const PictureLayout *pictureLayout(Id id);
 // Every gallery and chart layout, in window order.
 const std::array<PictureLayout, 10> &pictureLayouts();
 
-// The embedded file of a box.
-QString picturePath(const PictureLayout &layout, const PictureBox &box);
+// The embedded file of a box: at the picture's own size, or with scale 2 its @2x file.
+QString picturePath(const PictureLayout &layout, const PictureBox &box, int scale = 1);
 
 } // namespace stimuli

@@ -1,5 +1,6 @@
 #include "stimuli/picturewindow.h"
 
+#include "core/accessibility.h"
 #include "core/ui.h"
 
 #include <QFrame>
@@ -12,11 +13,18 @@ namespace {
 class PictureBox : public QFrame
 {
 public:
-    PictureBox(QWidget *parent, stimuli::BoxStyle style, const QImage &picture) : QFrame(parent), picture(picture)
+    PictureBox(QWidget *parent, const stimuli::PictureLayout &layout, const stimuli::PictureBox &entry)
+        : QFrame(parent), layout(layout), entry(entry)
     {
-        if (style == stimuli::BoxStyle::Gallery) {
+        if (layout.style == stimuli::BoxStyle::Gallery) {
             setFrameStyle(QFrame::Box | QFrame::Plain);
             setLineWidth(1);
+            // Gallery boxes are white, as the window colour normally is, whatever the desktop's
+            // colour scheme: on a dark one the cartoons' black outlines would vanish. The border
+            // follows the scheme.
+            QPalette white = palette();
+            white.setColor(QPalette::Base, Qt::white);
+            setPalette(white);
             setBackgroundRole(QPalette::Base);
         } else {
             setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -31,12 +39,32 @@ protected:
     {
         QFrame::paintEvent(event);
         QPainter painter(this);
+        // Between whole ratios (150%) the twice-size picture is scaled down, smoothly.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.setClipRect(contentsRect());
-        painter.drawImage(contentsRect().topLeft(), picture);
+        painter.drawImage(contentsRect().topLeft(), pictureFor(devicePixelRatioF()));
     }
 
 private:
+    // Read when first drawn, and again when the window has moved to a screen that wants the other
+    // file. On a screen of more than one device pixel to a pixel the @2x file is drawn, at the
+    // same size in pixels, so the box shows the same part of the picture, only sharper.
+    // An animated picture is read for its first frame only: it stays still.
+    const QImage &pictureFor(qreal devicePixelRatio)
+    {
+        const int scale = devicePixelRatio > 1 ? 2 : 1;
+        if (picture.isNull() || scale != pictureScale) {
+            picture = QImage(stimuli::picturePath(layout, entry, scale));
+            picture.setDevicePixelRatio(scale);
+            pictureScale = scale;
+        }
+        return picture;
+    }
+
+    const stimuli::PictureLayout &layout;
+    const stimuli::PictureBox &entry;
     QImage picture;
+    int pictureScale = 0;
 };
 
 } // namespace
@@ -44,14 +72,18 @@ private:
 PictureWindow::PictureWindow(const stimuli::PictureLayout &layout)
     : StimulusWindow(layout.id, layout.caption, layout.clientWidth, layout.clientHeight)
 {
+    // A screen reader reads the pictures row by row from the top left, as the prompts name them,
+    // whatever order the collages stack them in.
+    accessibility::listInReadingOrder(this);
     QWidget *previous = nullptr;
     for (std::size_t i = 0; i < layout.count; ++i) {
         const stimuli::PictureBox &entry = layout.boxes[i];
-        // An animated picture is read for its first frame only: it stays still.
-        const QImage picture(stimuli::picturePath(layout, entry));
-        auto *box = new PictureBox(this, layout.style, picture);
+        auto *box = new PictureBox(this, layout, entry);
         box->setObjectName(QString::fromLatin1(entry.box));
+        accessibility::exposeAsImage(box);
         box->setAccessibleName(QString::fromLatin1(entry.subject));
+        if (entry.words)
+            box->setAccessibleDescription(QString::fromUtf8(entry.words));
         box->setGeometry(ui::twips(entry.left), ui::twips(entry.top), ui::twips(entry.width), ui::twips(entry.height));
         // Where boxes overlap, the one listed earlier lies on top.
         if (previous)

@@ -1,0 +1,131 @@
+#include "core/accessibility.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QVariant>
+#include <QWidget>
+
+#include <algorithm>
+#include <utility>
+
+namespace accessibility {
+namespace {
+
+constexpr char kImage[] = "brightmillImage";
+constexpr char kReadingOrder[] = "brightmillReadingOrder";
+
+// A window that has been closed is on its way out, and Qt may still ask for it, or for its
+// controls, from inside their destructors: an interface made then would stay in Qt's cache after
+// the widget has gone. Qt's own factory declines such widgets; so do we, and leave them to it.
+bool isClosed(const QWidget *widget)
+{
+    const QWidget *window = widget->window();
+    return window->isHidden() && window->testAttribute(Qt::WA_WState_ExplicitShowHide);
+}
+
+// Where a control lies in its window.
+QRect placeOf(const QAccessibleInterface *control)
+{
+    if (control->object() && control->object()->isWidgetType())
+        return static_cast<const QWidget *>(control->object())->geometry();
+    return control->rect();
+}
+
+// Row by row from the top left, each row from left to right. A control starts a new row when
+// its top edge lies below the middle of the row's first control, so that the boxes of a free
+// collage whose tops differ a little are read as one row.
+void sortInReadingOrder(QList<QAccessibleInterface *> &controls)
+{
+    struct Placed {
+        QAccessibleInterface *control;
+        QRect place;
+        int row;
+    };
+    QList<Placed> placed;
+    for (QAccessibleInterface *control : controls)
+        placed.append({control, placeOf(control), 0});
+    std::stable_sort(placed.begin(), placed.end(), [](const Placed &a, const Placed &b) {
+        return std::pair(a.place.top(), a.place.left()) < std::pair(b.place.top(), b.place.left());
+    });
+    int row = -1;
+    int nextRowFrom = 0;
+    for (Placed &each : placed) {
+        if (row < 0 || each.place.top() >= nextRowFrom) {
+            ++row;
+            nextRowFrom = each.place.top() + each.place.height() / 2;
+        }
+        each.row = row;
+    }
+    std::stable_sort(placed.begin(), placed.end(), [](const Placed &a, const Placed &b) {
+        return std::pair(a.row, a.place.left()) < std::pair(b.row, b.place.left());
+    });
+    for (int i = 0; i < placed.size(); ++i)
+        controls[i] = placed[i].control;
+}
+
+class Window : public QAccessibleWidget
+{
+public:
+    explicit Window(QWidget *window) : QAccessibleWidget(window, QAccessible::Window) {}
+
+    int childCount() const override { return controls().size(); }
+    QAccessibleInterface *child(int index) const override { return controls().value(index); }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return controls().indexOf(const_cast<QAccessibleInterface *>(child));
+    }
+
+private:
+    // Qt lists the controls in stacking order, the lowest first.
+    QList<QAccessibleInterface *> controls() const
+    {
+        QList<QAccessibleInterface *> list;
+        for (int i = 0, count = QAccessibleWidget::childCount(); i < count; ++i) {
+            if (QAccessibleInterface *control = QAccessibleWidget::child(i))
+                list.append(control);
+        }
+        if (widget()->property(kReadingOrder).toBool())
+            sortInReadingOrder(list);
+        return list;
+    }
+};
+
+// Asked once for each class from the widget's own up to QObject, until some factory answers;
+// the factory installed last is asked first at every class.
+QAccessibleInterface *create(const QString &className, QObject *object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto *widget = static_cast<QWidget *>(object);
+    if (isClosed(widget))
+        return nullptr;
+    if (widget->property(kImage).toBool())
+        return new QAccessibleWidget(widget, QAccessible::Graphic);
+    // Answered at QWidget only: main windows, dialogs and every other widget Qt has an interface
+    // for are answered at their own class, before the question reaches QWidget.
+    if (className == QLatin1String("QWidget") && widget->windowType() == Qt::Window)
+        return new Window(widget);
+    return nullptr;
+}
+
+} // namespace
+
+void ensureInstalled()
+{
+    // Installing again changes nothing.
+    QAccessible::installFactory(create);
+}
+
+void exposeAsImage(QWidget *widget)
+{
+    ensureInstalled();
+    widget->setProperty(kImage, true);
+}
+
+void listInReadingOrder(QWidget *window)
+{
+    ensureInstalled();
+    window->setProperty(kReadingOrder, true);
+}
+
+} // namespace accessibility

@@ -1,0 +1,26 @@
+#pragma once
+
+/*
+ * What a screen reader is told about the program's own windows and pictures.
+ * Qt exposes a top-level QWidget that is neither a main window nor a dialog
+ * as a plain pane ("filler" on the Linux accessibility bus); the factory
+ * installed here exposes it as a window. A window may also ask for a control
+ * to be exposed as an image, and for its controls to be listed in reading
+ * order, row by row from the top left, whatever order they are stacked in.
+ */
+
+class QWidget;
+
+namespace accessibility {
+
+// Installs the factory, once. The window registry calls it before it makes any window, and it
+// must come after the QApplication (the factory installed last is asked first).
+void ensureInstalled();
+
+// Exposes the widget as an image, named by its accessible name.
+void exposeAsImage(QWidget *widget);
+
+// Lists the window's controls row by row from the top left: by the top edge, then the left edge.
+void listInReadingOrder(QWidget *window);
+
+} // namespace accessibility

@@ -1,0 +1,426 @@
+// The picture windows on a high-DPI screen and under a dark colour scheme, and what a screen
+// reader is told of them. Every window in this test is on a screen of two device pixels to a
+// pixel, as at 200% scaling.
+
+#include "app/form1.h"
+#include "core/ui.h"
+#include "core/windows.h"
+#include "info/form2.h"
+#include "session.h"
+#include "stimuli/layouts.h"
+#include "stimuli/stimuli.h"
+#include "workshop/form15.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDirIterator>
+#include <QImageReader>
+#include <QMessageBox>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdlib>
+
+using stimuli::Id;
+
+Q_DECLARE_METATYPE(stimuli::Id)
+
+namespace {
+
+constexpr qreal kRatio = 2;
+
+QWidget *openWindow(Id id)
+{
+    stimuli::open(id);
+    return windows::find(static_cast<windows::Id>(static_cast<int>(id)));
+}
+
+void settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A picture's pixels as a gallery box shows them: transparent pixels on white. (An @2x file is
+// read with a device pixel ratio of 2, and would be drawn at half its size.)
+QImage onWhite(QImage picture)
+{
+    picture.setDevicePixelRatio(1);
+    QImage shown(picture.size(), QImage::Format_RGB32);
+    shown.fill(Qt::white);
+    QPainter painter(&shown);
+    painter.drawImage(0, 0, picture);
+    return shown;
+}
+
+// The mean difference of the colour channels where b, moved by shift, overlaps a.
+double meanDifference(const QImage &a, const QImage &b, QPoint shift)
+{
+    const QRect overlap = a.rect() & b.rect().translated(shift);
+    double sum = 0;
+    for (int y = overlap.top(); y <= overlap.bottom(); ++y) {
+        for (int x = overlap.left(); x <= overlap.right(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x - shift.x(), y - shift.y());
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    }
+    return sum / (3.0 * overlap.width() * overlap.height());
+}
+
+// Pixels compared as they are drawn: a fully transparent pixel is transparent, whatever its colour.
+QImage premultiplied(const QImage &image)
+{
+    QImage converted = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    converted.setDevicePixelRatio(1);
+    return converted;
+}
+
+QPalette darkScheme()
+{
+    QPalette dark(QColor(53, 53, 58), QColor(37, 37, 40)); // button, window
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Base, QColor(24, 24, 26));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    return dark;
+}
+
+// The boxes of the two collages as a screen reader lists them, row by row from the top left.
+// A box joins a row while its top lies above the middle of the row's first box.
+const QStringList kCartoonsReadingOrder = {
+    // clang-format off
+    "Picture11", "Picture1", "Picture3", "Picture9", "Picture20", "Picture2", "Picture15", "Picture21",
+    "Picture4", "Picture5", "Picture6", "Picture16", "Picture24", "Picture23", "Picture22",
+    "Picture8", "Picture10", "Picture13", "Picture12", "Picture7",
+    "Picture17", "Picture19", "Picture14",
+    // clang-format on
+};
+const QStringList kAnimalsReadingOrder = {
+    // clang-format off
+    "Picture1", "Picture3", "Picture5", "Picture6", "Picture7",
+    "Picture8", "Picture9", "Picture10", "Picture11", "Picture12",
+    "Picture13", "Picture20", "Picture16", "Picture18", "Picture19", "Picture22",
+    "Picture23", "Picture17", "Picture21",
+    // clang-format on
+};
+
+} // namespace
+
+class TestPictures : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QPalette scheme;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        session::start(dir);
+        scheme = QApplication::palette();
+        QCOMPARE(qApp->devicePixelRatio(), kRatio);
+    }
+
+    void cleanup()
+    {
+        const auto windows = QApplication::topLevelWidgets();
+        for (QWidget *window : windows)
+            window->close();
+        settle();
+        QApplication::setPalette(scheme);
+    }
+
+    // Each picture has its @2x file: the same format, twice the size, the same transparency, and
+    // the same content in the same place, so that a box shows the same part of it.
+    void twiceSizeFiles_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("twiceSize");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("transparent");
+        for (const stimuli::PictureLayout &layout : stimuli::pictureLayouts()) {
+            for (std::size_t i = 0; i < layout.count; ++i) {
+                const stimuli::PictureBox &box = layout.boxes[i];
+                const QString path = stimuli::picturePath(layout, box);
+                QTest::newRow(qPrintable(path)) << path << stimuli::picturePath(layout, box, 2)
+                                                << QSize(box.pixelWidth, box.pixelHeight) << box.transparent;
+            }
+        }
+    }
+
+    void twiceSizeFiles()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, twiceSize);
+        QFETCH(QSize, size);
+        QFETCH(bool, transparent);
+        QImageReader reader(twiceSize);
+        QCOMPARE(reader.format(), QImageReader(path).format());
+        QCOMPARE(reader.size(), size * 2);
+        const QImage large = reader.read();
+        QVERIFY(!large.isNull());
+        QCOMPARE(large.hasAlphaChannel(), transparent);
+
+        // Brought down to the picture's own size, it matches the picture better than it would
+        // one pixel off in any direction.
+        const QImage picture = onWhite(QImage(path));
+        const QImage reduced = onWhite(large).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const double inPlace = meanDifference(picture, reduced, QPoint(0, 0));
+        for (QPoint shift : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+            const double shifted = meanDifference(picture, reduced, shift);
+            QVERIFY2(inPlace < shifted, qPrintable(QStringLiteral("%1 in place, %2 shifted by (%3, %4)")
+                                                       .arg(inPlace)
+                                                       .arg(shifted)
+                                                       .arg(shift.x())
+                                                       .arg(shift.y())));
+        }
+    }
+
+    // No @2x file is left over from a picture the windows no longer show.
+    void everyTwiceSizeFileHasItsPicture()
+    {
+        QSet<QString> pictures;
+        QSet<QString> folders;
+        for (const stimuli::PictureLayout &layout : stimuli::pictureLayouts()) {
+            folders.insert(QStringLiteral(":/") + QLatin1String(layout.folder));
+            for (std::size_t i = 0; i < layout.count; ++i)
+                pictures.insert(stimuli::picturePath(layout, layout.boxes[i]));
+        }
+        int found = 0;
+        for (const QString &folder : folders) {
+            QDirIterator embedded(folder, QDir::Files);
+            while (embedded.hasNext()) {
+                const QString path = embedded.next();
+                if (!path.contains(QLatin1String("@2x")))
+                    continue;
+                ++found;
+                QVERIFY2(pictures.contains(QString(path).remove(QLatin1String("@2x"))), qPrintable(path));
+            }
+        }
+        QCOMPARE(found, pictures.size());
+    }
+
+    void boxesDrawTheTwiceSizeFile_data()
+    {
+        QTest::addColumn<Id>("id");
+        for (const stimuli::PictureLayout &layout : stimuli::pictureLayouts())
+            QTest::newRow(layout.caption) << layout.id;
+    }
+
+    // Every box draws its @2x file pixel for pixel, from its inner corner, cut at its inner edges;
+    // transparent pixels show white.
+    void boxesDrawTheTwiceSizeFile()
+    {
+        QFETCH(Id, id);
+        const stimuli::PictureLayout &layout = *stimuli::pictureLayout(id);
+        QWidget *window = openWindow(id);
+        const int border = (layout.style == stimuli::BoxStyle::Gallery ? 1 : 2) * kRatio;
+        for (std::size_t i = 0; i < layout.count; ++i) {
+            const stimuli::PictureBox &entry = layout.boxes[i];
+            auto *box = window->findChild<QWidget *>(QString::fromLatin1(entry.box));
+            QVERIFY2(box, entry.box);
+            const QImage shown = box->grab().toImage();
+            QCOMPARE(shown.devicePixelRatio(), kRatio);
+            QCOMPARE(shown.size(), box->size() * kRatio);
+
+            const QImage picture(stimuli::picturePath(layout, entry, 2));
+            const QRect inner = shown.rect().adjusted(border, border, -border, -border);
+            const QSize visible = picture.size().boundedTo(inner.size());
+            int wrong = 0;
+            for (int y = 0; y < visible.height(); ++y) {
+                for (int x = 0; x < visible.width(); ++x) {
+                    const QRgb pixel = picture.pixel(x, y);
+                    const QRgb expected = qAlpha(pixel) == 255 ? pixel : qRgb(255, 255, 255);
+                    if (QColor(shown.pixel(inner.topLeft() + QPoint(x, y))) != QColor(expected))
+                        ++wrong;
+                }
+            }
+            QVERIFY2(wrong == 0, qPrintable(QStringLiteral("%1: %2 pixels differ").arg(entry.box).arg(wrong)));
+        }
+    }
+
+    void galleryBoxesStayWhiteUnderADarkScheme_data()
+    {
+        QTest::addColumn<bool>("darkBeforeOpening");
+        QTest::newRow("dark scheme, then the window opens") << true;
+        QTest::newRow("the scheme turns dark while the window is open") << false;
+    }
+
+    // The penguin, a transparent cartoon, keeps its white ground and its black outline; the
+    // window around it follows the scheme.
+    void galleryBoxesStayWhiteUnderADarkScheme()
+    {
+        QFETCH(bool, darkBeforeOpening);
+        const QPalette dark = darkScheme();
+        if (darkBeforeOpening)
+            QApplication::setPalette(dark);
+        QWidget *window = openWindow(Id::Cartoons);
+        if (!darkBeforeOpening)
+            QApplication::setPalette(dark);
+        settle();
+        QCOMPARE(window->palette().color(QPalette::Window), dark.color(QPalette::Window));
+
+        const stimuli::PictureLayout &layout = *stimuli::pictureLayout(Id::Cartoons);
+        const stimuli::PictureBox &penguin =
+            *std::find_if(layout.boxes, layout.boxes + layout.count, [](const stimuli::PictureBox &box) {
+                return QLatin1String(box.box) == QLatin1String("Picture5");
+            });
+        QVERIFY(penguin.transparent);
+        const QImage picture(stimuli::picturePath(layout, penguin, 2));
+        const QImage shown = window->findChild<QWidget *>(QStringLiteral("Picture5"))->grab().toImage();
+        const QPoint inner(2, 2); // inside the one-pixel border
+        QPoint clear(-1, -1);
+        QPoint outline(-1, -1);
+        for (int y = 0; y < 60; ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb pixel = picture.pixel(x, y);
+                if (qAlpha(pixel) == 0 && clear.x() < 0)
+                    clear = QPoint(x, y);
+                if (qAlpha(pixel) == 255 && qGray(pixel) < 60 && outline.x() < 0)
+                    outline = QPoint(x, y);
+            }
+        }
+        QVERIFY(clear.x() >= 0 && outline.x() >= 0);
+        QCOMPARE(QColor(shown.pixel(inner + clear)), QColor(Qt::white));
+        QCOMPARE(QColor(shown.pixel(inner + outline)), QColor(picture.pixel(outline)));
+    }
+
+    void screenReaderSeesImagesInReadingOrder_data()
+    {
+        QTest::addColumn<Id>("id");
+        QTest::addColumn<QStringList>("order");
+        for (const stimuli::PictureLayout &layout : stimuli::pictureLayouts()) {
+            QStringList order;
+            if (layout.id == Id::Cartoons) {
+                order = kCartoonsReadingOrder;
+            } else if (layout.id == Id::Animals) {
+                order = kAnimalsReadingOrder;
+            } else {
+                // The grid galleries' tables run row by row.
+                for (std::size_t i = 0; i < layout.count; ++i)
+                    order << QString::fromLatin1(layout.boxes[i].box);
+            }
+            QTest::newRow(layout.caption) << layout.id << order;
+        }
+    }
+
+    // The window is a window named by its caption; each picture an image named for its subject.
+    void screenReaderSeesImagesInReadingOrder()
+    {
+        QFETCH(Id, id);
+        QFETCH(QStringList, order);
+        const stimuli::PictureLayout &layout = *stimuli::pictureLayout(id);
+        QWidget *window = openWindow(id);
+        QAccessibleInterface *seen = QAccessible::queryAccessibleInterface(window);
+        QCOMPARE(seen->role(), QAccessible::Window);
+        QCOMPARE(seen->text(QAccessible::Name), QString::fromLatin1(layout.caption));
+        QCOMPARE(seen->childCount(), order.size());
+        QStringList read;
+        for (int i = 0; i < seen->childCount(); ++i) {
+            QAccessibleInterface *picture = seen->child(i);
+            QCOMPARE(picture->role(), QAccessible::Graphic);
+            QCOMPARE(seen->indexOfChild(picture), i);
+            QCOMPARE(picture->parent(), seen);
+            const QString name = picture->object()->objectName();
+            const auto entry =
+                std::find_if(layout.boxes, layout.boxes + layout.count,
+                             [&](const stimuli::PictureBox &box) { return name == QLatin1String(box.box); });
+            QCOMPARE(picture->text(QAccessible::Name), QString::fromLatin1(entry->subject));
+            read << name;
+        }
+        QCOMPARE(read, order);
+    }
+
+    void chartsAreDescribedByTheirWords_data()
+    {
+        QTest::addColumn<Id>("id");
+        QTest::addColumn<QStringList>("words");
+        QTest::newRow("concept fan") << Id::ConceptFan
+                                     << QStringList{"Concept fan",    "Reduce traffic in town", "Park and ride",
+                                                    "Fewer journeys", "Walk to school",         "fan out new ideas"};
+        QTest::newRow("insight chart") << Id::InsightChart
+                                       << QStringList{"The process leading to insight", "Identify the problem",
+                                                      "Keep thinking about it", "Let the unconscious mind take over",
+                                                      "until the insight comes"};
+        QTest::newRow("themes") << Id::Themes
+                                << QStringList{"How can the museum attract more visitors?", "Publicity",
+                                               "Hands-on displays", QString::fromUtf8("Better caf\u00e9"),
+                                               "Free Sundays"};
+    }
+
+    // A chart's picture carries the words written in it, as its description.
+    void chartsAreDescribedByTheirWords()
+    {
+        QFETCH(Id, id);
+        QFETCH(QStringList, words);
+        QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(openWindow(id))->child(0);
+        QCOMPARE(chart->role(), QAccessible::Graphic);
+        const QString description = chart->text(QAccessible::Description);
+        for (const QString &word : words)
+            QVERIFY2(description.contains(word), qPrintable(word));
+    }
+
+    void secondaryWindowsAreWindows_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("Confusion") << "Form6";
+        QTest::newRow("Random Words") << "Form7";
+        QTest::newRow("People") << "Form8";
+        QTest::newRow("Read Me") << "Form2";
+        QTest::newRow("workshop") << "Form15";
+    }
+
+    // Read Me, the workshop and the stimulus windows are windows to a screen reader, named by their
+    // captions; the main window and the message boxes keep the roles Qt gives them.
+    void secondaryWindowsAreWindows()
+    {
+        QFETCH(QString, window);
+        Form1 *main = session::openMainWindow();
+        if (window == QLatin1String("Form2"))
+            Form2::open(main);
+        else if (window == QLatin1String("Form15"))
+            Form15::open();
+        else
+            stimuli::open(static_cast<Id>(window.mid(4).toInt()));
+        settle();
+        QWidget *opened = windows::find(static_cast<windows::Id>(window.mid(4).toInt()));
+        QVERIFY(opened);
+        QAccessibleInterface *seen = QAccessible::queryAccessibleInterface(opened);
+        QCOMPARE(seen->role(), QAccessible::Window);
+        QCOMPARE(seen->text(QAccessible::Name), opened->windowTitle());
+
+        QCOMPARE(QAccessible::queryAccessibleInterface(main)->role(), QAccessible::Window);
+        QMessageBox message(QMessageBox::Information, QString::fromLatin1(ui::kTitle), QStringLiteral("Time up!"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(&message)->role(), QAccessible::AlertMessage);
+    }
+
+    // The window icon has a picture of its own for every size desktops ask for.
+    void windowIconHasEverySize()
+    {
+        const QIcon icon = ui::programIcon();
+        for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+            QVERIFY2(icon.availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
+            const QImage file(QStringLiteral(":/icon%1.png").arg(size));
+            QCOMPARE(file.size(), QSize(size, size));
+            const QImage drawn = icon.pixmap(QSize(size, size), 1.0).toImage();
+            QCOMPARE(premultiplied(drawn), premultiplied(file));
+        }
+        // At 200% a 16-pixel icon is drawn from the 32-pixel picture.
+        const QPixmap sharp = icon.pixmap(QSize(16, 16), kRatio);
+        QCOMPARE(sharp.size(), QSize(32, 32));
+        QCOMPARE(premultiplied(sharp.toImage()), premultiplied(QImage(QStringLiteral(":/icon32.png"))));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    // As at 200% scaling: set before the application reads it.
+    qputenv("QT_SCALE_FACTOR", "2");
+    QApplication app(argc, argv);
+    TestPictures test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_pictures.moc"
