@@ -5,13 +5,16 @@
 //     MapNotify arrives (the benchmark sleeps in poll() on the connection: no polling loop);
 //   - the time until the first drawing into that window (its first paint reaching the screen),
 //     from the X DAMAGE extension's notice, likewise;
-//   - the CPU time the process has used when it goes idle after that, summed over its threads;
-//   - its resident memory then (VmRSS),
+//   - the CPU time the process (all its threads) has used at each of those two moments and when it
+//     goes idle after them: on a busy machine the wall times swing with other work, the CPU times
+//     much less;
+//   - its resident memory once idle (VmRSS),
 // then ends it. It prints the medians of each and the ratios program / bare window.
 //
 // Every launch gets the same environment: the caller's, with DISPLAY set to the private server,
 // QT_QPA_PLATFORM=xcb, and HOME and the XDG folders in an empty temporary folder, so that no real
-// settings are read. One launch of each is made first and not counted (it fills the font cache).
+// settings are read. One launch of each is made first and not counted (it fills the font cache and
+// starts the session bus Qt asks for).
 //
 // It always starts its own Xvfb, on a display Xvfb picks (-displayfd), and never uses the caller's
 // DISPLAY: a desktop's window manager and compositor would change the figures.
@@ -73,9 +76,11 @@ struct Options {
 };
 
 struct Launch {
-    double mappedMs = 0;
+    double mappedMs = 0; // wall time from the launch
     double drawnMs = 0;
-    double cpuMs = 0;
+    double cpuMappedMs = 0; // CPU time the process had used by then
+    double cpuDrawnMs = 0;
+    double cpuIdleMs = 0;
     double residentMiB = 0;
     double anonymousMiB = 0;
 };
@@ -126,9 +131,11 @@ pid_t startXvfb(std::string &display, const std::string &log)
 // The environment every launch gets, identical for the program and the bare window.
 std::vector<std::string> childEnvironment(const std::string &display, const std::string &home)
 {
-    const char *const replaced[] = {"DISPLAY",       "WAYLAND_DISPLAY", "QT_QPA_PLATFORM",
-                                    "HOME",          "XDG_CONFIG_HOME", "XDG_CACHE_HOME",
-                                    "XDG_DATA_HOME", "XDG_STATE_HOME",  "XDG_RUNTIME_DIR"};
+    // No session bus is passed on: each launch has libdbus start or find one on the private display,
+    // as Qt asks for one, so a desktop's own bus and accessibility services play no part.
+    const char *const replaced[] = {"DISPLAY",        "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "DBUS_SESSION_BUS_ADDRESS",
+                                    "HOME",           "XDG_CONFIG_HOME", "XDG_CACHE_HOME",  "XDG_DATA_HOME",
+                                    "XDG_STATE_HOME", "XDG_RUNTIME_DIR"};
     std::vector<std::string> result;
     for (char **entry = environ; *entry; ++entry) {
         const std::string variable = *entry;
@@ -152,24 +159,15 @@ std::vector<std::string> childEnvironment(const std::string &display, const std:
     return result;
 }
 
-// CPU time used so far by every thread of the process, in milliseconds.
+// CPU time used so far by all the threads of the process, in milliseconds, up to the moment of asking
+// (the kernel brings a running thread's count up to date for this clock).
 double cpuMs(pid_t pid)
 {
-    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
-    DIR *dir = opendir(tasks.c_str());
-    if (!dir)
+    clockid_t clock = 0;
+    timespec used{};
+    if (clock_getcpuclockid(pid, &clock) != 0 || clock_gettime(clock, &used) != 0)
         return -1;
-    double total = 0;
-    while (const dirent *entry = readdir(dir)) {
-        if (entry->d_name[0] == '.')
-            continue;
-        std::ifstream schedstat(tasks + '/' + entry->d_name + "/schedstat");
-        unsigned long long onCpuNs = 0;
-        if (schedstat >> onCpuNs)
-            total += onCpuNs / 1e6;
-    }
-    closedir(dir);
-    return total;
+    return used.tv_sec * 1e3 + used.tv_nsec / 1e6;
 }
 
 // A field of /proc/<pid>/status in MiB.
@@ -247,8 +245,8 @@ public:
         if (spawned != 0)
             fail("cannot start " + path + ": " + std::strerror(spawned));
 
-        std::tie(result.mappedMs, result.drawnMs) = watch(pid, start, path, log);
-        result.cpuMs = settle(pid);
+        watch(pid, start, path, log, result);
+        result.cpuIdleMs = settle(pid);
         result.residentMiB = statusMiB(pid, "VmRSS");
         result.anonymousMiB = statusMiB(pid, "RssAnon");
         end(pid);
@@ -257,12 +255,11 @@ public:
 
 private:
     // Follows the launch on the X server until the process's top-level window is mapped and then
-    // drawn into for the first time; returns both times in ms since start.
-    std::pair<double, double> watch(pid_t pid, Clock::time_point start, const std::string &path, const std::string &log)
+    // drawn into for the first time, and notes the wall and CPU times of both.
+    void watch(pid_t pid, Clock::time_point start, const std::string &path, const std::string &log, Launch &result)
     {
         const int fd = xcb_get_file_descriptor(connection);
         xcb_window_t window = XCB_NONE;
-        double mapped = -1;
         for (;;) {
             while (xcb_generic_event_t *event = xcb_poll_for_event(connection)) {
                 const double now = msSince(start);
@@ -274,11 +271,14 @@ private:
                         watchDrawing(created->window);
                 } else if (type == XCB_MAP_NOTIFY && window == XCB_NONE && isOurs(event, pid)) {
                     window = reinterpret_cast<xcb_map_notify_event_t *>(event)->window;
-                    mapped = now;
+                    result.mappedMs = now;
+                    result.cpuMappedMs = cpuMs(pid);
                 } else if (type == damageEvent && window != XCB_NONE &&
                            reinterpret_cast<DamageNotify *>(event)->drawable == window) {
+                    result.drawnMs = now;
+                    result.cpuDrawnMs = cpuMs(pid);
                     free(event);
-                    return {mapped, now};
+                    return;
                 }
                 free(event);
             }
@@ -369,6 +369,8 @@ private:
     std::vector<std::string> environment;
 };
 
+constexpr int kMeasures = 6;
+
 struct Summary {
     double median, low, high;
 };
@@ -420,7 +422,7 @@ int main(int argc, char *argv[])
     struct Subject {
         const char *name;
         std::string path;
-        std::vector<double> measures[4]; // mapped, drawn, CPU, resident
+        std::vector<double> measures[kMeasures];
     } subjects[] = {{"program", options.program, {}}, {"bare window", options.bare, {}}};
 
     {
@@ -430,14 +432,15 @@ int main(int argc, char *argv[])
                 const Launch launch = bench.launch(subject.path, work + "/launch.log");
                 if (run < 0)
                     continue; // the warm-up launch
-                const double values[] = {launch.mappedMs, launch.drawnMs, launch.cpuMs, launch.residentMiB};
-                for (int m = 0; m < 4; ++m)
+                const double values[kMeasures] = {launch.mappedMs,   launch.drawnMs,   launch.cpuMappedMs,
+                                                  launch.cpuDrawnMs, launch.cpuIdleMs, launch.residentMiB};
+                for (int m = 0; m < kMeasures; ++m)
                     subject.measures[m].push_back(values[m]);
                 if (options.verbose)
-                    std::printf("%-11s %2d: mapped %6.1f ms, drawn %6.1f ms, CPU %6.1f ms, resident %5.1f MiB "
-                                "(%4.1f anonymous)\n",
-                                subject.name, run + 1, launch.mappedMs, launch.drawnMs, launch.cpuMs,
-                                launch.residentMiB, launch.anonymousMiB);
+                    std::printf("%-11s %2d: mapped %6.1f ms, drawn %6.1f ms (CPU %5.1f, %5.1f, idle %5.1f ms), "
+                                "resident %5.1f MiB (%4.1f anonymous)\n",
+                                subject.name, run + 1, launch.mappedMs, launch.drawnMs, launch.cpuMappedMs,
+                                launch.cpuDrawnMs, launch.cpuIdleMs, launch.residentMiB, launch.anonymousMiB);
             }
         }
     }
@@ -448,14 +451,15 @@ int main(int argc, char *argv[])
     std::printf("program:     %s\nbare window: %s\n", options.program.c_str(), options.bare.c_str());
     std::printf("%d launches each, alternately, on Xvfb %s with no window manager\n", options.runs, display.c_str());
     std::printf("%-28s %-24s %-24s %s\n", "median (fastest - slowest)", "program", "bare window", "program / bare");
-    const char *const rows[] = {"window mapped after (ms)", "first drawn after (ms)", "CPU until idle (ms)",
-                                "resident once shown (MiB)"};
-    for (int m = 0; m < 4; ++m) {
+    const char *const rows[kMeasures] = {"window mapped after (ms)", "first drawn after (ms)",
+                                         "CPU until mapped (ms)",    "CPU until drawn (ms)",
+                                         "CPU until idle (ms)",      "resident once shown (MiB)"};
+    for (int m = 0; m < kMeasures; ++m) {
         const Summary program = summarise(subjects[0].measures[m]);
         const Summary bare = summarise(subjects[1].measures[m]);
         std::printf("%-28s %6.1f (%6.1f - %6.1f)  %6.1f (%6.1f - %6.1f)  %5.2f", rows[m], program.median, program.low,
                     program.high, bare.median, bare.low, bare.high, program.median / bare.median);
-        if (m == 3)
+        if (m == kMeasures - 1)
             std::printf(" (%+.1f MiB)", program.median - bare.median);
         std::printf("\n");
     }
