@@ -1,18 +1,22 @@
-# make run: build and start the program. make test: build and run every test.
+# make run: build the program and start it. make test: build everything and run every test.
 # Both install the Debian packages they need when they are missing.
 
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 SUDO  := $(if $(filter 0,$(shell id -u)),,sudo)
 
-# What building and running takes, and what the tests take besides: a real X server with a
-# window manager for the smoke test, the desktop-file and AppStream validators, and the
-# Debian packaging tools.
-RUN_PACKAGES  := cmake make g++ qt6-base-dev fonts-liberation fonts-comic-neue
-TEST_PACKAGES := e2fsprogs xvfb xdotool openbox desktop-file-utils appstream dpkg-dev file
+# What building and running takes (Qt's Wayland plugin, so that a Wayland session shows the
+# windows sharp, and xdg-open for "Open", as the package recommends), and what the tests take
+# besides: a real X server with a window manager for the smoke test, the desktop-file and
+# AppStream validators, and the Debian packaging tools and lintian.
+RUN_PACKAGES  := cmake make g++ qt6-base-dev fonts-liberation fonts-comic-neue qt6-wayland xdg-utils
+TEST_PACKAGES := e2fsprogs xvfb xdotool openbox desktop-file-utils appstream dpkg-dev file \
+                 binutils lintian
 
-.PHONY: run test build clean
+.PHONY: run test clean
 
+# One apt-get update, then one apt-get install of whatever is missing. The install waits for
+# another apt to finish (an automatic upgrade on a fresh machine) rather than failing.
 define install-missing
 	@missing=""; \
 	for p in $(1); do \
@@ -21,19 +25,31 @@ define install-missing
 	if [ -n "$$missing" ]; then \
 	    echo "Installing:$$missing"; \
 	    $(SUDO) apt-get update && \
-	    $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y $$missing; \
+	    $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 install -y $$missing; \
 	fi
 endef
 
-build:
-	$(call install-missing,$(RUN_PACKAGES) $(if $(filter test,$(MAKECMDGOALS)),$(TEST_PACKAGES)))
+define configure
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build $(BUILD) --parallel $(JOBS)
+endef
 
-run: build
+# Only the program: the tests and benchmarks are make test's.
+run:
+	$(call install-missing,$(RUN_PACKAGES))
+	$(configure)
+	cmake --build $(BUILD) --parallel $(JOBS) --target brightmill
+	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
+	    echo "Brightmill is built ($(BUILD)/brightmill) but cannot start here: it opens windows, and this" >&2; \
+	    echo "session has no graphical desktop (neither DISPLAY nor WAYLAND_DISPLAY is set)." >&2; \
+	    echo "Run 'make run' again from a terminal in your desktop session." >&2; \
+	    exit 1; \
+	fi
 	$(BUILD)/brightmill
 
-test: build
+test:
+	$(call install-missing,$(RUN_PACKAGES) $(TEST_PACKAGES))
+	$(configure)
+	cmake --build $(BUILD) --parallel $(JOBS)
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel $(JOBS)
 
 clean:
