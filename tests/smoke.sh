@@ -13,14 +13,15 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display number nobody uses.
-for n in $(seq 90 140); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
-done
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# Xvfb takes a free display number itself and writes it to us once it accepts connections, so
+# another X server starting at the same moment cannot take the same one.
+mkfifo "$work/display"
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 pids+=($!)
-export DISPLAY=$display
-for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+read -r -t 30 number <"$work/display" || true
+[[ "${number:-}" =~ ^[0-9]+$ ]] || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+export DISPLAY=:$number
+echo "display: $DISPLAY"
 
 openbox >"$work/wm.log" 2>&1 &
 pids+=($!)
@@ -32,6 +33,12 @@ program_pid=$!
 
 main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Brightmill 300\+\. Includes more than 300 creativity exercises\.$' | head -n1)
 echo "main window: $main"
+
+# Its window class is the one the menu entry names, so that an X11 desktop shows the window
+# under the entry's name and icon.
+class=$(sed -n 's/^StartupWMClass=//p' "$(dirname "$0")/../dist/example.brightmill.Brightmill.desktop")
+xdotool search --classname "^$class\$" | grep -x "$main" >/dev/null ||
+    { echo "the main window's class is not the menu entry's StartupWMClass ($class)" >&2; exit 1; }
 
 # "Start" sits at 472,312 (153 x 41) in the client area, under the menu bar.
 menu_height=22
