@@ -60,6 +60,10 @@ QWidget *create(QWidget *parent, const Control &control)
     case Kind::MultiLineBox: {
         auto *box = new QPlainTextEdit(parent);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        // A plain one-pixel box in the mid tone, drawn in whole device pixels: at 100% it is Fusion's
+        // own frame, which at 150% falls between device pixels and vanishes under the scroll bars.
+        box->setFrameStyle(QFrame::Box | QFrame::Plain);
+        box->setForegroundRole(QPalette::Mid);
         // Tab moves on to the next control, as in every other box; the text takes no tab characters.
         box->setTabChangesFocus(true);
         return box;
