@@ -19,12 +19,13 @@ public:
         if (layout.style == stimuli::BoxStyle::Gallery) {
             setFrameStyle(QFrame::Box | QFrame::Plain);
             setLineWidth(1);
-            // Gallery boxes are white, as the window colour normally is, whatever the desktop's
-            // colour scheme: on a dark one the cartoons' black outlines would vanish. The border
-            // follows the scheme.
-            QPalette white = palette();
-            white.setColor(QPalette::Base, Qt::white);
-            setPalette(white);
+            // A gallery box is white with a black border, as the window and window-frame colours
+            // normally are, whatever the desktop's colour scheme: on a dark one the cartoons'
+            // black outlines would vanish, and so would the borders between white boxes.
+            QPalette normal = palette();
+            normal.setColor(QPalette::Base, Qt::white);
+            normal.setColor(QPalette::Text, Qt::black); // the border, drawn in the foreground of a white box
+            setPalette(normal);
             setBackgroundRole(QPalette::Base);
         } else {
             setFrameStyle(QFrame::Panel | QFrame::Sunken);

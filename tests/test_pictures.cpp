@@ -248,8 +248,8 @@ private Q_SLOTS:
         QTest::newRow("the scheme turns dark while the window is open") << false;
     }
 
-    // The penguin, a transparent cartoon, keeps its white ground and its black outline; the
-    // window around it follows the scheme.
+    // The penguin, a transparent cartoon, keeps its box's white ground and black border, and its
+    // own black outline; the window around it follows the scheme.
     void galleryBoxesStayWhiteUnderADarkScheme()
     {
         QFETCH(bool, darkBeforeOpening);
@@ -283,6 +283,7 @@ private Q_SLOTS:
             }
         }
         QVERIFY(clear.x() >= 0 && outline.x() >= 0);
+        QCOMPARE(QColor(shown.pixel(0, 0)), QColor(Qt::black)); // the border
         QCOMPARE(QColor(shown.pixel(inner + clear)), QColor(Qt::white));
         QCOMPARE(QColor(shown.pixel(inner + outline)), QColor(picture.pixel(outline)));
     }
