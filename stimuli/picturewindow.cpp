@@ -54,7 +54,7 @@ private:
     const QImage &pictureFor(qreal devicePixelRatio)
     {
         const int scale = devicePixelRatio > 1 ? 2 : 1;
-        if (picture.isNull() || scale != pictureScale) {
+        if (scale != pictureScale) {
             picture = QImage(stimuli::picturePath(layout, entry, scale));
             picture.setDevicePixelRatio(scale);
             pictureScale = scale;
@@ -65,7 +65,7 @@ private:
     const stimuli::PictureLayout &layout;
     const stimuli::PictureBox &entry;
     QImage picture;
-    int pictureScale = 0;
+    int pictureScale = 0; // none read yet
 };
 
 } // namespace
