@@ -12,7 +12,6 @@
 #include "stimuli/stimuli.h"
 #include "workshop/form15.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -364,11 +363,8 @@ void Form1::pressMainButton()
 
     setWindowTitle(QStringLiteral("Step ") + QString::number(number));
     Command1->setText(kNextStep);
-    const QString before = Text1->toPlainText();
+    // The exercise box tells a screen reader of its new text itself (text-changed: delete, insert).
     catalogue::present(number, {Text1, answers});
-    // A screen reader hears of the new exercise even while the focus stays on the button.
-    QAccessibleTextUpdateEvent changed(Text1, 0, before, Text1->toPlainText());
-    QAccessible::updateAccessibility(&changed);
 }
 
 // Adds the finished exercise to the log box, then to the ideas file. If the file
