@@ -12,7 +12,7 @@ trap 'rm -rf "$work"' EXIT
 cmake --install "$build" --prefix "$work/usr" >/dev/null
 id=example.brightmill.Brightmill
 for file in bin/brightmill share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
-            share/icons/hicolor/{16x16,32x32,48x48,128x128,256x256}/apps/brightmill.png \
+            share/icons/hicolor/{16x16,22x22,24x24,32x32,48x48,64x64,128x128,256x256}/apps/brightmill.png \
             share/man/man1/brightmill.1.gz share/doc/brightmill/copyright share/doc/brightmill/changelog.gz; do
     [ -f "$work/usr/$file" ] || { echo "not installed: $file" >&2; exit 1; }
 done
