@@ -51,7 +51,7 @@ const QByteArray kVersionCaption = QByteArray("Check latest version at ") + make
 
 const ui::Control kLayout[] = {
     {"Text1", Kind::MultiLineBox, "Exercise", 120, 120, 4935, 1815},
-    {"Text8", Kind::MultiLineBox, "Log", 5400, 120, 3975, 4150, {"Comic Sans MS", 8.25, false}},
+    {"Text8", Kind::MultiLineBox, "Log", 5400, 120, 3975, 4150}, // Comic Sans MS, after the first paint
     {"Label1", Kind::Label, "List five answers to each exercise. ", 120, 2040, 4455, 255},
     {"Label3", Kind::Label, "Force yourself to complete each exercise before moving on. ", 120, 2280, 4935, 255},
     {"Text2", Kind::TextBox, "Idea 1", 120, 2520, 4935, 315},
@@ -161,8 +161,7 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("Form1"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(kProductCaption);
-    setWindowIcon(ui::programIcon());
-    setFont(ui::font({}));
+    setFont(ui::font({})); // its icon is the program's, set on the application after the first paint
 
     buildControls();
     buildMenus();
@@ -204,6 +203,8 @@ void Form1::buildControls()
     // The log keeps its lines whole and scrolls both ways.
     Text8->setLineWrapMode(QPlainTextEdit::NoWrap);
     Text8->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // It is empty at start: its face is found and opened after the first paint, which does not need it.
+    ui::afterFirstPaint(this, [this] { Text8->setFont(ui::font({"Comic Sans MS", 8.25, false})); });
 
     child<QCheckBox>(client, "Check15")->hide();
 

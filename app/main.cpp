@@ -2,8 +2,31 @@
 #include "core/ui.h"
 
 #include <QApplication>
+#include <QFont>
+#include <QMenuBar>
+#include <QProxyStyle>
 
 #include <csignal>
+
+namespace {
+
+// The style the desktop or the user chose, but for one picture: the menu bar's overflow button,
+// which shows only when the window is too narrow for the one menu, gets none. Asked for as the bar
+// is made, that picture would load every picture plugin Qt has (and libjpeg) before the first paint.
+class Style : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    QIcon standardIcon(StandardPixmap which, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (which == SP_ToolBarHorizontalExtensionButton && qobject_cast<const QMenuBar *>(widget))
+            return QIcon();
+        return QProxyStyle::standardIcon(which, option, widget);
+    }
+};
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -17,14 +40,22 @@ int main(int argc, char *argv[])
 #endif
 
     QApplication app(argc, argv);
+    QApplication::setStyle(new Style(QApplication::style()->name()));
     QApplication::setApplicationName(QStringLiteral("Brightmill"));
     // Under Wayland the window is matched to its menu entry by this name, as StartupWMClass does on X11.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.brightmill.Brightmill"));
-    QApplication::setWindowIcon(ui::programIcon());
 
     ui::substituteFonts();
 
+    // The main window is all in the layout's faces. Made while the program's default face is the same,
+    // its text boxes do not first load the desktop's default face, which the first paint does not show.
+    const QFont desktopFont = QApplication::font();
+    QApplication::setFont(ui::font({}));
     auto *window = new Form1;
+    QApplication::setFont(desktopFont);
     window->show();
+    // The icon of every window without one of its own, the main window too. On X11 a window's icon is
+    // read at every size and sent to the X server when it is set: after the first paint, not before.
+    ui::afterFirstPaint(window, [] { QApplication::setWindowIcon(ui::programIcon()); });
     return app.exec();
 }

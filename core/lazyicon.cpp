@@ -1,6 +1,8 @@
 #include "core/lazyicon.h"
 
+#include <QFileInfo>
 #include <QIconEngine>
+#include <QImageReader>
 #include <QList>
 #include <QPainter>
 #include <QPixmap>
@@ -80,7 +82,11 @@ private:
         const QString path = pattern.arg(size);
         QPixmap picture;
         if (!QPixmapCache::find(path, &picture)) {
-            picture = QPixmap(path);
+            // Read in the format its name gives. Left to find the format itself, the reader would
+            // first ask every picture plugin Qt has whether it reads the file, and so load them all.
+            QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
+            reader.setAutoDetectImageFormat(false);
+            picture = QPixmap::fromImage(reader.read());
             QPixmapCache::insert(path, picture);
         }
         return picture;

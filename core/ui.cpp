@@ -98,7 +98,41 @@ void message(QWidget *parent, QMessageBox::Icon icon, const QString &text)
     box.exec();
 }
 
+class AfterFirstPaint : public QObject
+{
+public:
+    AfterFirstPaint(QWidget *window, std::function<void()> work) : QObject(window), work(std::move(work))
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // The window's own paint comes first in a repaint; the queued call runs once the whole window
+        // has been drawn and sent to the screen.
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    work();
+                    deleteLater();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> work;
+};
+
 } // namespace
+
+void afterFirstPaint(QWidget *window, std::function<void()> work)
+{
+    new AfterFirstPaint(window, std::move(work));
+}
 
 QFont font(const FontSpec &wanted)
 {

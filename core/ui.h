@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QFont;
 class QIcon;
 class QPlainTextEdit;
@@ -43,6 +45,10 @@ QFont font(const FontSpec &wanted);
 
 // The layouts name Windows faces; registers the metric-compatible families that stand in for them.
 void substituteFonts();
+
+// Calls work once, as soon as the window's first paint has reached the screen: for what that paint
+// does not show.
+void afterFirstPaint(QWidget *window, std::function<void()> work);
 
 // The smiling face every window of the program carries.
 QIcon programIcon();

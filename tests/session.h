@@ -24,6 +24,7 @@ inline void start(const QTemporaryDir &home)
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     ui::substituteFonts();
+    QApplication::setWindowIcon(ui::programIcon()); // as the program sets it after its first paint
 }
 
 // A main window on screen, with no ideas-file path kept from before.
@@ -34,6 +35,8 @@ inline Form1 *openMainWindow()
     window->show();
     if (!QTest::qWaitForWindowExposed(window))
         qFatal("the main window did not appear");
+    // What the window leaves until after its first paint (the log's face) is done by now.
+    QCoreApplication::processEvents();
     return window;
 }
 
