@@ -2,6 +2,8 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCheckBox>
+#include <QPointer>
 #include <QVariant>
 #include <QWidget>
 
@@ -90,6 +92,80 @@ private:
     }
 };
 
+// A check box's accessible Toggle and Press act as a click, which is what the program reacts to.
+// The click comes from the event loop, so a prompt it opens never holds the screen reader's call.
+class CheckBox : public QAccessibleWidget
+{
+public:
+    explicit CheckBox(QWidget *box) : QAccessibleWidget(box, QAccessible::CheckBox) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = box()->isChecked();
+        return state;
+    }
+
+    QStringList actionNames() const override { return QStringList{toggleAction()} + QAccessibleWidget::actionNames(); }
+
+    void doAction(const QString &action) override
+    {
+        if (action != toggleAction() && action != pressAction()) {
+            QAccessibleWidget::doAction(action);
+            return;
+        }
+        if (!box()->isEnabled())
+            return;
+        QMetaObject::invokeMethod(
+            box(),
+            [box = QPointer<QCheckBox>(box())] {
+                if (box)
+                    box->click();
+            },
+            Qt::QueuedConnection);
+    }
+
+private:
+    QCheckBox *box() const { return static_cast<QCheckBox *>(widget()); }
+};
+
+// The controls of a client area as a screen reader gets them: the hidden ones left out.
+class ClientArea : public QAccessibleWidget
+{
+public:
+    explicit ClientArea(QWidget *area) : QAccessibleWidget(area, QAccessible::Client) {}
+
+    int childCount() const override { return int(shown().size()); }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QWidget *> controls = shown();
+        if (index < 0 || index >= controls.size())
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(controls.at(index));
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (!child)
+            return -1;
+        return int(shown().indexOf(qobject_cast<QWidget *>(child->object())));
+    }
+
+private:
+    QList<QWidget *> shown() const
+    {
+        QList<QWidget *> controls;
+        for (QObject *object : widget()->children()) {
+            auto *control = qobject_cast<QWidget *>(object);
+            if (control && !control->isWindow() && !control->isHidden())
+                controls << control;
+        }
+        return controls;
+    }
+};
+
 // Asked once for each class from the widget's own up to QObject, until some factory answers;
 // the factory installed last is asked first at every class.
 QAccessibleInterface *create(const QString &className, QObject *object)
@@ -99,6 +175,11 @@ QAccessibleInterface *create(const QString &className, QObject *object)
     auto *widget = static_cast<QWidget *>(object);
     if (isClosed(widget))
         return nullptr;
+    // The program's own controls (core/controls.h).
+    if (className == QLatin1String("ui::CheckBox"))
+        return new CheckBox(widget);
+    if (className == QLatin1String("ui::ClientArea"))
+        return new ClientArea(widget);
     if (widget->property(kImage).toBool())
         return new QAccessibleWidget(widget, QAccessible::Graphic);
     // Answered at QWidget only: main windows, dialogs and every other widget Qt has an interface

@@ -7,6 +7,8 @@
  * installed here exposes it as a window. A window may also ask for a control
  * to be exposed as an image, and for its controls to be listed in reading
  * order, row by row from the top left, whatever order they are stacked in.
+ * The program's own check box answers a screen reader's Toggle as a click,
+ * and its client area leaves hidden controls out.
  */
 
 class QWidget;
