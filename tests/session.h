@@ -9,9 +9,11 @@
 #include "app/form1.h"
 #include "core/settingsstore.h"
 #include "core/ui.h"
+#include "modal.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -48,6 +50,25 @@ Control *child(const QWidget *window, const char *name)
     if (!control)
         qFatal("no control %s in %s", name, qPrintable(window->objectName()));
     return control;
+}
+
+// Closes the window as a user would, answering the question about unrecorded answers, should it
+// come, with the button of that caption; returns what the question showed.
+inline ModalSeen closeAnswering(QWidget *window, const QString &button)
+{
+    auto seen = Modal::answer(Modal::pressing(button));
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return *seen;
+}
+
+// Whether it was the question a window asks before unrecorded answers are lost, Cancel its default.
+inline bool isCloseQuestion(const ModalSeen &seen)
+{
+    return seen.title == QLatin1String("Brightmill") &&
+           seen.text == QLatin1String("Your answers to this exercise are not in your ideas file yet. Close anyway?") &&
+           QSet<QString>(seen.buttons.cbegin(), seen.buttons.cend()) == QSet<QString>({"Close", "Cancel"}) &&
+           seen.defaultButton == QLatin1String("Cancel");
 }
 
 inline QByteArray contents(const QString &path)

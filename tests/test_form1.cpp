@@ -823,29 +823,16 @@ private Q_SLOTS:
         }
         const QStringList before = answerTexts();
 
-        auto cancelled = Modal::answer(Modal::pressing(QStringLiteral("Cancel")));
-        window->close();
-        QCOMPARE(cancelled->shown, asks);
-        if (!asks) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QVERIFY(!window);
+        const ModalSeen cancelled = session::closeAnswering(window, QStringLiteral("Cancel"));
+        QCOMPARE(cancelled.shown, asks);
+        QCOMPARE(bool(window), asks); // Cancel keeps the window open
+        if (!asks)
             return;
-        }
-        QCOMPARE(cancelled->title, QStringLiteral("Brightmill"));
-        QCOMPARE(cancelled->text,
-                 QStringLiteral("Your answers to this exercise are not in your ideas file yet. Close anyway?"));
-        QCOMPARE(QSet<QString>(cancelled->buttons.cbegin(), cancelled->buttons.cend()),
-                 QSet<QString>({"Close", "Cancel"}));
-        QCOMPARE(cancelled->defaultButton, QStringLiteral("Cancel"));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(window);
+        QVERIFY(session::isCloseQuestion(cancelled));
         QVERIFY(window->isVisible());
         QCOMPARE(answerTexts(), before);
 
-        auto closed = Modal::answer(Modal::pressing(QStringLiteral("Close")));
-        window->close();
-        QVERIFY(closed->shown);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(session::closeAnswering(window, QStringLiteral("Close")).shown);
         QVERIFY(!window);
     }
 

@@ -259,22 +259,15 @@ private Q_SLOTS:
             press();
 
         QPointer<QWidget> window = workshop();
-        auto cancelled = Modal::answer(Modal::pressing(QStringLiteral("Cancel")));
-        window->close();
-        QCOMPARE(cancelled->shown, asks);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(bool(window), asks);
+        const ModalSeen cancelled = session::closeAnswering(window, QStringLiteral("Cancel"));
+        QCOMPARE(cancelled.shown, asks);
+        QCOMPARE(bool(window), asks); // Cancel keeps the workshop open
         if (!asks)
             return;
-        QCOMPARE(cancelled->text,
-                 QStringLiteral("Your answers to this exercise are not in your ideas file yet. Close anyway?"));
-        QCOMPARE(cancelled->defaultButton, QStringLiteral("Cancel"));
+        QVERIFY(session::isCloseQuestion(cancelled));
         QVERIFY(window->isVisible());
 
-        auto closed = Modal::answer(Modal::pressing(QStringLiteral("Close")));
-        window->close();
-        QVERIFY(closed->shown);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(session::closeAnswering(window, QStringLiteral("Close")).shown);
         QVERIFY(!window);
     }
 
