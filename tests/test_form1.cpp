@@ -376,6 +376,7 @@ private Q_SLOTS:
         const QString file = path("made-by-refused-press.txt");
         get<QLineEdit>("Text7")->setText(path("elsewhere.txt"));
         press();
+        show(7); // an exercise without sub-prompts: its answer boxes are empty
         get<QLineEdit>("Text7")->setText(file);
         refusedPress();
         QVERIFY(QFile::exists(file));
@@ -639,6 +640,7 @@ private Q_SLOTS:
     {
         get<QLineEdit>("Text7")->setText(path("refused.txt"));
         press();
+        show(7); // an exercise without sub-prompts: its answer boxes are empty
         for (int i : {0, 1, 3, 4})
             QTest::keyClicks(answer(i), QStringLiteral("filled"));
         window->activateWindow();
