@@ -239,11 +239,9 @@ void Form1::connectControls()
 {
     connect(Command1, &QPushButton::clicked, this, &Form1::pressMainButton);
     // Type, Tab, type, ..., Ctrl+Return: the loop runs with the hands on the keys.
-    auto *press = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return), this);
-    press->setObjectName(QStringLiteral("pressShortcut"));
+    auto *press = new QShortcut(this);
+    press->setKeys({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
     connect(press, &QShortcut::activated, Command1, &QPushButton::click);
-    auto *pressOnKeypad = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Enter), this);
-    connect(pressOnKeypad, &QShortcut::activated, Command1, &QPushButton::click);
     connect(child<QPushButton>(this, "Command2"), &QPushButton::clicked, this, &Form1::chooseFile);
     connect(child<QPushButton>(this, "Command4"), &QPushButton::clicked, this, &Form1::openFile);
     connect(child<QPushButton>(this, "Command5"), &QPushButton::clicked, this, [this] { Form2::open(this); });

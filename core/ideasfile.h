@@ -5,9 +5,10 @@
 
 /*
  * The ideas file: a plain-text file the user chose, to which every finished
- * exercise (and every workshop step) is appended. The program never reads,
- * truncates or rewrites it. Text is written in the system encoding (UTF-8
- * on Linux) with "\r\n" line ends and no byte-order mark.
+ * exercise (and every workshop step) is appended. The program never reads
+ * or rewrites it; it cuts it only to take back the part of a record whose
+ * append failed, so the file is as it was. Text is written in the system
+ * encoding (UTF-8 on Linux) with "\r\n" line ends and no byte-order mark.
  */
 namespace ideasfile {
 
