@@ -2,6 +2,7 @@
 
 #include "catalogue/catalogue.h"
 #include "core/controls.h"
+#include "core/drafts.h"
 #include "core/ideasfile.h"
 #include "core/settingsstore.h"
 #include "core/ui.h"
@@ -20,6 +21,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -116,7 +118,6 @@ constexpr StimulusBox kStimulusBoxes[] = {
     {"Check14", stimuli::Id::InsightChart, stimuli::Toggle::Push},
 };
 
-const QString kStart = QStringLiteral("Start");
 const QString kNextStep = QStringLiteral("Next Step");
 const QString kProductCaption = QStringLiteral("Brightmill 300+. Includes more than 300 creativity exercises.");
 
@@ -127,6 +128,17 @@ const QString kPathKey = QStringLiteral("text7");
 const QString kTimerApplication = QStringLiteral("Brightmill");
 const QString kTimerSection = QStringLiteral("Brightmill");
 const QString kTimerKey = QStringLiteral("Timer");
+
+// The main window's section of a draft.
+const QString kDraftSection = QStringLiteral("main");
+namespace key {
+const QString started = QStringLiteral("started");
+const QString exercise = QStringLiteral("exercise");
+const QString problemOnly = QStringLiteral("problemOnly");
+const QString solutionOnly = QStringLiteral("solutionOnly");
+const QString answers = QStringLiteral("answers");
+const QString path = QStringLiteral("path");
+} // namespace key
 
 // The minute counter is decimal text; counting on in text never overflows, however long it runs.
 QString nextMinute(QString counter)
@@ -167,6 +179,7 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent)
     buildMenus();
     connectControls();
     startUp();
+    keepDrafts();
     windows::track(windows::Id::Form1, this);
 }
 
@@ -235,6 +248,20 @@ void Form1::buildMenus()
     connect(suggestions, &QAction::triggered, this, [this] { ui::information(this, info::suggestionsText()); });
 }
 
+void Form1::keepDrafts()
+{
+    drafts::Keeper *keeper = drafts::Keeper::instance();
+    if (!keeper)
+        return;
+    keeper->provide(kDraftSection, this, [this] { return draftSection(); });
+    // Only what the user does changes the draft; the program's own filling of the boxes does not.
+    for (QLineEdit *box : answers)
+        connect(box, &QLineEdit::textEdited, keeper, &drafts::Keeper::changed);
+    connect(Text7, &QLineEdit::textEdited, keeper, &drafts::Keeper::changed);
+    connect(Check1, &QCheckBox::clicked, keeper, &drafts::Keeper::changed);
+    connect(Check2, &QCheckBox::clicked, keeper, &drafts::Keeper::changed);
+}
+
 void Form1::connectControls()
 {
     connect(Command1, &QPushButton::clicked, this, &Form1::pressMainButton);
@@ -278,6 +305,9 @@ void Form1::startUp()
 
 bool Form1::holdsUnrecordedAnswers() const
 {
+    // Before the first exercise the press empties the boxes: nothing in them would be recorded.
+    if (!started)
+        return false;
     for (const QLineEdit *answer : answers) {
         if (answer->isModified() && !answer->text().isEmpty())
             return true;
@@ -285,19 +315,96 @@ bool Form1::holdsUnrecordedAnswers() const
     return false;
 }
 
-void Form1::closeEvent(QCloseEvent *event)
+QJsonObject Form1::draftSection() const
 {
-    if (holdsUnrecordedAnswers() && !ui::confirmClose(this)) {
-        event->ignore();
-        return;
+    if (!holdsUnrecordedAnswers())
+        return QJsonObject();
+    QJsonArray texts;
+    for (const QLineEdit *answer : answers)
+        texts.append(answer->text());
+    return {{key::started, started},
+            {key::exercise, shownExercise},
+            {key::problemOnly, Check1->isChecked()},
+            {key::solutionOnly, Check2->isChecked()},
+            {key::answers, texts},
+            {key::path, Text7->text()}};
+}
+
+bool Form1::draftIsReadable(const QJsonObject &section)
+{
+    const QJsonValue number = section.value(key::exercise);
+    const QJsonArray texts = section.value(key::answers).toArray();
+    if (!section.value(key::started).toBool() || !number.isDouble() || number.toDouble() != number.toInt() ||
+        !catalogue::lookup(number.toInt()) || !section.value(key::path).isString() ||
+        !section.value(key::problemOnly).isBool() || !section.value(key::solutionOnly).isBool() ||
+        texts.size() != int(std::tuple_size<decltype(Form1::answers)>::value))
+        return false;
+    for (const QJsonValue &text : texts) {
+        if (!text.isString())
+            return false;
     }
+    return true;
+}
+
+QString Form1::restoreDraft(const QJsonObject &section)
+{
+    const int number = section.value(key::exercise).toInt();
+    Check1->setChecked(section.value(key::problemOnly).toBool());
+    Check2->setChecked(section.value(key::solutionOnly).toBool());
+    Text7->setText(section.value(key::path).toString());
+    // The exercise comes back as the press showed it, with the window it opens.
+    started = true;
+    shownExercise = number;
+    setWindowTitle(QStringLiteral("Step ") + QString::number(number));
+    Command1->setText(kNextStep);
+    for (QLineEdit *answer : answers)
+        answer->clear();
+    catalogue::present(number, {Text1, answers});
+    const QJsonArray texts = section.value(key::answers).toArray();
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        const QString text = texts.at(int(i)).toString();
+        if (text == answers[i]->text())
+            continue; // the exercise's own sub-prompt, untouched
+        answers[i]->setText(text);
+        answers[i]->setModified(true); // still to be recorded: closing asks, the draft keeps it
+    }
+    activateWindow();
+    return tr("Brightmill closed before your answers to exercise %1 reached your ideas file. They are back in "
+              "their boxes.")
+        .arg(number);
+}
+
+void Form1::keepPath(bool quietly)
+{
     const settingsstore::Stored stored = settingsstore::set(kApplication, kSection, kPathKey, Text7->text());
-    if (!stored.ok) {
+    if (!stored.ok && !quietly) {
         ui::warning(this, QStringLiteral("The ideas file's path could not be kept for the next start.\r\n\r\n"
                                          "%1\r\n\r\n%2")
                               .arg(stored.file, stored.reason));
     }
+}
+
+void Form1::closeEvent(QCloseEvent *event)
+{
+    drafts::Keeper *keeper = drafts::Keeper::instance();
+    if (keeper && keeper->ending()) {
+        // The program is being ended from outside: the draft already holds the answers; nobody is
+        // there to answer a question.
+        keepPath(true);
+        event->accept();
+        return;
+    }
+    if (holdsUnrecordedAnswers() && !ui::confirmClose(this)) {
+        event->ignore();
+        return;
+    }
+    keepPath();
     event->accept();
+    // Let go, as the user decided: the answers do not come back at the next start.
+    if (keeper) {
+        keeper->withdraw(kDraftSection);
+        keeper->saveNow();
+    }
 }
 
 int Form1::randFrom(std::uint32_t generatorValue, int Low, int High)
@@ -326,12 +433,12 @@ void Form1::pressMainButton()
     }
 
     if (const ideasfile::Result created = ideasfile::ensureExists(path); !created.ok) {
-        ui::warning(this, QStringLiteral("The ideas file could not be created.\r\n\r\n%1\r\n\r\n%2")
-                              .arg(ideasfile::resolve(path), created.error));
+        const QString what = created.unusable ? QStringLiteral("The ideas file cannot be used.")
+                                              : QStringLiteral("The ideas file could not be created.");
+        ui::warning(this, what + QStringLiteral("\r\n\r\n%1\r\n\r\n%2").arg(ideasfile::resolve(path), created.error));
         return;
     }
 
-    const bool started = Command1->text() != kStart;
     if (started) {
         for (QLineEdit *answer : answers) {
             if (answer->text().isEmpty()) {
@@ -362,8 +469,14 @@ void Form1::pressMainButton()
 
     setWindowTitle(QStringLiteral("Step ") + QString::number(number));
     Command1->setText(kNextStep);
+    started = true;
+    shownExercise = number;
     // The exercise box tells a screen reader of its new text itself (text-changed: delete, insert).
     catalogue::present(number, {Text1, answers});
+
+    // What the draft held is in the file now: it must not come back at the next start.
+    if (drafts::Keeper *keeper = drafts::Keeper::instance())
+        keeper->saveNow();
 }
 
 // Adds the finished exercise to the log box, then to the ideas file. If the file
@@ -382,6 +495,14 @@ bool Form1::recordExercise()
         return true;
 
     ui::takeBackFrom(Text8, start);
+    if (written.partial) {
+        // Pressing again would write the exercise a second time after the part already there.
+        ui::warning(this, QStringLiteral("This exercise could not be added to the ideas file whole.\r\n\r\n"
+                                         "%1\r\n\r\n%2\r\n\r\nYour answers are still in the boxes. Look at the "
+                                         "end of the file before you press the button again.")
+                              .arg(ideasfile::resolve(path), written.error));
+        return false;
+    }
     ui::warning(this, QStringLiteral("This exercise could not be added to the ideas file, so it has not "
                                      "been recorded.\r\n\r\n%1\r\n\r\n%2\r\n\r\nYour answers are still "
                                      "in the boxes. Choose another file, or make room for this one, and "
@@ -445,8 +566,16 @@ void Form1::setTimer()
     if (!Check3->isChecked())
         return; // unticking leaves a running timer running
     const QString minutes = ui::ask(this, QStringLiteral("How many minutes would you like to set the timer for?"));
-    settingsstore::set(kTimerApplication, kTimerSection, kTimerKey, minutes);
+    timerLength = minutes;
+    const settingsstore::Stored stored = settingsstore::set(kTimerApplication, kTimerSection, kTimerKey, minutes);
     Timer1->start();
+    // The timer runs from the length kept here all the same; the user is told once.
+    if (!stored.ok && !timerUnstoredToldOnce) {
+        timerUnstoredToldOnce = true;
+        ui::warning(this, QStringLiteral("The timer's length could not be stored in the settings. The timer "
+                                         "runs all the same.\r\n\r\n%1\r\n\r\n%2")
+                              .arg(stored.file, stored.reason));
+    }
 }
 
 void Form1::cancelTimer()
@@ -464,11 +593,12 @@ void Form1::tick()
 {
     const QString counter = nextMinute(Timer1->property("tag").toString());
     Timer1->setProperty("tag", counter);
-    if (!minutesReached(counter, settingsstore::get(kTimerApplication, kTimerSection, kTimerKey)))
+    if (!minutesReached(counter, timerLength))
         return;
     Timer1->stop();
     Check3->setChecked(false);
     settingsstore::remove(kTimerApplication, kTimerSection, kTimerKey);
+    timerLength.clear();
     QApplication::alert(this); // the user may be writing in another program
     ui::information(this, QStringLiteral("Time up!"));
     Timer1->setProperty("tag", QStringLiteral("0"));

@@ -8,6 +8,7 @@
  * the Read Me button, the Info menu and the hidden workshop entry points.
  */
 
+#include <QJsonObject>
 #include <QMainWindow>
 
 #include <array>
@@ -23,6 +24,8 @@ class QTimer;
 
 class Form1 : public QMainWindow
 {
+    Q_OBJECT
+
 public:
     explicit Form1(QWidget *parent = nullptr);
     ~Form1() override;
@@ -36,6 +39,14 @@ public:
     // One minute of the exercise timer has passed.
     void tick();
 
+    // Whether a draft's section for this window can be put back.
+    static bool draftIsReadable(const QJsonObject &section);
+    // Puts back the exercise and the words a draft kept, as the last run left them; returns what
+    // to tell the user.
+    QString restoreDraft(const QJsonObject &section);
+    // Keeps the path box's text for the next start; warns when it cannot, unless told to be quiet.
+    void keepPath(bool quietly = false);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -45,8 +56,11 @@ private:
     void startUp();
     void connectControls();
 
-    // Whether an answer box holds text typed since the last press recorded the boxes.
+    // Whether an answer box holds text typed since the last press that a press would record.
     bool holdsUnrecordedAnswers() const;
+    // What a draft keeps of this window: empty while it holds nothing a press would record.
+    QJsonObject draftSection() const;
+    void keepDrafts();
 
     void pressMainButton();
     bool recordExercise();
@@ -67,4 +81,8 @@ private:
     QTimer *Timer1 = nullptr;
 
     std::mt19937 generator;
+    bool started = false; // a press has put an exercise on show
+    int shownExercise = 0;
+    QString timerLength; // as typed; kept here too, in case the settings cannot store it
+    bool timerUnstoredToldOnce = false;
 };

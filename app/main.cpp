@@ -1,12 +1,14 @@
 #include "app/form1.h"
+#include "app/recovery.h"
+#include "core/drafts.h"
+#include "core/endings.h"
 #include "core/ui.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QMenuBar>
 #include <QProxyStyle>
-
-#include <csignal>
+#include <QSessionManager>
 
 namespace {
 
@@ -32,12 +34,7 @@ int main(int argc, char *argv[])
 {
     // A write to a pipe whose reader has gone, or past a file-size limit, must fail like any other
     // write and be reported, not end the program with the user's answers still unsaved.
-#ifdef SIGPIPE
-    std::signal(SIGPIPE, SIG_IGN);
-#endif
-#ifdef SIGXFSZ
-    std::signal(SIGXFSZ, SIG_IGN);
-#endif
+    endings::catchWriteSignals();
 
     QApplication app(argc, argv);
     QApplication::setStyle(new Style(QApplication::style()->name()));
@@ -49,11 +46,29 @@ int main(int argc, char *argv[])
 
     // The main window is all in the layout's faces. Made while the program's default face is the same,
     // its text boxes do not first load the desktop's default face, which the first paint does not show.
+    // Words typed and not yet recorded are kept on disk as the user types, and put back at the next
+    // start if the program ends before a press records them.
+    drafts::Keeper keeper(drafts::Keeper::defaultFolder());
+    endings::catchEndingSignals(&app, [](int) { recovery::endNow(); });
+#ifndef QT_NO_SESSIONMANAGER
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app,
+                     [](QSessionManager &) { recovery::sessionEnding(); });
+#endif
+
     const QFont desktopFont = QApplication::font();
     QApplication::setFont(ui::font({}));
     auto *window = new Form1;
     QApplication::setFont(desktopFont);
+    const QStringList restored = recovery::restore(keeper, window);
     window->show();
+    if (!restored.isEmpty()) {
+        window->raise();
+        window->activateWindow();
+        ui::afterFirstPaint(window, [window, restored] {
+            for (const QString &message : restored)
+                ui::information(window, message);
+        });
+    }
     // The icon of every window without one of its own, the main window too. On X11 a window's icon is
     // read at every size and sent to the X server when it is set: after the first paint, not before.
     ui::afterFirstPaint(window, [] { QApplication::setWindowIcon(ui::programIcon()); });

@@ -8,7 +8,12 @@
 #include <cerrno>
 #include <cstring>
 
+#include <QThread>
+#include <QUrl>
+
 #include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,9 +22,18 @@ namespace {
 
 const QString kLineBreak = QStringLiteral("\r\n");
 
+int lockWaitMs = 5000;
+
 Result failure(const QString &reason)
 {
     return {false, reason};
+}
+
+Result refused(const QString &reason)
+{
+    Result result{false, reason};
+    result.unusable = true;
+    return result;
 }
 
 QString systemReason(int error)
@@ -87,20 +101,40 @@ int openForWriting(const QByteArray &file, int flags)
     return fd;
 }
 
-bool writeAll(int fd, const QByteArray &bytes, int &error)
+// Waits, a little at a time, for another writer to finish its append; never for ever.
+bool lockExclusively(int fd, int &error)
+{
+    for (int waited = 0;; waited += 10) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            return true;
+        if (errno == EINTR)
+            continue;
+        // A file system without locks (some network mounts) cannot share one: write without it.
+        if (errno == ENOLCK || errno == EOPNOTSUPP || errno == EINVAL)
+            return true;
+        if (errno != EWOULDBLOCK || waited >= lockWaitMs) {
+            error = errno;
+            return false;
+        }
+        QThread::msleep(10);
+    }
+}
+
+bool writeAll(int fd, const QByteArray &bytes, qint64 &written, int &error)
 {
     const char *data = bytes.constData();
     qsizetype left = bytes.size();
     while (left > 0) {
-        const ssize_t written = ::write(fd, data, static_cast<size_t>(left));
-        if (written < 0 && errno == EINTR)
+        const ssize_t wrote = ::write(fd, data, static_cast<size_t>(left));
+        if (wrote < 0 && errno == EINTR)
             continue;
-        if (written <= 0) {
-            error = written < 0 ? errno : EIO;
+        if (wrote <= 0) {
+            error = wrote < 0 ? errno : EIO;
             return false;
         }
-        data += written;
-        left -= written;
+        data += wrote;
+        left -= wrote;
+        written += wrote;
     }
     return true;
 }
@@ -140,12 +174,28 @@ QString closedByWorkshopDashes(const QString &text)
 
 } // namespace
 
+QString homeFolder()
+{
+    if (!qEnvironmentVariableIsEmpty("HOME"))
+        return QDir::homePath();
+    // Without HOME, Qt takes the root folder for home; the user's own folder is in the user database.
+    if (const struct passwd *user = ::getpwuid(::getuid()); user && user->pw_dir && *user->pw_dir)
+        return QFile::decodeName(user->pw_dir);
+    return QDir::homePath();
+}
+
 QString resolve(const QString &path)
 {
+    if (path.startsWith(QLatin1String("file://"), Qt::CaseInsensitive)) {
+        const QUrl url(path);
+        if (url.isValid() && url.isLocalFile())
+            return url.toLocalFile();
+    }
+    const QDir home(homeFolder());
     if (path.startsWith(QLatin1String("~/")))
-        return QDir::home().filePath(path.mid(2));
+        return home.filePath(path.mid(2));
     if (QFileInfo(path).isRelative())
-        return QDir::home().filePath(path);
+        return home.filePath(path);
     return path;
 }
 
@@ -162,7 +212,7 @@ Result ensureExists(const QString &path)
         return usable;
     const Found found = look(file);
     if (!found.refusal.isEmpty())
-        return failure(found.refusal);
+        return found.exists ? refused(found.refusal) : failure(found.refusal);
     if (found.exists)
         return {};
 
@@ -179,40 +229,79 @@ Result append(const QString &path, const QString &text)
     if (const Result usable = encodedPath(path, file); !usable.ok)
         return usable;
     if (const Found found = look(file); !found.refusal.isEmpty())
-        return failure(found.refusal);
+        return refused(found.refusal);
 
     const int fd = openForWriting(file, O_CREAT | O_APPEND);
     if (fd < 0)
         return failure(systemReason(errno));
-    // What was opened is checked again, and its size noted: a failed append cuts the file back to it.
+    // What was opened is checked again.
     struct stat info {
     };
     const QString refusal = ::fstat(fd, &info) == 0 ? refusalFor(info.st_mode) : systemReason(errno);
     if (!refusal.isEmpty()) {
         ::close(fd);
-        return failure(refusal);
+        return refused(refusal);
+    }
+    int error = 0;
+    const bool regular = S_ISREG(info.st_mode);
+    // From here until the record is on disk or cut off again, no other writer appends.
+    if (regular && !lockExclusively(fd, error)) {
+        ::close(fd);
+        return failure(error == EWOULDBLOCK
+                           ? QStringLiteral("Another program has been writing to the file for a while and has "
+                                            "not finished.")
+                           : systemReason(error));
+    }
+    // The size before the append, now that nobody else can change it: a failure cuts the file back to it.
+    if (regular && ::fstat(fd, &info) != 0) {
+        const QString reason = systemReason(errno);
+        ::close(fd);
+        return failure(reason);
     }
 
     // Not a text-mode write: the text already holds the "\r\n" line ends it must keep.
     QStringEncoder encoder(QStringConverter::System);
     const QByteArray bytes = encoder.encode(text + kLineBreak);
 
-    int error = 0;
-    if (writeAll(fd, bytes, error) && syncToDisk(fd, error) && closeDuplicate(fd, error)) {
+    qint64 written = 0;
+    if (writeAll(fd, bytes, written, error) && syncToDisk(fd, error) && closeDuplicate(fd, error)) {
         if (::close(fd) != 0 && errno != EINTR)
             return failure(systemReason(errno));
         return {};
     }
 
-    // Whole or nothing: whatever part of the text reached a regular file is cut off again.
-    QString reason = systemReason(error);
-    if (S_ISREG(info.st_mode) && ::ftruncate(fd, info.st_size) != 0) {
-        reason += QStringLiteral("\r\n\r\nPart of it may be at the end of the file and could not be taken out "
-                                 "again: %1.")
-                      .arg(systemReason(errno));
+    // Whole or nothing: whatever part of the text reached a regular file is cut off again, unless the
+    // file is no longer what this append made of it.
+    Result result = failure(systemReason(error));
+    struct stat now {
+    };
+    if (regular && written > 0) {
+        const qint64 target = ::fstat(fd, &now) == 0 ? cutBackTo(info.st_size, written, now.st_size) : -1;
+        if (target < 0) {
+            result.partial = true;
+            result.error += QStringLiteral("\r\n\r\nThe file changed while this was being written, so the "
+                                           "part that reached it was left at its end.");
+        } else if (::ftruncate(fd, target) != 0) {
+            result.partial = true;
+            result.error += QStringLiteral("\r\n\r\nPart of it may be at the end of the file and could not be "
+                                           "taken out again: %1.")
+                                .arg(systemReason(errno));
+        }
     }
-    ::close(fd);
-    return failure(reason);
+    ::close(fd); // and with it the lock
+    return result;
+}
+
+qint64 cutBackTo(qint64 sizeBefore, qint64 written, qint64 sizeNow)
+{
+    if (written <= 0 || sizeNow != sizeBefore + written)
+        return -1;
+    return sizeBefore;
+}
+
+void setLockWait(int milliseconds)
+{
+    lockWaitMs = milliseconds;
 }
 
 QString exerciseRecord(const QString &exercise, const QStringList &answers)

@@ -13,13 +13,20 @@
 namespace ideasfile {
 
 // The outcome of a file operation: success, or the system's reason for failing.
-struct Result {
+struct [[nodiscard]] Result {
     bool ok = true;
     QString error;
+    // Something stands at the path that is no file to write to (a folder, a named pipe, ...).
+    bool unusable = false;
+    // A failed append left part of its record at the end of the file.
+    bool partial = false;
 };
 
+// The user's home folder: HOME, or the user database's entry when HOME is unset or empty.
+QString homeFolder();
+
 // The file a path box names: a relative path, or one that starts with "~/", is taken from the
-// user's home folder.
+// user's home folder; a file:// URL (as file managers copy a file) names the file it points to.
 QString resolve(const QString &path);
 
 // Whether the path can name a file at all (a NUL character cannot be part of one).
@@ -30,8 +37,17 @@ Result check(const QString &path);
 Result ensureExists(const QString &path);
 
 // Appends the text and one "\r\n", whole or not at all: it counts as written only once it is on
-// disk, and a failure on the way cuts the file back to what it was.
+// disk, and a failure on the way cuts the file back to what it was. The append holds an exclusive
+// lock on the file throughout, so two writers (two instances, or two windows) never interleave.
 Result append(const QString &path, const QString &text);
+
+// After a failed append: the size to cut the file back to, or -1 to leave it as it is. The file is
+// cut only when it is exactly its size before the append plus what the append wrote, so that a
+// cut never takes away another writer's record and never makes the file longer.
+qint64 cutBackTo(qint64 sizeBefore, qint64 written, qint64 sizeNow);
+
+// How long an append waits for another writer to let go of the file before it gives up.
+void setLockWait(int milliseconds);
 
 // One finished exercise as the log box shows it; the file receives it followed by one more "\r\n".
 QString exerciseRecord(const QString &exercise, const QStringList &answers);

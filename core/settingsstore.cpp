@@ -1,9 +1,16 @@
 #include "core/settingsstore.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSettings>
 #include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstring>
+
+#include <sys/stat.h>
 
 namespace settingsstore {
 namespace {
@@ -19,10 +26,42 @@ QSettings open(const QString &application)
     return QSettings(QSettings::IniFormat, QSettings::UserScope, application.toLower());
 }
 
+// Values this run could not store, by application and full key: read from here, not the file.
+QHash<QString, QString> &unstored()
+{
+    static QHash<QString, QString> values;
+    return values;
+}
+
+QString memoryKey(const QString &application, const QString &section, const QString &key)
+{
+    return application.toLower() + QLatin1Char('\n') + fullKey(section, key);
+}
+
+// The first folder on the way to the settings file that could not be made, with the system's reason.
+QString whyNoFolder(const QString &folder)
+{
+    QString made;
+    for (const QString &part : QDir::cleanPath(folder).split(QLatin1Char('/'))) {
+        made += part.isEmpty() && made.isEmpty() ? QString() : part;
+        made += QLatin1Char('/');
+        if (part.isEmpty() || QFileInfo(made).isDir())
+            continue;
+        if (::mkdir(QFile::encodeName(made).constData(), 0700) != 0) {
+            const int error = errno;
+            return QStringLiteral("The folder %1 could not be made: %2")
+                .arg(QDir::toNativeSeparators(QDir::cleanPath(made)), QString::fromLocal8Bit(std::strerror(error)));
+        }
+    }
+    return QString();
+}
+
 // QSettings only says that it could not write; the system's reason comes from trying what it
-// does: write the file, or make a new one beside it to put in its place.
+// does: make its folder, write the file, or make a new one beside it to put in its place.
 QString whyUnwritable(const QString &file)
 {
+    if (const QString folder = whyNoFolder(QFileInfo(file).absolutePath()); !folder.isEmpty())
+        return folder;
     QFile existing(file);
     if (!existing.open(QIODevice::ReadWrite | QIODevice::Append))
         return existing.errorString();
@@ -36,6 +75,9 @@ QString whyUnwritable(const QString &file)
 
 QString get(const QString &application, const QString &section, const QString &key)
 {
+    const auto kept = unstored().constFind(memoryKey(application, section, key));
+    if (kept != unstored().cend())
+        return *kept;
     return open(application).value(fullKey(section, key)).toString();
 }
 
@@ -44,13 +86,19 @@ Stored set(const QString &application, const QString &section, const QString &ke
     QSettings settings = open(application);
     settings.setValue(fullKey(section, key), value);
     settings.sync();
-    if (settings.status() == QSettings::NoError)
+    // A file that could not be read (FormatError) has been written all the same; only an access
+    // error means the value is not in it.
+    if (settings.status() != QSettings::AccessError) {
+        unstored().remove(memoryKey(application, section, key));
         return {};
+    }
+    unstored().insert(memoryKey(application, section, key), value);
     return {false, settings.fileName(), whyUnwritable(settings.fileName())};
 }
 
 void remove(const QString &application, const QString &section, const QString &key)
 {
+    unstored().remove(memoryKey(application, section, key));
     open(application).remove(fullKey(section, key));
 }
 

@@ -7,7 +7,8 @@
  * section and key. Application and section names are folded to lower case,
  * so "Brightmill" and "brightmill" are one section; keys keep their case.
  * A missing value reads as the empty text. A store that cannot be written
- * never stops the program.
+ * never stops the program and never changes what it does in this run: the
+ * value is kept in memory too, and read from there until a write succeeds.
  */
 namespace settingsstore {
 

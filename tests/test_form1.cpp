@@ -793,7 +793,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("state");
         QTest::addColumn<bool>("asks");
         QTest::newRow("nothing typed") << "empty" << false;
-        QTest::newRow("typed before Start") << "typed before start" << true;
+        QTest::newRow("typed before Start, which empties the boxes") << "typed before start" << false;
         QTest::newRow("typed after an exercise") << "typed" << true;
         QTest::newRow("typed, then recorded") << "recorded" << false;
         QTest::newRow("only the exercise's sub-prompts") << "sub-prompts" << false;

@@ -227,27 +227,32 @@ private Q_SLOTS:
         QVERIFY(contents(file).contains("my story"));
     }
 
-    // (what the writer did since the last press; whether closing the workshop asks first)
+    // (presses before, the box typed into, whether closing the workshop asks first): only what the
+    // next press would record counts.
     void closingWithTextNotRecorded_data()
     {
+        QTest::addColumn<int>("presses");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("asks");
-        QTest::newRow("nothing") << "" << false;
-        QTest::newRow("an answer") << "Text7" << true;
-        QTest::newRow("a name") << "Text1" << true;
-        QTest::newRow("the instructions") << "Text6" << true;
-        QTest::newRow("an answer, then pressed") << "Text7 pressed" << false;
+        QTest::newRow("nothing") << 3 << "" << false;
+        QTest::newRow("the introduction, which no press records") << 0 << "Text6" << false;
+        QTest::newRow("a story answer") << 1 << "Text7" << true;
+        QTest::newRow("the stories' instructions") << 1 << "Text6" << true;
+        QTest::newRow("a name") << 3 << "Text1" << true;
+        QTest::newRow("an answer behind the names") << 3 << "Text7" << false;
+        QTest::newRow("an answer, then pressed") << 1 << "Text7 pressed" << false;
+        QTest::newRow("after the end") << workshop::kSteps + 2 << "Text7" << false;
     }
 
     // Cancel keeps the workshop and what was typed; Close lets it go.
     void closingWithTextNotRecorded()
     {
+        QFETCH(int, presses);
         QFETCH(QString, typed);
         QFETCH(bool, asks);
         setPath(dir.filePath(QStringLiteral("closing.txt")));
-        press();
-        press();
-        press(); // step 3 shows the name boxes, the answers stay behind them
+        for (int i = 0; i < presses; ++i)
+            press();
         const QString box = typed.section(QLatin1Char(' '), 0, 0);
         if (!box.isEmpty()) {
             QWidget *control = get<QWidget>(qPrintable(box));

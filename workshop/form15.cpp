@@ -1,6 +1,8 @@
 #include "workshop/form15.h"
 
+#include "core/drafts.h"
 #include "core/ideasfile.h"
+#include "core/settingsstore.h"
 #include "core/ui.h"
 #include "core/windows.h"
 #include "info/makers.h"
@@ -10,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -105,12 +108,66 @@ void setLabelColour(QLabel *label, const QColor &colour)
     label->setPalette(palette);
 }
 
-QString mainWindowPath()
+// The ideas file is the one the main window names; once that window has closed, the one it kept
+// for the next start.
+QString ideasPath()
 {
-    QWidget *main = windows::find(windows::Id::Form1);
-    if (!main)
-        return QString();
-    return main->findChild<QLineEdit *>(QStringLiteral("Text7"))->text();
+    if (QWidget *main = windows::find(windows::Id::Form1))
+        return main->findChild<QLineEdit *>(QStringLiteral("Text7"))->text();
+    return settingsstore::get(QStringLiteral("brightmill"), QStringLiteral("brightmill"), QStringLiteral("text7"));
+}
+
+// The workshop's section of a draft.
+const QString kDraftSection = QStringLiteral("workshop");
+namespace key {
+const QString step = QStringLiteral("step");
+const QString instructions = QStringLiteral("instructions");
+const QString names = QStringLiteral("names");
+const QString answers = QStringLiteral("answers");
+const QString path = QStringLiteral("path");
+} // namespace key
+
+// Which boxes a record takes its words from.
+bool recordsInstructions(Record kind)
+{
+    return kind == Record::Instructions || kind == Record::Storyboard;
+}
+bool recordsNames(Record kind)
+{
+    return kind == Record::Names;
+}
+bool recordsAnswers(Record kind)
+{
+    return kind == Record::Instructions || kind == Record::Prompt;
+}
+
+Record recordOfPressAt(int number)
+{
+    if (const workshop::Step *step = workshop::step(number))
+        return step->record;
+    // The press after the last step records the last step's answers; after it, nothing is recorded.
+    return number == workshop::kSteps + 1 ? Record::Prompt : Record::None;
+}
+
+bool holdsFiveTexts(const QJsonValue &value)
+{
+    const QJsonArray texts = value.toArray();
+    if (!value.isArray() || texts.size() != 5)
+        return false;
+    for (const QJsonValue &text : texts) {
+        if (!text.isString())
+            return false;
+    }
+    return true;
+}
+
+// Puts a kept text back into a box; one the user changed counts as not yet recorded.
+void putBackInto(QLineEdit *box, const QString &text)
+{
+    if (box->text() == text)
+        return;
+    box->setText(text);
+    box->setModified(true);
 }
 
 } // namespace
@@ -149,9 +206,113 @@ Form15::Form15(QWidget *parent) : QWidget(parent)
     });
 
     showIntroduction();
+    keepDrafts();
 }
 
 Form15::~Form15() = default;
+
+void Form15::keepDrafts()
+{
+    drafts::Keeper *keeper = drafts::Keeper::instance();
+    if (!keeper)
+        return;
+    keeper->provide(kDraftSection, this, [this] { return draftSection(); });
+    for (int i = 0; i < 5; ++i) {
+        connect(names[i], &QLineEdit::textEdited, keeper, &drafts::Keeper::changed);
+        connect(answers[i], &QLineEdit::textEdited, keeper, &drafts::Keeper::changed);
+    }
+    connect(Text6, &QPlainTextEdit::textChanged, keeper, &drafts::Keeper::changed);
+}
+
+int Form15::counter() const
+{
+    return property("tag").toString().toInt();
+}
+
+Record Form15::nextRecord() const
+{
+    return recordOfPressAt(counter());
+}
+
+QJsonObject Form15::draftSection() const
+{
+    if (!holdsUnrecordedText())
+        return QJsonObject();
+    const Record kind = nextRecord();
+    QJsonObject section{{key::step, counter()}, {key::path, ideasPath()}};
+    QJsonArray nameTexts, answerTexts;
+    for (int i = 0; i < 5; ++i) {
+        nameTexts.append(names[i]->text());
+        answerTexts.append(answers[i]->text());
+    }
+    if (recordsInstructions(kind))
+        section.insert(key::instructions, ui::boxText(Text6));
+    if (recordsNames(kind))
+        section.insert(key::names, nameTexts);
+    if (recordsAnswers(kind))
+        section.insert(key::answers, answerTexts);
+    return section;
+}
+
+bool Form15::draftIsReadable(const QJsonObject &section)
+{
+    const QJsonValue number = section.value(key::step);
+    if (!number.isDouble() || number.toDouble() != number.toInt())
+        return false;
+    const Record kind = recordOfPressAt(number.toInt());
+    if (number.toInt() < 2 || kind == Record::None)
+        return false;
+    return (!recordsInstructions(kind) || section.value(key::instructions).isString()) &&
+           (!recordsNames(kind) || holdsFiveTexts(section.value(key::names))) &&
+           (!recordsAnswers(kind) || holdsFiveTexts(section.value(key::answers)));
+}
+
+QString Form15::restoreDraft(const QJsonObject &section)
+{
+    open();
+    auto *window = qobject_cast<Form15 *>(windows::find(windows::Id::Form15));
+    if (!window)
+        return QString();
+    window->putBack(section);
+    // The file the words were meant for, if the main window has none in its box after the start.
+    if (QWidget *main = windows::find(windows::Id::Form1)) {
+        auto *pathBox = main->findChild<QLineEdit *>(QStringLiteral("Text7"));
+        if (pathBox && pathBox->text().isEmpty())
+            pathBox->setText(section.value(key::path).toString());
+    }
+    return tr("Brightmill closed before your answers to step %1 of the workshop reached your ideas file. They "
+              "are back in their boxes.")
+        .arg(window->counter() - 1);
+}
+
+// Walks the script from the introduction to the step the draft was made at, as the presses did,
+// then puts the kept words back in the boxes that step's press records.
+void Form15::putBack(const QJsonObject &section)
+{
+    const int target = section.value(key::step).toInt();
+    showIntroduction();
+    for (int number = 1; number < target; ++number) {
+        if (const workshop::Step *step = workshop::step(number))
+            showStep(*step, number, true);
+    }
+    setProperty("tag", QString::number(target));
+    const Record kind = nextRecord();
+    if (recordsInstructions(kind)) {
+        const QString text = section.value(key::instructions).toString();
+        if (ui::boxText(Text6) != text) {
+            ui::setBoxText(Text6, text);
+            Text6->document()->setModified(true);
+        }
+    }
+    const QJsonArray nameTexts = section.value(key::names).toArray();
+    const QJsonArray answerTexts = section.value(key::answers).toArray();
+    for (int i = 0; i < 5; ++i) {
+        if (recordsNames(kind))
+            putBackInto(names[i], nameTexts.at(i).toString());
+        if (recordsAnswers(kind))
+            putBackInto(answers[i], answerTexts.at(i).toString());
+    }
+}
 
 void Form15::open()
 {
@@ -186,11 +347,12 @@ void Form15::markRecorded()
 
 bool Form15::holdsUnrecordedText() const
 {
-    if (Text6->document()->isModified())
+    const Record kind = nextRecord();
+    if (recordsInstructions(kind) && Text6->document()->isModified() && !Text6->document()->isEmpty())
         return true;
     for (int i = 0; i < 5; ++i) {
-        if ((names[i]->isModified() && !names[i]->text().isEmpty()) ||
-            (answers[i]->isModified() && !answers[i]->text().isEmpty()))
+        if ((recordsNames(kind) && names[i]->isModified() && !names[i]->text().isEmpty()) ||
+            (recordsAnswers(kind) && answers[i]->isModified() && !answers[i]->text().isEmpty()))
             return true;
     }
     return false;
@@ -198,11 +360,18 @@ bool Form15::holdsUnrecordedText() const
 
 void Form15::closeEvent(QCloseEvent *event)
 {
-    if (holdsUnrecordedText() && !ui::confirmClose(this)) {
+    drafts::Keeper *keeper = drafts::Keeper::instance();
+    const bool ending = keeper && keeper->ending();
+    // Ended from outside, the draft already holds the words and nobody is there to answer.
+    if (!ending && holdsUnrecordedText() && !ui::confirmClose(this)) {
         event->ignore();
         return;
     }
     event->accept();
+    if (keeper && !ending) {
+        keeper->withdraw(kDraftSection);
+        keeper->saveNow();
+    }
     if (QWidget *main = windows::find(windows::Id::Form1)) {
         if (auto *entry = main->findChild<QCheckBox *>(QStringLiteral("Check15")))
             entry->setChecked(false);
@@ -275,56 +444,61 @@ bool Form15::writeRecord(const QString &path, Record kind)
 
 void Form15::press()
 {
-    const QString path = mainWindowPath();
+    const QString path = ideasPath();
     if (path.isEmpty()) {
         ui::information(this, QStringLiteral("Please choose a file where you would like to store ideas (use the "
                                              "text box on the main screen)."));
         return;
     }
-    const int number = property("tag").toString().toInt();
+    const int number = counter();
     const workshop::Step *step = workshop::step(number);
     if (!step) {
         finish(path, number);
-        return;
+    } else if (writeRecord(path, step->record)) {
+        showStep(*step, number, false);
     }
+    // What the draft held is in the file now (or the press changed nothing).
+    if (drafts::Keeper *keeper = drafts::Keeper::instance())
+        keeper->saveNow();
+}
 
-    if (!writeRecord(path, step->record))
-        return;
-    Label3->setText(step->caption ? QString::fromLatin1(step->caption)
-                                  : QStringLiteral("Step ") + QString::number(number));
-    applyLayout(step->layout);
-    if (step->emptiesAnswers) {
+void Form15::showStep(const workshop::Step &step, int number, bool quietly)
+{
+    Label3->setText(step.caption ? QString::fromLatin1(step.caption)
+                                 : QStringLiteral("Step ") + QString::number(number));
+    applyLayout(step.layout);
+    if (step.emptiesAnswers) {
         for (QLineEdit *answer : answers)
             answer->clear();
     }
-    if (step->message && !step->messageLast)
-        ui::information(this, QString::fromLatin1(step->message));
+    if (step.message && !step.messageLast && !quietly)
+        ui::information(this, QString::fromLatin1(step.message));
     if (number >= 14) {
         // The dialogue series on: the first prompt line turns red for the rest of the workshop.
         setLabelColour(Label1, Qt::red);
     }
 
-    switch (step->instructions) {
+    switch (step.instructions) {
     case Instructions::Keep:
         break;
     case Instructions::Story:
-        ui::setBoxText(Text6, joined(step->paragraphs, step->paragraphCount, kLineBreak));
+        ui::setBoxText(Text6, joined(step.paragraphs, step.paragraphCount, kLineBreak));
         break;
     case Instructions::Storyboard:
-        ui::setBoxText(Text6, storyboardText(*step));
+        ui::setBoxText(Text6, storyboardText(step));
         break;
     case Instructions::Empty:
         Text6->clear();
         break;
     }
-    if (step->label1) {
-        Label1->setText(QString::fromLatin1(step->label1));
-        Label2->setText(QString::fromLatin1(step->label2));
+    if (step.label1) {
+        Label1->setText(QString::fromLatin1(step.label1));
+        Label2->setText(QString::fromLatin1(step.label2));
     }
     Command1->setText(QStringLiteral("Next"));
     setProperty("tag", QString::number(number + 1));
     markRecorded();
 
-    if (step->message && step->messageLast)
-        ui::information(this, QString::fromLatin1(step->message));
+    if (step.message && step.messageLast && !quietly)
+        ui::information(this, QString::fromLatin1(step.message));
 }

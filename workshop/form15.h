@@ -7,6 +7,7 @@
  * in the window's tag; closing the window forgets everything but the file.
  */
 
+#include <QJsonObject>
 #include <QWidget>
 
 #include <array>
@@ -25,6 +26,8 @@ enum class Record;
 
 class Form15 : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit Form15(QWidget *parent = nullptr);
     ~Form15() override;
@@ -32,17 +35,32 @@ public:
     // Shows the workshop, creating it at its introduction if it is not open.
     static void open();
 
+    // Whether a draft's section for the workshop can be put back.
+    static bool draftIsReadable(const QJsonObject &section);
+    // Opens the workshop at the step a draft kept, with the words in its boxes; returns what to
+    // tell the user.
+    static QString restoreDraft(const QJsonObject &section);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void press();
+    // Sets the step up on screen; quietly (no message boxes) when a draft is being put back.
+    void showStep(const workshop::Step &step, int number, bool quietly);
     bool writeRecord(const QString &path, workshop::Record kind);
     void finish(const QString &path, int number);
     // Everything on show is in the file: closing now loses nothing.
     void markRecorded();
-    // Whether a box holds text typed since the last press recorded the window.
+    // The step the next press performs.
+    int counter() const;
+    // What the next press records of the boxes on show.
+    workshop::Record nextRecord() const;
+    // Whether a box the next press records holds text typed since the last press.
     bool holdsUnrecordedText() const;
+    QJsonObject draftSection() const;
+    void keepDrafts();
+    void putBack(const QJsonObject &section);
     void applyLayout(workshop::Layout layout);
     void showIntroduction();
 

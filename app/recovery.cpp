@@ -1,0 +1,70 @@
+#include "app/recovery.h"
+
+#include "app/form1.h"
+#include "core/drafts.h"
+#include "core/windows.h"
+#include "workshop/form15.h"
+
+#include <QApplication>
+#include <QThread>
+
+namespace recovery {
+namespace {
+
+const QString kMain = QStringLiteral("main");
+const QString kWorkshop = QStringLiteral("workshop");
+
+// A draft is put back only when every window it names can take it.
+bool readable(const QJsonObject &sections)
+{
+    for (auto section = sections.begin(); section != sections.end(); ++section) {
+        if (!section->isObject())
+            return false;
+        const QJsonObject kept = section->toObject();
+        if (section.key() == kMain && !Form1::draftIsReadable(kept))
+            return false;
+        if (section.key() == kWorkshop && !Form15::draftIsReadable(kept))
+            return false;
+        if (section.key() != kMain && section.key() != kWorkshop)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QStringList restore(drafts::Keeper &keeper, Form1 *main)
+{
+    const QJsonObject sections = keeper.adopt(readable);
+    QStringList messages;
+    if (sections.contains(kMain))
+        messages << main->restoreDraft(sections.value(kMain).toObject());
+    if (sections.contains(kWorkshop))
+        messages << Form15::restoreDraft(sections.value(kWorkshop).toObject());
+    // Kept again at once, now as this instance's own draft.
+    if (!sections.isEmpty())
+        keeper.saveNow();
+    return messages;
+}
+
+void endNow()
+{
+    if (drafts::Keeper *keeper = drafts::Keeper::instance())
+        keeper->beginEnding();
+    QApplication::closeAllWindows();
+    // Every window has closed, which ends the program; but a message box's own event loop may be
+    // running under the main one, and all of them must end. Outside any event loop (the program has
+    // not reached it yet) there is nothing to leave, and leaving would stop the next loop at once.
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(0);
+}
+
+void sessionEnding()
+{
+    if (drafts::Keeper *keeper = drafts::Keeper::instance())
+        keeper->beginEnding();
+    if (auto *main = qobject_cast<Form1 *>(windows::find(windows::Id::Form1)))
+        main->keepPath(true);
+}
+
+} // namespace recovery

@@ -1,0 +1,31 @@
+#pragma once
+
+/*
+ * The program's start and its endings, as far as the user's unrecorded words
+ * are concerned: at start, what the last run's draft kept is put back in its
+ * windows; when the program is ended from outside (a signal, the desktop
+ * session ending), the draft is written at once and nothing asks a question.
+ */
+
+#include <QStringList>
+
+class Form1;
+
+namespace drafts {
+class Keeper;
+}
+
+namespace recovery {
+
+// Takes over a draft an ended instance left and puts its words back: the exercise and answers in
+// the main window, the workshop at its step. Returns what to tell the user, one message a window.
+QStringList restore(drafts::Keeper &keeper, Form1 *main);
+
+// Ended by a signal: keeps the draft, closes every window without asking, leaves the event loop.
+void endNow();
+
+// The desktop session is ending: keeps the draft and the ideas file's path, and asks nothing
+// from now on, so the session is neither held up nor left waiting for an answer.
+void sessionEnding();
+
+} // namespace recovery
