@@ -8,6 +8,8 @@
  */
 
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QWidget>
 
@@ -30,6 +32,41 @@ class CheckBox : public QCheckBox
 public:
     explicit CheckBox(const QString &caption, QWidget *parent = nullptr);
 };
+
+// The most a single-line box holds. Qt lays a line's whole text out again at every paint, so a
+// box with megabytes in it would freeze the window; this much stays quick and is more than any
+// answer needs.
+inline constexpr int kLineLimit = 10000;
+// The most one paste or drop adds to a multi-line box, for the same reason.
+inline constexpr int kPasteLimit = 100000;
+
+// A single-line box. Reached by the keyboard it keeps what it holds: the caret goes to the end and
+// nothing is selected, so the next key adds to the text instead of replacing it. Typing or a paste
+// beyond kLineLimit is refused whole, with a message, so nothing is cut and nothing already there
+// is lost.
+class TextBox : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget *parent = nullptr);
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+};
+
+// A multi-line box that refuses, with a message, a paste or drop beyond kPasteLimit.
+class TextArea : public QPlainTextEdit
+{
+    Q_OBJECT
+public:
+    explicit TextArea(QWidget *parent = nullptr);
+
+protected:
+    void insertFromMimeData(const QMimeData *source) override;
+};
+
+// Tells the user, once the edit in progress is over, that text was refused for its length.
+void refuseForLength(QWidget *box, int limit);
 
 class ClientArea : public QWidget
 {

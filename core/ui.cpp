@@ -22,25 +22,6 @@
 namespace ui {
 namespace {
 
-// A single-line box reached by the keyboard keeps what it holds: the caret goes to the end and
-// nothing is selected, so the next key adds to the text instead of replacing it.
-class TextBox : public QLineEdit
-{
-public:
-    using QLineEdit::QLineEdit;
-
-protected:
-    void focusInEvent(QFocusEvent *event) override
-    {
-        QLineEdit::focusInEvent(event);
-        const Qt::FocusReason reason = event->reason();
-        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason) {
-            deselect();
-            end(false);
-        }
-    }
-};
-
 QWidget *create(QWidget *parent, const Control &control)
 {
     const QString caption = QString::fromUtf8(control.caption);
@@ -52,13 +33,10 @@ QWidget *create(QWidget *parent, const Control &control)
     case Kind::CheckBox:
         return new CheckBox(caption, parent);
     case Kind::TextBox: {
-        // No length limit of its own: an answer is kept whole, however long.
-        auto *box = new TextBox(parent);
-        box->setMaxLength(std::numeric_limits<int>::max());
-        return box;
+        return new TextBox(parent);
     }
     case Kind::MultiLineBox: {
-        auto *box = new QPlainTextEdit(parent);
+        auto *box = new TextArea(parent);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         // A plain one-pixel box in the mid tone, drawn in whole device pixels: at 100% it is Fusion's
         // own frame, which at 150% falls between device pixels and vanishes under the scroll bars.

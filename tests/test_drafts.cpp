@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -29,6 +30,7 @@
 #include <memory>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -343,6 +345,34 @@ private Q_SLOTS:
         vanish();
         QCOMPARE(restart(), QStringList());
         QCOMPARE(main->windowTitle(), QStringLiteral("Brightmill 300+. Includes more than 300 creativity exercises."));
+    }
+
+    // A write to a closed pipe fails here instead of ending the program, while a program started
+    // from here (the editor "Open" starts) gets these signals back at their defaults.
+    void writeSignalsAreCaughtNotIgnored()
+    {
+        endings::catchWriteSignals();
+        for (int signal : {SIGPIPE, SIGXFSZ}) {
+            struct sigaction action {
+            };
+            QCOMPARE(::sigaction(signal, nullptr, &action), 0);
+            QVERIFY(action.sa_handler != SIG_IGN && action.sa_handler != SIG_DFL);
+        }
+        int ends[2];
+        QCOMPARE(::pipe(ends), 0);
+        ::close(ends[0]);
+        QCOMPARE(::write(ends[1], "x", 1), ssize_t(-1));
+        QCOMPARE(errno, EPIPE);
+        ::close(ends[1]);
+
+        QProcess child;
+        child.start(QStringLiteral("/bin/sh"),
+                    {QStringLiteral("-c"), QStringLiteral("grep '^SigIgn:' /proc/self/status")});
+        QVERIFY(child.waitForFinished());
+        const QString line = QString::fromLatin1(child.readAllStandardOutput()).simplified();
+        const quint64 ignored = line.section(QLatin1Char(' '), 1).toULongLong(nullptr, 16);
+        QVERIFY2(!(ignored & (quint64(1) << (SIGPIPE - 1))), qPrintable(line));
+        QVERIFY2(!(ignored & (quint64(1) << (SIGXFSZ - 1))), qPrintable(line));
     }
 
     // Typing marks the draft; it is written once for many keys, whole, readable by the user alone.

@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QLabel>
@@ -423,12 +424,62 @@ private Q_SLOTS:
         get<QLineEdit>("Text7")->setText(file);
         press();
         show(22);
-        const QString longAnswer = QString(100000, QLatin1Char('w')) + QStringLiteral(" end");
-        answer(0)->insert(longAnswer); // pasted
+        const QString longAnswer = QString(9996, QLatin1Char('w')) + QStringLiteral(" end"); // all a box holds
+        answer(0)->insert(longAnswer);                                                       // pasted
         for (int i = 1; i < 5; ++i)
             answer(i)->insert(QStringLiteral("short"));
         press();
         QVERIFY(contents(file).contains("Idea 1 " + longAnswer.toUtf8() + "\r\nIdea 2 short"));
+    }
+
+    // (box, characters pasted into it after what it holds, whether the paste is refused)
+    void hugePastesAreRefusedWhole_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("pasted");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("an answer filled to its limit") << "Text2" << 10000 - 6 << false;
+        QTest::newRow("an answer one past it") << "Text2" << 10000 - 5 << true;
+        QTest::newRow("a megabyte into an answer") << "Text6" << 1000000 << true;
+        QTest::newRow("the path box") << "Text7" << 20000 << true;
+        QTest::newRow("the log, a long paste") << "Text8" << 100000 << false;
+        QTest::newRow("the log, too long a paste") << "Text8" << 100001 << true;
+    }
+
+    // A paste that would make a box too long to draw quickly is refused whole, with a message, and
+    // what the box held stays: a silent cut would lose words.
+    void hugePastesAreRefusedWhole()
+    {
+        QFETCH(QString, box);
+        QFETCH(int, pasted);
+        QFETCH(bool, refused);
+        QWidget *control = get<QWidget>(qPrintable(box));
+        const QString before = QStringLiteral("mine: ");
+        const auto text = [control] {
+            if (auto *line = qobject_cast<QLineEdit *>(control))
+                return line->text();
+            return qobject_cast<QPlainTextEdit *>(control)->toPlainText();
+        };
+        if (auto *line = qobject_cast<QLineEdit *>(control))
+            line->setText(before);
+        else
+            qobject_cast<QPlainTextEdit *>(control)->setPlainText(before);
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_End, Qt::ControlModifier);
+        QApplication::clipboard()->setText(QString(pasted, QLatin1Char('x')));
+
+        auto seen = Modal::answer();
+        QTest::keyClick(control, Qt::Key_V, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        QCOMPARE(seen->shown, refused);
+        if (!refused) {
+            QCOMPARE(text().size(), before.size() + pasted);
+            return;
+        }
+        QCOMPARE(text(), before);
+        QCOMPARE(seen->icon, QMessageBox::Warning);
+        QVERIFY2(seen->text.contains(QLatin1String(box == QLatin1String("Text8") ? "100,000" : "10,000")),
+                 qPrintable(seen->text));
     }
 
     void editedLogIsExtendedAsItStands()

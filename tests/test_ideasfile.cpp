@@ -11,6 +11,9 @@
 #include <csignal>
 #include <cstring>
 
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -141,24 +144,26 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("ensureFails");
+        QTest::addColumn<bool>("unusable"); // something stands there ("cannot be used", not "could not be created")
         QTest::addColumn<QString>("reason");
-        QTest::newRow("a folder of that name") << "folder.txt" << true << "It is a folder, not a file.";
-        QTest::newRow("a missing folder") << "missing/ideas.txt" << true << "No such file or directory";
-        QTest::newRow("a full disk") << "/dev/full" << false << "No space left on device";
-        QTest::newRow("a file that may not change") << "locked.txt" << false << "Operation not permitted";
-        QTest::newRow("a named pipe with no reader") << "pipe.txt" << true << "It is a named pipe, not a file.";
-        QTest::newRow("a socket") << "socket.txt" << true << "It is a socket, not a file.";
-        QTest::newRow("a link to nothing") << "dangling.txt" << true << "which does not exist";
-        QTest::newRow("a link to itself") << "loop.txt" << true << "Too many levels of symbolic links";
+        QTest::newRow("a folder of that name") << "folder.txt" << true << true << "It is a folder, not a file.";
+        QTest::newRow("a missing folder") << "missing/ideas.txt" << true << false << "No such file or directory";
+        QTest::newRow("a full disk") << "/dev/full" << false << false << "No space left on device";
+        QTest::newRow("a file that may not change") << "locked.txt" << false << false << "Operation not permitted";
+        QTest::newRow("a named pipe with no reader") << "pipe.txt" << true << true << "It is a named pipe, not a file.";
+        QTest::newRow("a socket") << "socket.txt" << true << true << "It is a socket, not a file.";
+        QTest::newRow("a link to nothing") << "dangling.txt" << true << true << "which does not exist";
+        QTest::newRow("a link to itself") << "loop.txt" << true << true << "Too many levels of symbolic links";
         QTest::newRow("a NUL in the path")
-            << QStringLiteral("nul.txt") + QChar(0) + QStringLiteral("tail.txt") << true << "NUL character";
-        QTest::newRow("a size limit mid-record") << "limited.txt" << false << "File too large";
+            << QStringLiteral("nul.txt") + QChar(0) + QStringLiteral("tail.txt") << true << false << "NUL character";
+        QTest::newRow("a size limit mid-record") << "limited.txt" << false << false << "File too large";
     }
 
     void failures()
     {
         QFETCH(QString, name);
         QFETCH(bool, ensureFails);
+        QFETCH(bool, unusable);
         QFETCH(QString, reason);
         const QString path = name.startsWith(QLatin1Char('/')) ? name : inDir(name);
         const QByteArray before = "kept\r\nno final break";
@@ -179,8 +184,10 @@ private Q_SLOTS:
 
         const ideasfile::Result ensured = ideasfile::ensureExists(path);
         QCOMPARE(ensured.ok, !ensureFails);
-        if (ensureFails)
+        if (ensureFails) {
             QVERIFY2(ensured.error.contains(reason), qPrintable(ensured.error));
+            QCOMPARE(ensured.unusable, unusable);
+        }
 
         // A limit just above the file's size lets the first bytes of the record in, then refuses.
         struct rlimit oldLimit {
@@ -200,8 +207,10 @@ private Q_SLOTS:
 
         if (name == QLatin1String("locked.txt"))
             makeImmutable(path, false);
-        if (name == QLatin1String("locked.txt") || name == QLatin1String("limited.txt"))
+        if (name == QLatin1String("locked.txt") || name == QLatin1String("limited.txt")) {
             QCOMPARE(contents(path), before);
+            QVERIFY(!appended.partial);
+        }
         if (name.contains(QChar(0)))
             QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("nul*")}), QStringList()); // no stray file
         if (name == QLatin1String("dangling.txt"))
@@ -239,6 +248,76 @@ private Q_SLOTS:
     {
         QCOMPARE(ideasfile::resolve(QStringLiteral("/abs/x.txt")), QStringLiteral("/abs/x.txt"));
         QCOMPARE(ideasfile::resolve(QStringLiteral("/abs/~/x.txt")), QStringLiteral("/abs/~/x.txt"));
+    }
+
+    // A file copied in a file manager and pasted into the box arrives as a URL.
+    void fileUrlsNameTheirFile()
+    {
+        QCOMPARE(ideasfile::resolve(QStringLiteral("file:///home/someone/My%20Ideas/ideas.txt")),
+                 QStringLiteral("/home/someone/My Ideas/ideas.txt"));
+        QCOMPARE(ideasfile::resolve(QStringLiteral("FILE:///tmp/x.txt")), QStringLiteral("/tmp/x.txt"));
+    }
+
+    // Without HOME (a program started by a service, or with env -i), a relative path is taken
+    // from the user's own folder, not from the root of the file system.
+    void homeFromTheUserDatabase()
+    {
+        const QByteArray oldHome = qgetenv("HOME");
+        qunsetenv("HOME");
+        const QString resolved = ideasfile::resolve(QStringLiteral("~/ideas.txt"));
+        const QString relative = ideasfile::resolve(QStringLiteral("ideas.txt"));
+        qputenv("HOME", oldHome);
+        const struct passwd *user = ::getpwuid(::getuid());
+        QVERIFY(user);
+        const QString home = QFile::decodeName(user->pw_dir);
+        QVERIFY(home != QLatin1String("/"));
+        QCOMPARE(resolved, QDir(home).filePath(QStringLiteral("ideas.txt")));
+        QCOMPARE(relative, resolved);
+    }
+
+    // (size before, bytes this append wrote, size found after the failure -> size to cut back to)
+    void cutBack_data()
+    {
+        QTest::addColumn<qint64>("before");
+        QTest::addColumn<qint64>("written");
+        QTest::addColumn<qint64>("now");
+        QTest::addColumn<qint64>("cutTo");
+        QTest::newRow("part of the record reached it") << 100LL << 40LL << 140LL << 100LL;
+        QTest::newRow("all of it, then the sync failed") << 100LL << 500LL << 600LL << 100LL;
+        QTest::newRow("nothing reached it") << 100LL << 0LL << 100LL << -1LL;
+        QTest::newRow("another writer added a record") << 100LL << 40LL << 260LL << -1LL;
+        QTest::newRow("the file was cut short meanwhile") << 100LL << 40LL << 20LL << -1LL;
+        QTest::newRow("a stale larger size: never grow it") << 5000LL << 40LL << 140LL << -1LL;
+    }
+
+    void cutBack()
+    {
+        QFETCH(qint64, before);
+        QFETCH(qint64, written);
+        QFETCH(qint64, now);
+        QFETCH(qint64, cutTo);
+        QCOMPARE(ideasfile::cutBackTo(before, written, now), cutTo);
+    }
+
+    // While another writer holds the file, an append waits for it rather than interleaving; one
+    // that holds it too long is reported, and the file is as it was.
+    void anotherWriterHoldsTheFile()
+    {
+        const QString path = inDir(QStringLiteral("shared.txt"));
+        write(path, "theirs\r\n");
+        const int theirs = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND);
+        QVERIFY(theirs >= 0);
+        QCOMPARE(::flock(theirs, LOCK_EX), 0);
+        ideasfile::setLockWait(0);
+        const ideasfile::Result held = ideasfile::append(path, QStringLiteral("mine"));
+        ideasfile::setLockWait(5000);
+        QVERIFY(!held.ok);
+        QVERIFY2(held.error.contains(QLatin1String("Another program")), qPrintable(held.error));
+        QCOMPARE(contents(path), QByteArray("theirs\r\n"));
+
+        ::close(theirs); // and with it the lock
+        QVERIFY(ideasfile::append(path, QStringLiteral("mine")).ok);
+        QCOMPARE(contents(path), QByteArray("theirs\r\nmine\r\n"));
     }
 
     // Devices that take text are files too: writing to /dev/null succeeds and adds nothing anywhere.

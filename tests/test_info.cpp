@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -177,6 +178,40 @@ private Q_SLOTS:
             QVERIFY(timer()->isActive());
             QCOMPARE(counter(), QString::number(counterAtSetting + 40));
         }
+    }
+
+    // The settings cannot store the length (a folder stands where their file should be): the timer
+    // ends all the same, and the user is told once, not at every timer.
+    void timerEndsWhenTheSettingsCannotStoreIt()
+    {
+        const QString store =
+            QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("brightmill")).fileName();
+        QFile::remove(store);
+        QVERIFY(QDir().mkpath(store));
+        const auto setTimerExpectingWarning = [this](const QString &minutes) {
+            std::shared_ptr<ModalSeen> warning;
+            auto prompt = Modal::answer([&](QDialog *dialog) {
+                if (auto *input = qobject_cast<QInputDialog *>(dialog)) {
+                    input->setTextValue(minutes);
+                    warning = Modal::answer(); // whatever comes after the prompt
+                    dialog->accept();
+                }
+            });
+            QTest::mouseClick(get<QCheckBox>("Check3"), Qt::LeftButton);
+            return warning ? *warning : ModalSeen();
+        };
+        const ModalSeen first = setTimerExpectingWarning(QStringLiteral("2"));
+        const int firstEnd = ticksUntilTimeUp(5);
+        const ModalSeen second = setTimerExpectingWarning(QStringLiteral("1"));
+        const int secondEnd = ticksUntilTimeUp(5);
+        QDir(store).removeRecursively();
+
+        QVERIFY(first.shown);
+        QCOMPARE(first.icon, QMessageBox::Warning);
+        QVERIFY2(first.text.contains(store), qPrintable(first.text));
+        QCOMPARE(firstEnd, 2);
+        QVERIFY(!second.shown);
+        QCOMPARE(secondEnd, 1);
     }
 
     void untickingSetTimerChangesNothing()

@@ -445,8 +445,8 @@ private Q_SLOTS:
             const stimuli::PictureBox &entry = layout.boxes[i];
             auto *box = window->findChild<QWidget *>(QString::fromLatin1(entry.box));
             QVERIFY2(box, entry.box);
-            QCOMPARE(box->geometry(),
-                     QRect(ui::twips(entry.left), ui::twips(entry.top), ui::twips(entry.width), ui::twips(entry.height)));
+            QCOMPARE(box->geometry(), QRect(ui::twips(entry.left), ui::twips(entry.top), ui::twips(entry.width),
+                                            ui::twips(entry.height)));
             QVERIFY(!box->accessibleName().isEmpty());
 
             // The picture is drawn at its own size from the inner corner and cut at the inner edges.

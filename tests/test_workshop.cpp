@@ -276,6 +276,21 @@ private Q_SLOTS:
         QVERIFY(!window);
     }
 
+    // With the main window closed, the workshop records to the file that window kept for the next start.
+    void recordsAfterTheMainWindowHasClosed()
+    {
+        const QString file = dir.filePath(QStringLiteral("after-main.txt"));
+        setPath(file);
+        main->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!main);
+        press();
+        answer(0)->setText(QStringLiteral("written after the main window"));
+        const ModalSeen seen = press();
+        QVERIFY2(!seen.shown, qPrintable(seen.text));
+        QVERIFY(contents(file).contains("written after the main window"));
+    }
+
     // The whole script, 57 presses and two more, with known answers at every step.
     void wholeRun()
     {
