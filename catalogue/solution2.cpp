@@ -28,11 +28,10 @@ constexpr Exercise kExercises[] = {
      "recorded."},
     {204, Kind::Text,
      "Think about PRICE, one price in each box. If your problem concerns a product or service, write five "
-     "POSSIBLE PRICES for it, each with WHY IT IS VALID. If not, think in broad terms of five prices you "
-     "pay - for your time, travel, food or peace of mind - each with how it COULD RISE OR FALL. For "
-     "example, a cafe owner might write 'TWO POUNDS - AS CHEAP AS THE CAFE OPPOSITE' or 'FIVE POUNDS - "
-     "WITH A SOFA AND A NEWSPAPER', and a student short of time 'MY EVENINGS - CHEAPER IF I STUDY ON THE "
-     "TRAIN'."},
+     "POSSIBLE PRICES for it, each with WHY IT IS VALID. If not, take in broad terms five prices you pay, "
+     "for time, travel or peace of mind, each with how it COULD RISE OR FALL. For example, a cafe owner "
+     "might write 'TWO POUNDS - AS CHEAP AS NEXT DOOR' or 'FIVE POUNDS - WITH A SOFA AND A PAPER', and a "
+     "busy student 'MY EVENINGS - FALL IF I READ ON THE TRAIN'."},
     {205, Kind::Text,
      "Think of your FAVOURITE CONSUMER PRODUCT: a phone, a car, a pair of shoes, a kitchen gadget. Write "
      "five ways in which it shows QUALITY, and after each one RELATE IT BACK to your problem: how could "
@@ -524,10 +523,10 @@ constexpr Exercise kExercises[] = {
      "as you play. Afterwards write the five best ideas, one in each box."},
     {324, Kind::Text,
      "Cut out FIVE DIFFERENT PICTURES FROM MAGAZINES: a face, a place, an object, an animal, an "
-     "advertisement. For each picture write a ONE-SENTENCE STORY WITH A HAPPY ENDING, one story in each "
-     "box, and see what it suggests for your problem. For example, if your problem is how to raise money "
-     "for a school trip and one picture shows a dog in the rain, the story 'A WET DOG WAS ADOPTED BY THE "
-     "WHOLE STREET' might suggest asking the whole street to sponsor the trip."},
+     "advertisement. For each picture write a ONE-SENTENCE STORY WITH A HAPPY ENDING, one in each box, "
+     "and see what it suggests for your problem. For example, if your problem is raising money for a "
+     "school trip and one picture shows a wet dog, the story 'A WET DOG WAS ADOPTED BY THE WHOLE STREET' "
+     "might suggest asking the street to sponsor the trip."},
     {325, Kind::Text,
      "Find FIVE DIFFERENT PICTURES IN MAGAZINES and treat each one as THE FINAL SCENE OF A STORY. WHAT WAS "
      "EACH STORY ABOUT, and how did it come to this point? Write the five stories, one in each box, and "
