@@ -9,8 +9,9 @@ namespace {
 
 constexpr Exercise kExercises[] = {
     {1, Kind::Text,
-     "Write a basic statement of your problem. Then look at it in FIVE DIFFERENT WAYS and write each "
-     "view as a sentence beginning 'HOW TO ...'. Write five answers."},
+     "Think of a basic statement of your problem, but keep it in your head rather than writing it down. "
+     "Then look at the problem in FIVE DIFFERENT WAYS and write each view as a sentence beginning 'HOW TO "
+     "...', one in each box."},
     {2, Kind::Text,
      "Open a dictionary at random and pick out five DICTIONARY WORDS that in some way reflect your "
      "problem. Write each word followed by a sentence that relates it to the problem. Write one in "
@@ -62,8 +63,8 @@ constexpr Exercise kExercises[] = {
      "How could you MODIFY THE PROBLEM, or a part of it, so that its shape, size, timing or meaning "
      "changes? Write five ways, each beginning 'I COULD CHANGE ...'."},
     {18, Kind::Text,
-     "List five NEGATIVE ATTRIBUTES of the problem: the things about it that are bad, costly or "
-     "annoying. Then decide which of them MUST BE ADDRESSED FIRST. Write five answers."},
+     "List five NEGATIVE ATTRIBUTES of the problem: the things about it that are bad, costly or annoying. "
+     "Write one in each box. Then decide which of them MUST BE ADDRESSED FIRST and write 'FIRST' after it."},
     {19, Kind::Text,
      "Which ELEMENTS of the problem could be ELIMINATED? Look for the parts that are UNNECESSARY, that "
      "only add complication or that nobody would miss. Write five."},
@@ -97,8 +98,8 @@ constexpr Exercise kExercises[] = {
      "Where are the BOUNDARIES OF THE PROBLEM? Decide what falls inside it and where it stops: in time, "
      "money, people, place and scope. Write five."},
     {30, Kind::Text,
-     "Now think about what the BOUNDARIES OF THE PROBLEM ARE NOT. Which limits do you take for granted "
-     "that do not really exist? Write five."},
+     "Think about what the BOUNDARIES OF THE PROBLEM ARE NOT. Which limits do you take for granted that "
+     "do not really exist? Write five, one in each box."},
     {31, Kind::Text,
      "Spend TEN MINUTES RESEARCHING your problem on the Internet. Search for the problem itself, for "
      "related subjects and for the words other people use to describe it, and follow any link that "
@@ -118,8 +119,8 @@ constexpr Exercise kExercises[] = {
      "List five CAUSES of the problem. When you have them all, decide which one is the MOST SERIOUS and "
      "write 'MOST SERIOUS' after it. Write five answers."},
     {36, Kind::Text,
-     "Think of five PEOPLE YOU ENVY, famous or not. For each one write how that person WOULD SOLVE YOUR "
-     "PROBLEM. Write one person in each box."},
+     "Think of five PEOPLE YOU ENVY, famous or not. How WOULD EACH OF THEM SOLVE YOUR PROBLEM? In each "
+     "box write one person and their solution."},
     {37, Kind::Text,
      "If MONEY WERE NO PROBLEM, what would you do about this problem? Write five things you would do, "
      "and after each one what STOPS YOU doing it now."},
@@ -148,7 +149,8 @@ constexpr Exercise kExercises[] = {
      "five sentences, each in the form 'THE RULE ... STOPS ME, AND I COULD BYPASS IT BY ...'."},
     {45, Kind::Text,
      "Imagine you are writing a QUESTIONNAIRE to help you find a solution. What QUESTIONS would you ask, "
-     "and of whom? Write the five most important questions, one in each box."},
+     "and of whom? Write the five most important questions, one in each box, each followed by who should "
+     "answer it."},
     {46, Kind::Text,
      "WHERE DO YOU WANT TO GET TO? Write five destinations for this problem, and after each one the "
      "QUICKEST WAY to get there."},
@@ -165,12 +167,11 @@ constexpr Exercise kExercises[] = {
      "WHAT IF YOU DID NOTHING? Write five CONSEQUENCES of leaving the problem alone, and after each one "
      "how you could AVOID it."},
     {51, Kind::Text,
-     "Write five CHAINS that run FROM THE GENERAL TO THE SPECIFIC. Start each chain with a broad subject "
-     "and narrow it down step by step, four or five links to a chain, until you reach something that "
-     "relates to your problem. For example, if your problem is how to sell more bicycles, one chain "
-     "might be 'TRANSPORT - PERSONAL TRANSPORT - CYCLING - CYCLING TO WORK - SHOWERS AT THE OFFICE', "
-     "which suggests a new angle: how to get employers to provide showers for staff who cycle in. After "
-     "each chain, say how its last link relates to your problem. Write one chain in each box."},
+     "Write five CHAINS that run FROM THE GENERAL TO THE SPECIFIC, one chain in each box. Start each "
+     "chain with a broad subject and narrow it down in four or five short links, until the last link "
+     "touches your problem. For example, if your problem is how to sell more bicycles, the chain 'TRAVEL "
+     "- CYCLING - COMMUTING - SHOWERS' suggests a new angle: getting employers to provide showers for "
+     "staff who cycle to work."},
     {52, Kind::Text,
      "Write the CORE ISSUE of your problem, the one thing at its heart, in the TOP BOX. Then write four "
      "PERIPHERAL ISSUES, the matters around its edge that touch it, one in each of the other four "
@@ -224,7 +225,8 @@ constexpr Exercise kExercises[] = {
      {"In one minute:", "In one hour:", "In one day:", "In one month:", "In one year:"}},
     {65, Kind::Text,
      "Name five PEOPLE WHO HAVE A BEARING ON THE OUTCOME of your problem. For each one write how that "
-     "person would SELL THE IDEA TO THEMSELVES: what would make them want it? Write five answers."},
+     "person would SELL THE IDEA OF SOLVING IT TO THEMSELVES: what would make them want the problem "
+     "solved? Write one person and their reason in each box."},
     {66, Kind::Text,
      "Try the ELEVATOR TEST. Imagine you step into a lift with a STRANGER and have only the length of "
      "the ride to explain your problem. What would you say? Write five versions, each short enough to "

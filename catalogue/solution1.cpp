@@ -95,12 +95,11 @@ constexpr Exercise kExercises[] = {
      "IT: by training, by practice, by hiring someone or by asking a friend who has it. Write five "
      "answers."},
     {102, Kind::Text,
-     "Write five PAIRS OF THINGS THAT ARE NEVER ASSOCIATED with each other, such as 'CACTUS - "
-     "CHANDELIER'. In each pair, take the word you LIKE LESS, write down the associations it brings, "
-     "and use them for BRAND NAMES and ADVERTISING. For example, if your product is a new soft drink "
-     "and your pair is 'PENGUIN - VOLCANO', you may like 'VOLCANO' less; its associations - eruption, "
-     "lava, heat, rumble - might give the brand name 'ERUPT' and an advertisement in which the drink "
-     "bursts out of the can. Write one pair, its associations and the ideas they give in each box."},
+     "Write five PAIRS OF THINGS THAT ARE NEVER ASSOCIATED with each other. In each pair take the word "
+     "you LIKE LESS, jot down on paper the associations it brings, and turn them into BRAND NAMES or "
+     "ADVERTISING ideas. In each box write the pair and the best idea. For example, for a new soft drink "
+     "the pair 'PENGUIN - VOLCANO' leaves 'VOLCANO': eruption, lava and heat might give the box 'PENGUIN "
+     "- VOLCANO: THE NAME ERUPT'."},
     {103, Kind::Text,
      "Choose five EMOTIONS you would like people to ASSOCIATE WITH YOUR PRODUCT: pride, comfort, "
      "excitement and so on. For each emotion find an OBJECT THAT STANDS FOR IT, as a rose stands for "
@@ -209,14 +208,14 @@ constexpr Exercise kExercises[] = {
      "explain. If you are working in a group, EACH MEMBER GOES OUT AND FINDS ONE. Study your object and "
      "write five REASONS WHY IT HOLDS THE ANSWER to the problem. Write five answers."},
     {128, Kind::Text,
-     "Write five NONSENSE SENTENCES, such as 'THE PURPLE TELEPHONE SANG TO ITS UMBRELLA'. Then FORCE "
-     "EACH ONE INTO MEANING: what could it possibly mean? LINK THAT MEANING BACK to your problem as a "
+     "Write five NONSENSE SENTENCES, such as 'THE PURPLE TELEPHONE SANG TO ITS UMBRELLA'. Then FORCE EACH "
+     "ONE INTO MEANING: what could it possibly mean? LINK THAT MEANING BACK to your problem as a "
      "solution. If you are stuck for words, the window of invented words, which opens when you tick "
-     "'Confusion', may help. Write one sentence and its solution in each box."},
+     "\"Confusion\", may help. Write one sentence and its solution in each box."},
     {129, Kind::Text,
-     "Think of five SIGNIFICANT DATES IN HISTORY: the first moon landing, the fall of a wall, the first "
-     "printed book. Imagine you are there: how WOULD YOU SOLVE THE PROBLEM on that date? Or solve it as "
-     "SOMEONE TIED TO THAT DATE would. Write one date and its solution in each box."},
+     "Think of five SIGNIFICANT DATES IN HISTORY: the first moon landing, the fall of the Berlin Wall, "
+     "the first printed book. Imagine you are there: how WOULD YOU SOLVE THE PROBLEM on that date? Or "
+     "solve it as SOMEONE TIED TO THAT DATE would. Write one date and its solution in each box."},
     {130, Kind::Text,
      "Open a NEWS WEB SITE and pick five PEOPLE who appear in today's stories: a politician, a "
      "footballer, a rescuer, a celebrity, a judge. How would EACH OF THEM SOLVE your problem? Write "
@@ -234,9 +233,10 @@ constexpr Exercise kExercises[] = {
      "the pages you would normally skip. Write the five most striking ASSOCIATIONS you found along the "
      "way and what each suggests for the problem."},
     {134, Kind::TextThenWindow,
-     "Look at the pictures on the screen that appears and pick TWO ITEMS. Write what each one SUGGESTS "
-     "ON ITS OWN, then what the two SUGGEST TOGETHER, and USE EACH THOUGHT AS A SOLUTION to your "
-     "problem. Write five answers.",
+     "Look at the pictures on the screen that appears and pick TWO ITEMS. Think what each one SUGGESTS ON "
+     "ITS OWN and what the two SUGGEST TOGETHER, and USE EACH THOUGHT AS A SOLUTION to your problem: in "
+     "the first two boxes a solution from each item alone, in the other three boxes three solutions from "
+     "the pair.",
      stimuli::Id::Cartoons},
     {135, Kind::Text,
      "Sit still and LISTEN TO THE BACKGROUND SOUNDS around you for two minutes: traffic, voices, a "
@@ -273,8 +273,9 @@ constexpr Exercise kExercises[] = {
      {"On Venus:", "In the wild west 200 years ago:", "On a sheep farm in India:", "In the White House:",
       "Being attacked by pirates on the sea:"}},
     {143, Kind::Text,
-     "What COLOUR IS YOUR PROBLEM? Say why it is that colour, then how you could make it a WARMER "
-     "COLOUR and what that change would mean for the problem itself. Write five answers."},
+     "What COLOUR IS YOUR PROBLEM, and why is it that colour? Decide, but do not write it down. Then find "
+     "five ways to make it a WARMER COLOUR. In each box write one way and what that change would mean for "
+     "the problem itself."},
     {144, Kind::Text,
      "EXPLAIN THE PROBLEM GENTLY TO FIVE CHILDREN, in words they understand, and ASK EACH ONE FOR A "
      "SOLUTION. Listen without correcting them. Write each child's solution in a box of its own."},
@@ -396,12 +397,12 @@ constexpr Exercise kExercises[] = {
      "form 'IN NATURE ..., SO I COULD ...'."},
     {173, Kind::Text,
      "Find five ANALOGIES IN NATURE for your problem, and JUMP BETWEEN ENVIRONMENTS as you go: from the "
-     "ocean to the desert, from the jungle to the arctic, from a garden to the inside of the human "
-     "body. Write one analogy and the solution it suggests in each box."},
+     "ocean to the desert, from the jungle to the Arctic, from a garden to the inside of the human body. "
+     "Write one analogy and the solution it suggests in each box."},
     {174, Kind::Text,
      "Find five ANALOGIES IN NATURE for your problem, and JUMP BETWEEN ENVIRONMENTS as you go: from the "
-     "ocean to the desert, from the jungle to the arctic, from a garden to the inside of the human "
-     "body. Write one analogy and the solutions it suggests in each box."},
+     "ocean to the desert, from the jungle to the Arctic, from a garden to the inside of the human body. "
+     "Write one analogy and the solutions it suggests in each box."},
     {175, Kind::Text,
      "Think back to a PLEASANT ENVIRONMENT you were once in: a beach, a garden, a mountain hut, your "
      "grandmother's kitchen. Picture it clearly. Write five ASSOCIATIONS it brings, and LINK EACH ONE "
@@ -454,11 +455,11 @@ constexpr Exercise kExercises[] = {
      "each one. Then APPLY THOSE BUYING REASONS TO YOUR PROBLEM: how could the solution give people the "
      "same reasons to say yes? Write five answers."},
     {188, Kind::TextThenWindow,
-     "Write five PURCHASES you have made recently and the REASON for each. Then pick ONE WORD from the "
-     "screen that appears and LINK EACH PURCHASE AND ITS REASON TO THAT WORD and to your problem. For "
-     "example, you bought running shoes 'TO GET FIT' and the word is 'BALLOON': a balloon rises when it "
-     "is lighter, so getting fit might suggest cutting the dead weight out of your plan. Write five "
-     "answers, each a purchase, its reason and the idea the link gives.",
+     "Think of five PURCHASES you have made recently and the REASON for each. Then pick ONE WORD from the "
+     "screen that appears and LINK EACH PURCHASE AND ITS REASON TO THAT WORD and to your problem. In each "
+     "box write the purchase and the idea the link gives. For example, you bought running shoes 'TO GET "
+     "FIT' and the word is 'BALLOON': a balloon rises when it is lighter, so the box might read 'RUNNING "
+     "SHOES - CUT THE PLAN'S DEAD WEIGHT'.",
      stimuli::Id::RandomWords},
     {189, Kind::Text,
      "Work in TWO GROUPS, or alone against yourself, and take turns to INVENT SOMETHING MORE EXTREME "

@@ -27,14 +27,11 @@ constexpr Exercise kExercises[] = {
      "IT at once. At the end of the week play the tape back and write down the five best ideas you "
      "recorded."},
     {204, Kind::Text,
-     "Think about PRICE. If your problem concerns a product or service, write five POSSIBLE PRICES for it "
-     "and WHY EACH ONE IS VALID. If it does not, think in broad terms of five prices you pay - for your "
-     "time, your travel, your food, your peace of mind - and how each of them COULD RISE OR FALL. For "
-     "example, a cafe owner might write 'TWO POUNDS A CUP - THE SAME AS THE CHAIN ACROSS THE ROAD, SO "
-     "PRICE IS NO LONGER A REASON TO GO THERE' or 'FIVE POUNDS A CUP - VALID IF THE CUP COMES WITH A SOFA, "
-     "A NEWSPAPER AND AN HOUR OF PEACE'. Someone whose problem is finding time to study might write 'THE "
-     "PRICE OF MY EVENINGS - IT FALLS IF I STUDY ON THE TRAIN INSTEAD'. Write five answers, one in each "
-     "box."},
+     "Think about PRICE, one price in each box. If your problem concerns a product or service, write five "
+     "POSSIBLE PRICES for it, each with WHY IT IS VALID. If not, take in broad terms five prices you pay, "
+     "for time, travel or peace of mind, each with how it COULD RISE OR FALL. For example, a cafe owner "
+     "might write 'TWO POUNDS - AS CHEAP AS NEXT DOOR' or 'FIVE POUNDS - WITH A SOFA AND A PAPER', and a "
+     "busy student 'MY EVENINGS - FALL IF I READ ON THE TRAIN'."},
     {205, Kind::Text,
      "Think of your FAVOURITE CONSUMER PRODUCT: a phone, a car, a pair of shoes, a kitchen gadget. Write "
      "five ways in which it shows QUALITY, and after each one RELATE IT BACK to your problem: how could "
@@ -115,12 +112,11 @@ constexpr Exercise kExercises[] = {
      "word in each box, and beside each word write the SOLUTION it brings to mind.",
      stimuli::Id::Kaleidoscopes},
     {224, Kind::TextThenWindow,
-     "Pick FIVE COLOURS from the bottom left kaleidoscope on the screen that appears, and LINK EACH COLOUR "
-     "TO YOUR PROBLEM through what it makes you think or feel. For example, if your problem is how to get "
-     "more people into a small restaurant, a deep red might bring warmth to mind, giving 'RED - A FIRE BY "
-     "THE DOOR SO THAT PASSERS-BY SEE A WARM ROOM', and a pale blue might suggest calm, giving 'BLUE - A "
-     "QUIET CORNER WHERE PEOPLE CAN EAT ALONE WITHOUT FEELING WATCHED'. Write each answer as 'COLOUR - "
-     "LINK TO THE PROBLEM', one in each box.",
+     "Pick FIVE COLOURS from the bottom left kaleidoscope on the screen that appears and LINK EACH ONE TO "
+     "YOUR PROBLEM through what it makes you think or feel. Write each as 'COLOUR - LINK', one in each "
+     "box. For example, if your problem is how to fill a small restaurant, the amber might bring "
+     "firelight to mind, giving 'AMBER - A FIRE BY THE DOOR', and the green a garden, giving 'GREEN - "
+     "TABLES IN THE GARDEN'.",
      stimuli::Id::Kaleidoscopes},
     {225, Kind::TextThenWindow,
      "Draw a CONCEPT FAN. In the middle of a big sheet of paper draw a circle and write your problem "
@@ -135,9 +131,9 @@ constexpr Exercise kExercises[] = {
      "Write the five best ideas from the fan, one in each box.",
      stimuli::Id::ConceptFan},
     {226, Kind::TextThenWindow,
-     "Look at the top left texture in the window that appears and imagine running your hand over it. What "
-     "EMOTIONS does it stir in you? Write five emotions, and LINK EACH ONE TO YOUR PROBLEM: what would "
-     "that feeling suggest you do? Write one in each box.",
+     "Look at the top left texture in the window that appears and imagine the bubbles brushing against "
+     "your skin and bursting at a touch. What EMOTIONS does it stir in you? Write five emotions, and LINK "
+     "EACH ONE TO YOUR PROBLEM: what would that feeling suggest you do? Write one in each box.",
      stimuli::Id::Texture},
     {227, Kind::TextThenWindow,
      "Study the bottom left texture in the window that pops up. Write five WORDS it brings to mind - how "
@@ -209,16 +205,16 @@ constexpr Exercise kExercises[] = {
      "surprise, the end of a war. Write five thoughts, and after each one how it could help you win the "
      "battle with your problem."},
     {244, Kind::Text,
-     "Leaf through a magazine and stop at FIVE PICTURES that catch your eye. For each one write WHY IT "
-     "ATTRACTED YOU, and then how that attraction could be used in your solution. Write one picture in "
-     "each box."},
+     "Leaf through a magazine and stop at FIVE PICTURES that catch your eye. WHY DID EACH ONE ATTRACT "
+     "YOU, and how could that attraction be used in your solution? In each box write the reason for one "
+     "picture and the use you see for it."},
     {245, Kind::Text,
      "What is your FAVOURITE COUNTRY? Write five REASONS IT ATTRACTS YOU - its people, food, landscape, "
      "climate, way of life - and after each reason how it could inspire a solution to your problem."},
     {246, Kind::Text,
-     "Imagine you are going on A THREE-MONTH HOLIDAY, STARTING TOMORROW. Where would you go? Write down "
-     "the destination, then five REASONS FOR CHOOSING IT, each followed by the solution it suggests. Write "
-     "five answers."},
+     "Imagine you are going on A THREE-MONTH HOLIDAY, STARTING TOMORROW. Where would you go? Choose the "
+     "destination, but keep it in your head. Then write five REASONS FOR CHOOSING IT, each followed by "
+     "the solution it suggests, one in each box."},
     {247, Kind::Text,
      "You are leaving on a THREE-MONTH HOLIDAY TOMORROW. Where are you going? Name the place, then write "
      "five reasons WHY THE TRIP EXCITES YOU, OR WHY IT DOES NOT. After each reason, say how it could help "
@@ -274,10 +270,9 @@ constexpr Exercise kExercises[] = {
      "conditions? Write five answers, each with the form and the solution."},
     {262, Kind::Text,
      "Write five ONE-SENTENCE STORIES, each with A HAPPY ENDING, and RELATE EACH STORY TO YOUR PROBLEM. "
-     "The stories can be about anything: people, animals, places, things. For example, if your problem is "
-     "how to keep staff from leaving, a story might be 'THE OLD LIGHTHOUSE KEEPER WAS ABOUT TO LEAVE THE "
-     "ISLAND WHEN THE VILLAGERS ROWED OUT TO MAKE HIM THEIR MAYOR', which suggests giving long-serving "
-     "staff a real say in how things are run. Write one story in each box, followed by what it suggests."},
+     "The stories can be about anything: people, animals, places, things. Keep them short: in each box "
+     "write the story, a dash and what it suggests. For example, if your problem is how to keep staff "
+     "from leaving, a box might read 'THE KEEPER WAS MADE MAYOR - GIVE STAFF A SAY'."},
     {263, Kind::Text,
      "Imagine yourself PLAYING CHESS AT THE FOOT OF A MOUNTAIN IN JAPAN. Feel the cool air, hear the "
      "stream, watch your opponent's hand. What ASSOCIATIONS COME TO MIND? Write five, and after each one "
@@ -329,8 +324,7 @@ constexpr Exercise kExercises[] = {
     {277, Kind::Text,
      "Name FIVE BEAUTIFUL THINGS, as different from one another as you can make them, and for each one "
      "think of FIVE REASONS why it is beautiful. Keep the reason that best suggests a solution to your "
-     "problem. In each box write one thing, that reason and the solution, in the form 'THING - REASON - "
-     "SOLUTION'."},
+     "problem. In each box write one thing and that solution, in the form 'THING - SOLUTION'."},
     {278, Kind::TextThenWindow,
      "Look at the bottom left and bottom right cartoons in the window that appears. Think of five "
      "RELATIONSHIPS BETWEEN THE TWO IMAGES, and after each one how it could PROVIDE A SOLUTION to your "
@@ -426,114 +420,113 @@ constexpr Exercise kExercises[] = {
     {303, Kind::Text,
      "Think of five CONVERSATIONS YOU HAVE HAD IN A BAR. Who were you talking to, what was said, how did "
      "it end? Relate each conversation to your problem and write the solution it suggests, one in each "
-     "box. For example, a conversation can become the DIALOGUE FOR A FILM SCRIPT, or the CORE CONVERSATION "
-     "BEHIND A FINANCIAL PRODUCT and then a tool for marketing that product."},
+     "box. For example, a conversation can become the DIALOGUE FOR A FILM SCRIPT. It can also become the "
+     "CORE CONVERSATION BEHIND A FINANCIAL PRODUCT, a tool for marketing that product."},
     {304, Kind::Text,
      "Recall five CONVERSATIONS YOU HAVE HAD AT A SPORTING EVENT, in the stands, in the queue or on the "
      "way home. Write how each one relates to your solution. Write five answers. For example, a "
-     "conversation can become the DIALOGUE FOR A FILM SCRIPT, or the CORE CONVERSATION BEHIND A FINANCIAL "
-     "PRODUCT and then a tool for marketing that product."},
+     "conversation can become the DIALOGUE FOR A FILM SCRIPT. It can also become the CORE CONVERSATION "
+     "BEHIND A FINANCIAL PRODUCT, a tool for marketing that product."},
     {305, Kind::Text,
      "Remember five CONVERSATIONS YOU HAVE HAD IN THE GYM, between sets, in the changing room or with a "
      "trainer. RELATE EACH ONE TO THE SOLUTION, one in each box. For example, a conversation can become "
-     "the DIALOGUE FOR A FILM SCRIPT, or the CORE CONVERSATION BEHIND A FINANCIAL PRODUCT and then a tool "
-     "for marketing that product."},
+     "the DIALOGUE FOR A FILM SCRIPT. It can also become the CORE CONVERSATION BEHIND A FINANCIAL "
+     "PRODUCT, a tool for marketing that product."},
     {306, Kind::Text,
      "Think back to five CONVERSATIONS YOU HAVE HAD WITH A LOVER. What did you talk about, and what did "
-     "you really mean? Relate each one to the solution of your problem. Write five answers. For example, a "
-     "conversation can become the DIALOGUE FOR A FILM SCRIPT, or the CORE CONVERSATION BEHIND A FINANCIAL "
-     "PRODUCT and then a tool for marketing that product."},
+     "you really mean? Relate each one to the solution of your problem. Write five answers. For example, "
+     "a conversation can become the DIALOGUE FOR A FILM SCRIPT. It can also become the CORE CONVERSATION "
+     "BEHIND A FINANCIAL PRODUCT, a tool for marketing that product."},
     {307, Kind::Text,
-     "Think of five CONVERSATIONS YOU HAVE HAD WITH A SIBLING, a brother or a sister, now or when you were "
-     "young. Relate each of them to your solution, one in each box. For example, a conversation can become "
-     "the DIALOGUE FOR A FILM SCRIPT, or the CORE CONVERSATION BEHIND A FINANCIAL PRODUCT and then a tool "
-     "for marketing that product."},
+     "Think of five CONVERSATIONS YOU HAVE HAD WITH A SIBLING, a brother or a sister, now or when you "
+     "were young. Relate each of them to your solution, one in each box. For example, a conversation can "
+     "become the DIALOGUE FOR A FILM SCRIPT. It can also become the CORE CONVERSATION BEHIND A FINANCIAL "
+     "PRODUCT, a tool for marketing that product."},
     {308, Kind::Text,
      "Remember five CONVERSATIONS YOU HAVE HAD WITH YOUR BOSS, good ones and bad ones. How does each "
      "relate to the solution? Write five answers. For example, a conversation can become the DIALOGUE FOR "
-     "A FILM SCRIPT, or the CORE CONVERSATION BEHIND A FINANCIAL PRODUCT and then a tool for marketing "
-     "that product."},
+     "A FILM SCRIPT. It can also become the CORE CONVERSATION BEHIND A FINANCIAL PRODUCT, a tool for "
+     "marketing that product."},
     {309, Kind::Text,
      "Think of five CONVERSATIONS YOU HAVE HAD ABOUT CURRENT AFFAIRS: the news, an election, a scandal, a "
      "crisis. Relate each one to your solution. Write one in each box. For example, a conversation can "
-     "become the DIALOGUE FOR A FILM SCRIPT, or the CORE CONVERSATION BEHIND A FINANCIAL PRODUCT and then "
-     "a tool for marketing that product."},
+     "become the DIALOGUE FOR A FILM SCRIPT. It can also become the CORE CONVERSATION BEHIND A FINANCIAL "
+     "PRODUCT, a tool for marketing that product."},
     {310, Kind::Text,
      "Recall five CONVERSATIONS YOU HAVE HAD WITH A BARTENDER, from small talk over the counter to advice "
      "late at night. RELATE EACH ONE TO THE SOLUTION. Write five answers. For example, a conversation can "
-     "become the DIALOGUE FOR A FILM SCRIPT, or the CORE CONVERSATION BEHIND A FINANCIAL PRODUCT and then "
-     "a tool for marketing that product."},
+     "become the DIALOGUE FOR A FILM SCRIPT. It can also become the CORE CONVERSATION BEHIND A FINANCIAL "
+     "PRODUCT, a tool for marketing that product."},
     {311, Kind::Text,
      "Think of five CONVERSATIONS YOU HAVE HAD WITH A CHILD IN YOUR STREET: the questions they asked, the "
      "things they told you. Relate each conversation to the solution, one in each box. For example, a "
-     "conversation can become the DIALOGUE FOR A FILM SCRIPT, or the CORE CONVERSATION BEHIND A FINANCIAL "
-     "PRODUCT and then a tool for marketing that product."},
+     "conversation can become the DIALOGUE FOR A FILM SCRIPT. It can also become the CORE CONVERSATION "
+     "BEHIND A FINANCIAL PRODUCT, a tool for marketing that product."},
     {312, Kind::Text,
      "Think of five CONVERSATIONS YOU HAVE HAD WITH YOURSELF: the arguments in your head, the pep talks, "
      "the quiet doubts. Relate each of them to your solution. Write five answers. For example, a "
-     "conversation can become the DIALOGUE FOR A FILM SCRIPT, or the CORE CONVERSATION BEHIND A FINANCIAL "
-     "PRODUCT and then a tool for marketing that product."},
+     "conversation can become the DIALOGUE FOR A FILM SCRIPT. It can also become the CORE CONVERSATION "
+     "BEHIND A FINANCIAL PRODUCT, a tool for marketing that product."},
     {313, Kind::Text,
      "Recall five CONVERSATIONS YOU HAVE HAD ABOUT RELIGION, with believers, with doubters or with both. "
      "Relate each one to the solution of your problem. Write one in each box. For example, a conversation "
-     "can become the DIALOGUE FOR A FILM SCRIPT, or the CORE CONVERSATION BEHIND A FINANCIAL PRODUCT and "
-     "then a tool for marketing that product."},
+     "can become the DIALOGUE FOR A FILM SCRIPT. It can also become the CORE CONVERSATION BEHIND A "
+     "FINANCIAL PRODUCT, a tool for marketing that product."},
     {314, Kind::Text,
      "Think back to five CONVERSATIONS YOU HAVE HAD WITH THE HAIRDRESSER while sitting in the chair. How "
      "does each one relate to your solution? Write five answers. For example, a conversation can become "
-     "the DIALOGUE FOR A FILM SCRIPT, or the CORE CONVERSATION BEHIND A FINANCIAL PRODUCT and then a tool "
-     "for marketing that product."},
+     "the DIALOGUE FOR A FILM SCRIPT. It can also become the CORE CONVERSATION BEHIND A FINANCIAL "
+     "PRODUCT, a tool for marketing that product."},
     {315, Kind::Text,
      "Remember five CONVERSATIONS YOU HAVE HAD WITH A WORK COLLEAGUE, at a desk, over lunch or by the "
-     "coffee machine. Relate each to the solution, one in each box. For example, a conversation can become "
-     "the DIALOGUE FOR A FILM SCRIPT, or the CORE CONVERSATION BEHIND A FINANCIAL PRODUCT and then a tool "
-     "for marketing that product."},
+     "coffee machine. Relate each to the solution, one in each box. For example, a conversation can "
+     "become the DIALOGUE FOR A FILM SCRIPT. It can also become the CORE CONVERSATION BEHIND A FINANCIAL "
+     "PRODUCT, a tool for marketing that product."},
     {316, Kind::Text,
-     "Think of five CONVERSATIONS YOU HAVE HAD WITH A STRANGER: on a train, in a queue, at a party. Relate "
-     "each one to your solution. Write five answers. For example, a conversation can become the DIALOGUE "
-     "FOR A FILM SCRIPT, or the CORE CONVERSATION BEHIND A FINANCIAL PRODUCT and then a tool for marketing "
-     "that product."},
+     "Think of five CONVERSATIONS YOU HAVE HAD WITH A STRANGER: on a train, in a queue, at a party. "
+     "Relate each one to your solution. Write five answers. For example, a conversation can become the "
+     "DIALOGUE FOR A FILM SCRIPT. It can also become the CORE CONVERSATION BEHIND A FINANCIAL PRODUCT, a "
+     "tool for marketing that product."},
     {317, Kind::Text,
      "Think of five CONVERSATIONS YOU HAVE HAD WITH SOMEONE YOU HATE, or at least strongly dislike. What "
      "was said and what was left unsaid? Relate each one to the solution, one in each box. For example, a "
-     "conversation can become the DIALOGUE FOR A FILM SCRIPT, or the CORE CONVERSATION BEHIND A FINANCIAL "
-     "PRODUCT and then a tool for marketing that product."},
+     "conversation can become the DIALOGUE FOR A FILM SCRIPT. It can also become the CORE CONVERSATION "
+     "BEHIND A FINANCIAL PRODUCT, a tool for marketing that product."},
     {318, Kind::Text,
      "Recall five CONVERSATIONS YOU HAVE HAD WITH A FAMOUS PERSON or, if you have never met one, five you "
      "would like to have. Relate each to your solution. Write five answers. For example, a conversation "
-     "can become the DIALOGUE FOR A FILM SCRIPT, or the CORE CONVERSATION BEHIND A FINANCIAL PRODUCT and "
-     "then a tool for marketing that product."},
+     "can become the DIALOGUE FOR A FILM SCRIPT. It can also become the CORE CONVERSATION BEHIND A "
+     "FINANCIAL PRODUCT, a tool for marketing that product."},
     {319, Kind::Text,
      "Think of five CONVERSATIONS YOU HAVE HAD WITH A PLATONIC FRIEND, someone close to you with no "
-     "romance involved. Relate each one to your solution, one in each box. For example, a conversation can "
-     "become the DIALOGUE FOR A FILM SCRIPT, or the CORE CONVERSATION BEHIND A FINANCIAL PRODUCT and then "
-     "a tool for marketing that product."},
+     "romance involved. Relate each one to your solution, one in each box. For example, a conversation "
+     "can become the DIALOGUE FOR A FILM SCRIPT. It can also become the CORE CONVERSATION BEHIND A "
+     "FINANCIAL PRODUCT, a tool for marketing that product."},
     {320, Kind::Text,
      "Think of FIVE INTERESTING EVENTS OF YOUR LIFE and THE CONVERSATIONS YOU HAD AT THEM: a wedding, a "
      "launch, a reunion, a journey. Relate each conversation to the solution. Write five answers. For "
-     "example, a conversation can become the DIALOGUE FOR A FILM SCRIPT, or the CORE CONVERSATION BEHIND A "
-     "FINANCIAL PRODUCT and then a tool for marketing that product."},
+     "example, a conversation can become the DIALOGUE FOR A FILM SCRIPT. It can also become the CORE "
+     "CONVERSATION BEHIND A FINANCIAL PRODUCT, a tool for marketing that product."},
     {321, Kind::Text,
      "Think of FIVE PLACES WHERE YOU OFTEN TALK WITH PEOPLE - a kitchen, a bus stop, a cafe, an office "
      "corridor - and a conversation you have had at each. Relate each one to your solution, one in each "
-     "box. For example, a conversation can become the DIALOGUE FOR A FILM SCRIPT, or the CORE CONVERSATION "
-     "BEHIND A FINANCIAL PRODUCT and then a tool for marketing that product."},
+     "box. For example, a conversation can become the DIALOGUE FOR A FILM SCRIPT. It can also become the "
+     "CORE CONVERSATION BEHIND A FINANCIAL PRODUCT, a tool for marketing that product."},
     {322, Kind::Text,
      "Think of FIVE INTERESTING EVENTS OF YOUR LIFE and THE CONVERSATIONS YOU HAD AT THEM: a wedding, a "
      "launch, a reunion, a journey. Relate each conversation to the solution. Write five answers. For "
-     "example, a conversation can become the DIALOGUE FOR A FILM SCRIPT, or the CORE CONVERSATION BEHIND A "
-     "FINANCIAL PRODUCT and then a tool for marketing that product."},
+     "example, a conversation can become the DIALOGUE FOR A FILM SCRIPT. It can also become the CORE "
+     "CONVERSATION BEHIND A FINANCIAL PRODUCT, a tool for marketing that product."},
     {323, Kind::Text,
      "Write your problem TWENTY TIMES. Then spend TWO HOURS ON STRENUOUS EXERCISE OR A GAME - running, "
      "swimming, squash, football - with A TAPE RECORDER close by, and record every idea that comes to you "
      "as you play. Afterwards write the five best ideas, one in each box."},
     {324, Kind::Text,
      "Cut out FIVE DIFFERENT PICTURES FROM MAGAZINES: a face, a place, an object, an animal, an "
-     "advertisement. For each picture write a ONE-SENTENCE STORY WITH A HAPPY ENDING, and then what it "
-     "suggests for your problem. For example, if your problem is how to raise money for a school trip and "
-     "one picture shows a dog in the rain, the story might be 'THE WET DOG FOLLOWED A BOY HOME AND WAS "
-     "ADOPTED BY THE WHOLE STREET', which suggests asking the whole street to sponsor the trip. Write one "
-     "story in each box."},
+     "advertisement. For each picture write a ONE-SENTENCE STORY WITH A HAPPY ENDING, one in each box, "
+     "and see what it suggests for your problem. For example, if your problem is raising money for a "
+     "school trip and one picture shows a wet dog, the story 'A WET DOG WAS ADOPTED BY THE WHOLE STREET' "
+     "might suggest asking the street to sponsor the trip."},
     {325, Kind::Text,
      "Find FIVE DIFFERENT PICTURES IN MAGAZINES and treat each one as THE FINAL SCENE OF A STORY. WHAT WAS "
      "EACH STORY ABOUT, and how did it come to this point? Write the five stories, one in each box, and "

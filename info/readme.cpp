@@ -11,9 +11,9 @@ namespace info {
 namespace {
 
 // One paragraph of printable ASCII with no line breaks, written as up to
-// three fragments joined in order (so that the makers' details can stand
+// five fragments joined in order (so that the makers' details can stand
 // inside a piece); unused fragments are null.
-using Piece = std::array<const char *, 3>;
+using Piece = std::array<const char *, 5>;
 
 constexpr Piece kPieces[] = {
     // 1: what the program is
@@ -59,18 +59,20 @@ constexpr Piece kPieces[] = {
      "analysis of the problem: a well-defined problem is half solved, and many good solutions fail only "
      "because they answer the wrong question."},
     // 8: the timer
-    {"To give yourself a time limit, tick \"Set Timer\" and type the number of minutes you want, for "
-     "example five minutes for an exercise; the program tells you when the time is up, and \"Cancel "
-     "Timer\" switches the timer off. If you set the timer again after cancelling it, the minutes it had "
-     "already run still count: cancelled after three minutes and set to five, it ends two minutes later. "
-     "Working against the clock keeps you from lingering, and with practice you will find yourself getting "
-     "faster. Some exercises ask you to go out and do something, and these may not suit a time limit: when "
-     "one of them comes up, note in the boxes what you will do and move on."},
+    {"To give yourself a time limit, tick \"Set Timer\" and type the number of minutes in figures, for "
+     "example 5 for one exercise. When the time is up, the program tells you and clears the tick. \"Cancel "
+     "Timer\" stops the timer but leaves \"Set Timer\" ticked, so a new timer takes two clicks on \"Set "
+     "Timer\": the first clears the tick, the second asks for the minutes. A new timer counts on from where "
+     "the cancelled one stopped, so give it the total time you want. Working against the clock keeps you "
+     "from lingering, and with practice you will find yourself getting faster. Some exercises ask you to go "
+     "out and do something, and these may not suit a time limit: when one of them comes up, note in the "
+     "boxes what you will do and move on."},
     // 9: pictures and word lists
     {"Some exercises use pictures or word lists, and the program opens them for you when they do. You can "
-     "also open them yourself at any time for extra stimulation: tick Cartoons, Environments, Animals, "
-     "People, Texture, Light or Kaleidoscopes for a window of pictures, or Words or Confusion for a window "
-     "of words, and let what you see spark associations with your problem. Closing a window clears its "
+     "also open them yourself at any time for extra stimulation: tick \"Cartoons\", \"Environments\", "
+     "\"Animals\", \"People\", \"Texture\", \"Light\" or \"Kaleidoscopes\" for a window of pictures, or "
+     "\"Words\" or \"Confusion\" for a window of words, and let what you see spark associations with your "
+     "problem. Closing a window clears its "
      "check box, and every press of \"Start\" or \"Next Step\" closes the picture and word windows, even a "
      "press that does not move you on."},
     // 10: have fun
@@ -78,8 +80,8 @@ constexpr Piece kPieces[] = {
      "tamed, but a dull one rarely comes to life. If the exercises make you laugh, they are working, "
      "because laughter is a sign that your mind has left its usual tracks."},
     // 11: the principles, and where to read about them
-    {"It also helps to understand the principles behind creativity and innovation. At ", makers::kWebAddress,
-     " you will find a dissertation that discusses them. Among the issues it explores are these:"},
+    {"It also helps to understand the principles behind creativity and innovation. Our study, ", makers::kStudyTitle,
+     ", available at ", makers::kWebAddress, ", discusses them. Among the issues it explores are these:"},
     // 12 to 23: the issues, one question a line
     {"...What is the difference between creativity and innovation?"},
     {"...What traits do creative people have in common?"},

@@ -20,6 +20,10 @@ QString promptOf(int number)
     return QString::fromLatin1(catalogue::lookup(number)->prompt);
 }
 
+// A control named after "tick", "press" or "click" without the double quotes that mark its caption
+// everywhere in the program's guidance ("Confusion", not 'Confusion' or Confusion).
+const QRegularExpression kUnquotedCaption(QStringLiteral("\\b(?:tick|untick|press|click)\\s+[A-Z']"));
+
 QStringList subPromptsOf(int number)
 {
     QStringList texts;
@@ -106,6 +110,7 @@ private Q_SLOTS:
             QVERIFY2(!prompt.contains(QRegularExpression(QStringLiteral("[?!]'?\\."))), where);
             QVERIFY2(!prompt.startsWith(QLatin1Char(' ')) && !prompt.endsWith(QLatin1Char(' ')), where);
             QVERIFY2(!prompt.contains(QLatin1String("  ")), where);
+            QVERIFY2(!prompt.contains(kUnquotedCaption), where);
             const bool hasWindow = exercise->window != stimuli::Id::None;
             QCOMPARE(hasWindow, exercise->kind == Kind::TextThenWindow || exercise->kind == Kind::WindowThenText);
         }

@@ -2,7 +2,9 @@
 
 #include "info/makers.h"
 #include "info/readme.h"
+#include "workshop/script.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -119,11 +121,26 @@ private Q_SLOTS:
         QCOMPARE(questions.size(), 12);
     }
 
-    void pieceElevenPointsToTheWebAddress()
+    // Piece 11 recommends the makers' study under the title the workshop's introduction gives it, and
+    // says where to find it.
+    void pieceElevenNamesTheStudyAndWhereItIs()
     {
         const QStringList parts = paragraphs();
         QCOMPARE(parts.size(), 24);
         QVERIFY2(parts[10].contains(web()), qPrintable(parts[10]));
+        const QString title = QString::fromLatin1(makers::kStudyTitle);
+        QVERIFY2(parts[10].contains(title), qPrintable(parts[10]));
+        const workshop::Paragraphs intro = workshop::introduction();
+        const QString recommendation = QString::fromLatin1(intro.first[intro.count - 1]);
+        QVERIFY2(recommendation.contains(title), qPrintable(recommendation));
+    }
+
+    // A control is named by its caption in double quotes ("Set Timer"), never bare or in single quotes.
+    void controlsAreNamedInDoubleQuotes()
+    {
+        const QRegularExpression unquoted(QStringLiteral("\\b(?:tick|untick|press|click)\\s+[A-Z']"));
+        for (const QString &paragraph : paragraphs())
+            QVERIFY2(!paragraph.contains(unquoted), qPrintable(paragraph));
     }
 
     // Signature, then the web and e-mail addresses directly under it, and nothing after the last.

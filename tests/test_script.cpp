@@ -75,6 +75,23 @@ bool isSentence(const QString &line)
            !line.contains(QLatin1String("  "));
 }
 
+// A control named after "tick", "press" or "click" without the double quotes that mark its caption.
+const QRegularExpression kUnquotedCaption(QStringLiteral("\\b(?:tick|untick|press|click)\\s+[A-Z']"));
+
+// Every text the script shows: prompt lines, instructions and messages.
+QStringList everyText()
+{
+    QStringList texts;
+    for (int number = 1; number <= workshop::kSteps; ++number) {
+        const workshop::Step *step = workshop::step(number);
+        for (const char *line : {step->label1, step->label2, step->message})
+            if (line)
+                texts << text(line);
+        texts << paragraphsOf(number);
+    }
+    return texts;
+}
+
 const QString kOpener1 =
     QStringLiteral("In the boxes below, write a few words representing five interesting conversations you have had ");
 
@@ -299,6 +316,12 @@ private Q_SLOTS:
             QVERIFY2(isSentence(label1(number)), qPrintable(QString::number(number)));
             QVERIFY2(number == 48 || isSentence(label2(number)), qPrintable(QString::number(number)));
         }
+    }
+
+    void controlsAreNamedInDoubleQuotes()
+    {
+        for (const QString &line : everyText())
+            QVERIFY2(!line.contains(kUnquotedCaption), qPrintable(line));
     }
 
     // A record's header is the two prompt lines joined with nothing between them: a first line that closes

@@ -60,8 +60,9 @@ constexpr const char *kPairStories[] = {
     "This exercise produces radically different stories.",
     "Choose ten pictures from the People window or from a magazine or newspaper, and make five pairs of "
     "them: pictures 1 and 2, 3 and 4, 5 and 6, 7 and 8, 9 and 10.",
-    "Then, in the five boxes below, write a one-sentence story about each pair: the first picture of the "
-    "pair is the opening scene and the second is the last scene.",
+    "Then type over the five stories in the boxes below (they are already in your ideas file) with a "
+    "one-sentence story about each pair: the first picture of the pair is the opening scene and the second "
+    "is the last scene.",
     "For example, with the first two pictures in the top row of the People window: two men riding camels "
     "set out across the desert to rescue a friend, lose their way, and are guided to him by the man they "
     "find standing alone.",
@@ -98,9 +99,12 @@ constexpr char kDialogueMessage[] =
     "characters. This brings your scenes alive and overcomes one of the major blocks in writing: not "
     "knowing what your characters would say.";
 
-// The five characters: who, what they are like, what they do.
+// The five characters: who, what they are like, what they do. Each takes the face of a picture, in the order
+// of the names typed at step 3, which are hidden from then on.
+constexpr char kFirstCharacter[] =
+    "Choose a picture for the first name of step 3: tick \"People\" below, or use a magazine or newspaper. ";
 constexpr char kAnotherCharacter[] =
-    "Choose another character from the People window (tick \"People\" below) or from a magazine or newspaper. ";
+    "Choose a picture for the next name of step 3: tick \"People\" below, or use a magazine or newspaper. ";
 constexpr char kActionsLine[] =
     "Staying with the same character, write five typical actions or behaviours of this person.";
 constexpr char kPersonality1[] = "Write down five personality characteristics of this person (this is character 1).";
@@ -122,7 +126,8 @@ constexpr char kOpener5[] = "In the boxes below, write a few words representing 
                             "conversations you have had ";
 
 // The plot series: steps 53 and 54 share their first line, and so do steps 55 and 56.
-constexpr char kCamels[] = "Open the People window and look at the two men riding camels at its top left. ";
+constexpr char kCamels[] =
+    "In the People window (tick \"People\" below), look at the two men riding camels at its top left. ";
 constexpr char kForceToChange[] = "List five events that could force your main character to ";
 
 // A step in the list layout: a record of the previous prompt, then the answer lines emptied and the
@@ -150,11 +155,11 @@ constexpr Step kScript[] = {
     // Five characters.
     {3, Layout::Names, Record::Instructions, true,
      "Write down the names of three PRIMARY characters and two SECONDARY characters.",
-     " Choose famous actors you like: it helps you, and later your reader, to visualise the characters.",
+     // The space between the two lines in the record; the window does not show it.
+     " Type the characters' names, casting famous actors you like: it helps you and your reader to see them.",
      Instructions::Keep, nullptr, 0, nullptr, false, nullptr},
-    {4, Layout::List, Record::Names, true,
-     "Choose a character from the People window (tick \"People\" below) or from a magazine or newspaper. ",
-     kPersonality1, Instructions::Keep, nullptr, 0, nullptr, false, nullptr},
+    {4, Layout::List, Record::Names, true, kFirstCharacter, kPersonality1, Instructions::Keep, nullptr, 0, nullptr,
+     false, nullptr},
     list(5, "", kActionsLine),
     list(6, kAnotherCharacter, kPersonality2),
     list(7, "", kActionsLine),
@@ -178,7 +183,7 @@ constexpr Step kScript[] = {
     list(21, kOpener1, "with yourself in front of the mirror in the morning."),
     list(22, kOpener1, "with a lover before making love."),
     list(23, kOpener1, "with a stranger on holiday."),
-    list(24, kOpener1, "with your boss or your work colleagues (or not)."),
+    list(24, kOpener1, "with your boss or your work colleagues, or ones you wish you had had."),
     list(25, kOpener1, "or imagined with an attractive stranger you saw in town."),
     list(26, kOpener3, "imagine having with someone who hurts your family."),
     list(27, kOpener4, "when advising someone about something you are really good at."),
@@ -216,12 +221,12 @@ constexpr Step kScript[] = {
     list(50, "List five ideas that would let you introduce obstacles ",
          "that prevent your main character from fulfilling his or her need."),
     list(51, "What could your main character do, or what could happen to him or her, to ", "push the action forward?"),
-    list(52, "Open the People window and look at the elderly couple in its bottom-left corner. ",
+    list(52, "In the People window (tick \"People\" below), look at the elderly couple in its bottom-left corner. ",
          "List five dramatic events that could have turned them from friends into lovers."),
     list(53, kCamels, "List five dramatic events that could have made them set out on a long journey."),
     list(54, kCamels, "List five events that could force one of the men to change."),
-    list(55, kForceToChange, "change his or her point of view?"),
-    list(56, kForceToChange, "change his or her attitude?"),
+    list(55, kForceToChange, "change his or her point of view."),
+    list(56, kForceToChange, "change his or her attitude."),
     list(57, "List five events that could force your main character to change, and say into what. ",
          "Think of how Michael Corleone (Al Pacino) is forced to change in The Godfather."),
 };
