@@ -276,6 +276,19 @@ private Q_SLOTS:
         QVERIFY(!window);
     }
 
+    // Step 3's second prompt line starts at the margin on screen; the record still parts the two
+    // lines with a space (the golden run holds that record).
+    void secondPromptLineStartsAtTheMargin()
+    {
+        setPath(dir.filePath(QStringLiteral("margin.txt")));
+        for (int i = 0; i < 3; ++i)
+            press();
+        const QString shownLine = get<QLabel>("Label2")->text();
+        QVERIFY(!shownLine.isEmpty());
+        QVERIFY2(!shownLine.startsWith(QLatin1Char(' ')), qPrintable(shownLine));
+        QCOMPARE(QLatin1Char(' ') + shownLine, QString::fromLatin1(workshop::step(3)->label2));
+    }
+
     // With the main window closed, the workshop records to the file that window kept for the next start.
     void recordsAfterTheMainWindowHasClosed()
     {

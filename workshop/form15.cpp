@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
 
@@ -413,7 +414,7 @@ bool Form15::writeRecord(const QString &path, Record kind)
         answerTexts << answers[i]->text();
         nameTexts << names[i]->text();
     }
-    const QString prompt = Label1->text() + Label2->text();
+    const QString prompt = promptLines[0] + promptLines[1];
     QString record;
     switch (kind) {
     case Record::None:
@@ -492,8 +493,11 @@ void Form15::showStep(const workshop::Step &step, int number, bool quietly)
         break;
     }
     if (step.label1) {
-        Label1->setText(QString::fromLatin1(step.label1));
-        Label2->setText(QString::fromLatin1(step.label2));
+        promptLines = {QString::fromLatin1(step.label1), QString::fromLatin1(step.label2)};
+        Label1->setText(promptLines[0]);
+        // A second line may begin with the space that parts it from the first in the record; on
+        // screen it starts at the margin.
+        Label2->setText(QString(promptLines[1]).remove(QRegularExpression(QStringLiteral("^ +"))));
     }
     Command1->setText(QStringLiteral("Next"));
     setProperty("tag", QString::number(number + 1));

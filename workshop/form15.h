@@ -10,6 +10,8 @@
 #include <QJsonObject>
 #include <QWidget>
 
+#include <QString>
+
 #include <array>
 
 class QCheckBox;
@@ -68,6 +70,7 @@ private:
     QLabel *Label1 = nullptr;        // the prompt lines
     QLabel *Label2 = nullptr;
     QLabel *Label3 = nullptr;             // the step caption
+    std::array<QString, 2> promptLines;   // the prompt lines as the record takes them
     std::array<QLineEdit *, 5> names{};   // Text1 to Text5
     std::array<QLineEdit *, 5> answers{}; // Text7 to Text11
     QPushButton *Command1 = nullptr;
