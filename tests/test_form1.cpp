@@ -578,12 +578,17 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("atCreation");
-        QTest::newRow("a folder of that name") << "folder.txt" << true;
-        QTest::newRow("a missing folder") << "missing/ideas.txt" << true;
-        QTest::newRow("a full disk") << "/dev/full" << false;
-        QTest::newRow("a file that may not change") << "locked.txt" << false;
-        QTest::newRow("a named pipe") << "pipe.txt" << true;
-        QTest::newRow("a NUL in the path") << QStringLiteral("nul.txt") + QChar(0) + QStringLiteral(".txt") << true;
+        QTest::addColumn<QString>("headline"); // what the warning says first
+        const QString unusable = QStringLiteral("The ideas file cannot be used.");
+        const QString notCreated = QStringLiteral("The ideas file could not be created.");
+        const QString notAdded = QStringLiteral("This exercise could not be added to the ideas file");
+        QTest::newRow("a folder of that name") << "folder.txt" << true << unusable;
+        QTest::newRow("a missing folder") << "missing/ideas.txt" << true << notCreated;
+        QTest::newRow("a full disk") << "/dev/full" << false << notAdded;
+        QTest::newRow("a file that may not change") << "locked.txt" << false << notAdded;
+        QTest::newRow("a named pipe") << "pipe.txt" << true << unusable;
+        QTest::newRow("a NUL in the path")
+            << QStringLiteral("nul.txt") + QChar(0) + QStringLiteral(".txt") << true << notCreated;
     }
 
     // Nothing typed is lost: the press stops with a warning naming the file and the
@@ -592,6 +597,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, name);
         QFETCH(bool, atCreation);
+        QFETCH(QString, headline);
         const QString bad = name.startsWith(QLatin1Char('/')) ? name : dir.filePath(name);
         const QString good = dir.filePath(QStringLiteral("good-") + QString(name).replace('/', '-').remove(QChar(0)));
         bool locked = false;
@@ -613,6 +619,7 @@ private Q_SLOTS:
             QCOMPARE(seen.icon, QMessageBox::Warning);
             QCOMPARE(seen.title, QStringLiteral("Brightmill"));
             QVERIFY2(seen.text.contains(bad), qPrintable(seen.text));
+            QVERIFY2(seen.text.startsWith(headline), qPrintable(seen.text));
             QCOMPARE(get<QPushButton>("Command1")->text(), QStringLiteral("Start"));
             QCOMPARE(window->windowTitle(), kProductCaption);
             pathBox->setText(good);
@@ -627,6 +634,7 @@ private Q_SLOTS:
             const ModalSeen seen = refusedPress();
             QCOMPARE(seen.icon, QMessageBox::Warning);
             QVERIFY2(seen.text.contains(bad), qPrintable(seen.text));
+            QVERIFY2(seen.text.startsWith(headline), qPrintable(seen.text));
             QCOMPARE(log(), QString());
             QCOMPARE(answerTexts(), QStringList({"keep 1", "keep 2", "keep 3", "keep 4", "keep 5"}));
             QCOMPARE(exercise(), QString::fromLatin1(catalogue::lookup(7)->prompt));

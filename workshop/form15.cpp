@@ -433,7 +433,13 @@ bool Form15::writeRecord(const QString &path, Record kind)
         break;
     }
     const ideasfile::Result written = ideasfile::append(path, record);
-    if (!written.ok) {
+    if (!written.ok && written.partial) {
+        // Pressing again would write the step a second time after the part already there.
+        ui::warning(this, QStringLiteral("This step could not be added to the ideas file whole.\r\n\r\n%1\r\n\r\n"
+                                         "%2\r\n\r\nEverything you wrote is still here. Look at the end of the "
+                                         "file before you press the button again.")
+                              .arg(ideasfile::resolve(path), written.error));
+    } else if (!written.ok) {
         ui::warning(this, QStringLiteral("This step could not be added to the ideas file, so it has not been "
                                          "recorded.\r\n\r\n%1\r\n\r\n%2\r\n\r\nEverything you wrote is still "
                                          "here. Choose another file in the main window, or make room for this "
