@@ -243,6 +243,11 @@ void Form1::buildMenus()
 
     QMenu *Help = menuBar()->addMenu(QStringLiteral("Info"));
     Help->setObjectName(QStringLiteral("Help"));
+    // The menu bar from the keyboard, without an "&" in the caption: F10, as desktops use, and Alt+I,
+    // which would otherwise type an "i" into the box that has the focus.
+    auto *menuKey = new QShortcut(this);
+    menuKey->setKeys({QKeySequence(Qt::Key_F10), QKeySequence(Qt::ALT | Qt::Key_I)});
+    connect(menuKey, &QShortcut::activated, this, [this, Help] { menuBar()->setActiveAction(Help->menuAction()); });
     QAction *suggestions = Help->addAction(QStringLiteral("Suggestions"));
     suggestions->setObjectName(QStringLiteral("Help1"));
     connect(suggestions, &QAction::triggered, this, [this] { ui::information(this, info::suggestionsText()); });
@@ -356,7 +361,7 @@ QString Form1::restoreDraft(const QJsonObject &section)
     started = true;
     shownExercise = number;
     setWindowTitle(QStringLiteral("Step ") + QString::number(number));
-    Command1->setText(kNextStep);
+    ui::setCaption(Command1, kNextStep);
     for (QLineEdit *answer : answers)
         answer->clear();
     catalogue::present(number, {Text1, answers});
@@ -369,6 +374,7 @@ QString Form1::restoreDraft(const QJsonObject &section)
         answers[i]->setModified(true); // still to be recorded: closing asks, the draft keeps it
     }
     activateWindow();
+    answers[0]->setFocus(Qt::TabFocusReason);
     return tr("Brightmill closed before your answers to exercise %1 reached your ideas file. They are back in "
               "their boxes.")
         .arg(number);
@@ -468,11 +474,13 @@ void Form1::pressMainButton()
     const int number = Rand(low, high);
 
     setWindowTitle(QStringLiteral("Step ") + QString::number(number));
-    Command1->setText(kNextStep);
+    ui::setCaption(Command1, kNextStep);
     started = true;
     shownExercise = number;
     // The exercise box tells a screen reader of its new text itself (text-changed: delete, insert).
     catalogue::present(number, {Text1, answers});
+    // Type, Tab, type, ..., Ctrl+Return, type: the next answer starts where the hands are.
+    answers[0]->setFocus(Qt::TabFocusReason);
 
     // What the draft held is in the file now: it must not come back at the next start.
     if (drafts::Keeper *keeper = drafts::Keeper::instance())
@@ -519,7 +527,6 @@ void Form1::chooseFile()
     // The user may name a new file; the first press creates it.
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setDefaultSuffix(QStringLiteral("txt"));
     // Wide enough for the name, size and date of each file, in the folder of the file in use.
     dialog.setViewMode(QFileDialog::Detail);
     dialog.resize(760, 460);
@@ -540,7 +547,12 @@ void Form1::chooseFile()
     // A cancelled dialog leaves the chosen path as it was.
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    Text7->setText(QDir::toNativeSeparators(dialog.selectedFiles().constFirst()));
+    // A new name without an ending gets ".txt"; a file that exists is taken as it is named, so the
+    // records go to the file the user chose and not to a new one beside it.
+    QString chosen = dialog.selectedFiles().constFirst();
+    if (QFileInfo(chosen).suffix().isEmpty() && !QFileInfo::exists(chosen) && !QFileInfo(chosen).isSymLink())
+        chosen += QStringLiteral(".txt");
+    Text7->setText(QDir::toNativeSeparators(chosen));
 }
 
 void Form1::openFile()
@@ -556,6 +568,11 @@ void Form1::openFile()
     }
     // Handed straight to the desktop as a file URL: no shell ever reads the path.
     const QString file = ideasfile::resolve(path);
+    if (!QFileInfo::exists(file) && !QFileInfo(file).isSymLink()) {
+        ui::information(this, QStringLiteral("There is no ideas file at %1 yet. It is made at the first press.")
+                                  .arg(QDir::toNativeSeparators(file)));
+        return;
+    }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file))) {
         ui::warning(this, QStringLiteral("No program could be found to open the ideas file.\r\n\r\n%1").arg(file));
     }

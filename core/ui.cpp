@@ -3,7 +3,9 @@
 #include "core/controls.h"
 #include "core/lazyicon.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
+#include <QColor>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -17,7 +19,8 @@
 #include <QScrollBar>
 #include <QTextCursor>
 
-#include <limits>
+#include <algorithm>
+#include <cmath>
 
 namespace ui {
 namespace {
@@ -147,6 +150,46 @@ QWidget *build(QWidget *parent, const Control &control)
         widget->setGeometry(twips(control.left), twips(control.top), twips(control.width), twips(control.height));
     }
     return widget;
+}
+
+void setCaption(QWidget *control, const QString &caption)
+{
+    if (auto *button = qobject_cast<QAbstractButton *>(control))
+        button->setText(caption);
+    else if (auto *label = qobject_cast<QLabel *>(control))
+        label->setText(caption);
+    control->setAccessibleName(caption);
+}
+
+namespace {
+
+double luminance(const QColor &colour)
+{
+    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) + 0.0722 * channel(rgb.blueF());
+}
+
+} // namespace
+
+double contrast(const QColor &one, const QColor &other)
+{
+    const double a = luminance(one), b = luminance(other);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+QColor readableRed(const QColor &background)
+{
+    constexpr double kLeast = 4.5;
+    // Pure red is lightness 0.5; step towards black on a light window, towards white on a dark one.
+    const bool dark = luminance(background) < 0.18;
+    for (int step = 0; step <= 100; ++step) {
+        const double lightness = dark ? 0.5 + step * 0.005 : 0.5 - step * 0.005;
+        const QColor red = QColor::fromHslF(0.0f, 1.0f, float(lightness));
+        if (contrast(red, background) >= kLeast)
+            return red;
+    }
+    return dark ? QColor(Qt::white) : QColor(Qt::black);
 }
 
 void information(QWidget *parent, const QString &text)

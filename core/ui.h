@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class QColor;
 class QFont;
 class QIcon;
 class QPlainTextEdit;
@@ -55,6 +56,16 @@ QIcon programIcon();
 
 // Creates the control as a child of parent, named, placed and captioned as the layout says.
 QWidget *build(QWidget *parent, const Control &control);
+
+// Sets a button's or a label's caption, and the name a screen reader announces with it.
+void setCaption(QWidget *control, const QString &caption);
+
+// The contrast ratio of two colours as the accessibility guidelines define it, from 1 to 21.
+double contrast(const QColor &one, const QColor &other);
+
+// The red closest to pure red that reads on the background at a contrast of at least 4.5:1:
+// darker on a light window, lighter on a dark one.
+QColor readableRed(const QColor &background);
 
 // Modal message boxes with one OK button, titled with the program's name.
 void information(QWidget *parent, const QString &text);

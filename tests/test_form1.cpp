@@ -694,6 +694,78 @@ private Q_SLOTS:
         QCOMPARE(desktop.opened.size(), focus == QLatin1String("Command4") ? 1 : 0);
     }
 
+    void focusAfterAPress_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("clicked") << "click";
+        QTest::newRow("Ctrl+Return from the last answer") << "ctrl+return";
+        QTest::newRow("Enter on the focused button") << "enter";
+    }
+
+    // After every press that moves on, the first answer box has the focus and the main button is
+    // announced with the caption it shows.
+    void focusAfterAPress()
+    {
+        QFETCH(QString, how);
+        get<QLineEdit>("Text7")->setText(path("focus.txt"));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        for (int round = 0; round < 2; ++round) {
+            if (round == 1) {
+                show(7); // no sub-prompts
+                typeAnswers({"a", "b", "c", "d", "e"});
+            }
+            auto *button = get<QPushButton>("Command1");
+            if (how == QLatin1String("click")) {
+                press();
+            } else if (how == QLatin1String("enter")) {
+                button->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(button, Qt::Key_Return);
+            } else {
+                answer(4)->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(answer(4), Qt::Key_Return, Qt::ControlModifier);
+            }
+            QCOMPARE(button->text(), QStringLiteral("Next Step"));
+            QCOMPARE(QApplication::focusWidget(), answer(0));
+            QAccessibleInterface *announced = QAccessible::queryAccessibleInterface(button);
+            QVERIFY(announced);
+            QCOMPARE(announced->text(QAccessible::Name), QStringLiteral("Next Step"));
+        }
+        QVERIFY(contents(path("focus.txt")).contains("Idea 5 e"));
+    }
+
+    void menuFromTheKeyboard_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("F10 in an answer") << "Text2" << int(Qt::Key_F10) << int(Qt::NoModifier);
+        QTest::newRow("Alt+I in an answer") << "Text2" << int(Qt::Key_I) << int(Qt::AltModifier);
+        QTest::newRow("Alt+I in the path box") << "Text7" << int(Qt::Key_I) << int(Qt::AltModifier);
+        QTest::newRow("F10 in the log") << "Text8" << int(Qt::Key_F10) << int(Qt::NoModifier);
+    }
+
+    // The Info menu opens from the keyboard, and no keystroke meant for it lands in a box.
+    void menuFromTheKeyboard()
+    {
+        QFETCH(QString, box);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        get<QLineEdit>("Text7")->setText(QStringLiteral("/home/someone/ideas.txt"));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        auto *control = get<QWidget>(qPrintable(box));
+        control->setFocus(Qt::TabFocusReason);
+        const QString before = get<QLineEdit>("Text7")->text() + log() + answerTexts().join(QLatin1Char('|'));
+        QTest::keyClick(control, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        auto *info = window->findChild<QMenu *>(QStringLiteral("Help"));
+        const bool open = info->isVisible();
+        info->hide();
+        QVERIFY(open);
+        QCOMPARE(info->title(), QStringLiteral("Info"));
+        QCOMPARE(get<QLineEdit>("Text7")->text() + log() + answerTexts().join(QLatin1Char('|')), before);
+    }
+
     // After "You must complete all boxes", the first empty box is where the typing goes on.
     void refusedPressLeadsToTheFirstEmptyBox()
     {
@@ -966,6 +1038,21 @@ private Q_SLOTS:
         QCOMPARE(filters, QStringList({"Text files (*.txt)"}));
         QCOMPARE(pathBox->text(), chosen);
         QVERIFY(!QFile::exists(chosen));
+
+        // ".txt" goes on a new name without an ending, never on a file that exists under its own name.
+        QVERIFY(QFile(path("notes")).open(QIODevice::WriteOnly));
+        const std::pair<const char *, const char *> names[] = {{"notes", "notes"}, {"fresh", "fresh.txt"}};
+        for (const auto &[typed, kept] : names) {
+            auto picked = Modal::answer([&](QDialog *dialog) {
+                if (auto *files = qobject_cast<QFileDialog *>(dialog)) {
+                    files->selectFile(path(typed));
+                    dialog->accept();
+                }
+            });
+            QTest::mouseClick(get<QPushButton>("Command2"), Qt::LeftButton);
+            QVERIFY(picked->shown);
+            QCOMPARE(pathBox->text(), path(kept));
+        }
     }
 
     void openHandsTheFileToTheDesktop()
@@ -979,10 +1066,22 @@ private Q_SLOTS:
         QCOMPARE(nothing.icon, QMessageBox::Information);
         QCOMPARE(nothing.title, QStringLiteral("Brightmill"));
 
-        DesktopStandIn desktop;
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "open");
+        // A file not made yet: nothing to hand over, and the user learns when it will be made.
         const QString odd = path("it's \"odd\"; $(touch pwned) `x` & y.txt");
         get<QLineEdit>("Text7")->setText(odd);
+        const ModalSeen notYet = [&] {
+            auto seen = Modal::answer();
+            QTest::mouseClick(get<QPushButton>("Command4"), Qt::LeftButton);
+            return *seen;
+        }();
+        QCOMPARE(notYet.icon, QMessageBox::Information);
+        QCOMPARE(notYet.text,
+                 QStringLiteral("There is no ideas file at %1 yet. It is made at the first press.").arg(odd));
+        QVERIFY(!QFile::exists(odd));
+
+        QVERIFY(QFile(odd).open(QIODevice::WriteOnly));
+        DesktopStandIn desktop;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "open");
         QTest::mouseClick(get<QPushButton>("Command4"), Qt::LeftButton);
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         QCOMPARE(desktop.opened.size(), 1);

@@ -276,6 +276,90 @@ private Q_SLOTS:
         QVERIFY(!window);
     }
 
+    void focusAfterAPress_data()
+    {
+        QTest::addColumn<int>("presses");
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<bool>("byKey"); // Ctrl+Return rather than a click
+        QTest::newRow("the stories: the first answer") << 1 << "Text7" << false;
+        QTest::newRow("the names: the first name") << 3 << "Text1" << true;
+        QTest::newRow("a list: the first answer") << 5 << "Text7" << true;
+        int storyboard = 0;
+        for (int n = 1; n <= workshop::kSteps && !storyboard; ++n) {
+            if (workshop::step(n)->layout == workshop::Layout::Storyboard)
+                storyboard = n;
+        }
+        QTest::newRow("the storyboard: its box") << storyboard << "Text6" << true;
+    }
+
+    // After a press the writer types on at once, in the first box the step shows; the window
+    // announces the captions it shows.
+    void focusAfterAPress()
+    {
+        QFETCH(int, presses);
+        QFETCH(QString, focused);
+        QFETCH(bool, byKey);
+        setPath(dir.filePath(QStringLiteral("focus.txt")));
+        workshop()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(workshop()));
+        for (int i = 1; i < presses; ++i)
+            press();
+        // As the desktop does once a step's message box has gone.
+        workshop()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(workshop()));
+        auto seen = Modal::answer();
+        if (byKey)
+            QTest::keyClick(workshop()->focusWidget(), Qt::Key_Return, Qt::ControlModifier);
+        else
+            QTest::mouseClick(get<QPushButton>("Command1"), Qt::LeftButton);
+        QCOMPARE(counter(), QString::number(presses + 1));
+        // The window's focus, which the keyboard reaches as soon as the window is active again (a step's
+        // message box may have had it).
+        QCOMPARE(workshop()->focusWidget(), get<QWidget>(qPrintable(focused)));
+        for (const char *captioned : {"Command1", "Label1", "Label2", "Label3"}) {
+            auto *control = get<QWidget>(captioned);
+            const QString shownText = qobject_cast<QLabel *>(control) ? qobject_cast<QLabel *>(control)->text()
+                                                                      : qobject_cast<QPushButton *>(control)->text();
+            QCOMPARE(control->accessibleName(), shownText);
+        }
+    }
+
+    void promptLinesReadInEitherScheme_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<int>("step");
+        for (bool dark : {false, true}) {
+            for (int step : {3, 13, 14, 30, 57})
+                QTest::addRow("%s scheme, step %d", dark ? "dark" : "light", step) << dark << step;
+        }
+    }
+
+    // The first prompt line, in the text colour and later in red, stands out from the window behind it
+    // at 4.5:1 or more, in a light scheme and in a dark one.
+    void promptLinesReadInEitherScheme()
+    {
+        QFETCH(bool, dark);
+        QFETCH(int, step);
+        const QPalette before = QApplication::palette();
+        if (dark) {
+            QPalette night;
+            night.setColor(QPalette::Window, QColor(0x2d, 0x2d, 0x2d));
+            night.setColor(QPalette::WindowText, QColor(0xe6, 0xe6, 0xe6));
+            night.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+            night.setColor(QPalette::Text, QColor(0xe6, 0xe6, 0xe6));
+            night.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+            night.setColor(QPalette::ButtonText, QColor(0xe6, 0xe6, 0xe6));
+            QApplication::setPalette(night);
+        }
+        setPath(dir.filePath(QStringLiteral("scheme.txt")));
+        for (int i = 0; i <= step; ++i)
+            press();
+        const QPalette drawnWith = get<QLabel>("Label1")->palette();
+        const double ratio = ui::contrast(drawnWith.color(QPalette::WindowText), drawnWith.color(QPalette::Window));
+        QApplication::setPalette(before);
+        QVERIFY2(ratio >= 4.5, qPrintable(QString::number(ratio)));
+    }
+
     // Step 3's second prompt line starts at the margin on screen; the record still parts the two
     // lines with a space (the golden run holds that record).
     void secondPromptLineStartsAtTheMargin()
@@ -340,7 +424,13 @@ private Q_SLOTS:
             QCOMPARE(get<QLabel>("Label3")->text(),
                      n == 45 ? QStringLiteral("A most CRITICAL step...") : QStringLiteral("Step %1").arg(n));
             QCOMPARE(get<QPushButton>("Command1")->text(), QStringLiteral("Next"));
-            QCOMPARE(label1->palette().color(QPalette::WindowText), n >= 14 ? QColor(Qt::red) : QColor(Qt::black));
+            const QColor firstLine = label1->palette().color(QPalette::WindowText);
+            if (n >= 14) {
+                QCOMPARE(firstLine.hue(), 0); // red
+                QVERIFY(firstLine.saturation() > 200);
+            } else {
+                QCOMPARE(firstLine, workshop()->palette().color(QPalette::WindowText));
+            }
 
             switch (n) {
             case 1:

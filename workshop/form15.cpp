@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 
 using workshop::Instructions;
@@ -102,10 +103,13 @@ QString storyboardText(const workshop::Step &step)
     return text;
 }
 
-void setLabelColour(QLabel *label, const QColor &colour)
+// The first prompt line: in the window's own text colour up to the dialogue series, then in a red
+// that reads on the window in a light or a dark scheme alike.
+void colourFirstLine(QLabel *label, bool red)
 {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
+    QPalette palette = label->parentWidget()->palette();
+    if (red)
+        palette.setColor(QPalette::WindowText, ui::readableRed(palette.color(QPalette::Window)));
     label->setPalette(palette);
 }
 
@@ -197,10 +201,14 @@ Form15::Form15(QWidget *parent) : QWidget(parent)
     for (const char *shown : {"Line1", "Label3", "Command1", "Check10"})
         findChild<QWidget *>(QLatin1String(shown))->show();
     Text6->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setLabelColour(Label1, Qt::black);
+    colourFirstLine(Label1, false);
     Text6->setTabChangesFocus(true);
 
     connect(Command1, &QPushButton::clicked, this, &Form15::press);
+    // Type, Tab, type, ..., Ctrl+Return, as in the main window.
+    auto *pressKey = new QShortcut(this);
+    pressKey->setKeys({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    connect(pressKey, &QShortcut::activated, Command1, &QPushButton::click);
     connect(Check10, &QCheckBox::clicked, this, [this] {
         if (Check10->isChecked())
             stimuli::open(stimuli::Id::People);
@@ -382,7 +390,7 @@ void Form15::closeEvent(QCloseEvent *event)
 void Form15::showIntroduction()
 {
     setProperty("tag", QStringLiteral("1"));
-    Command1->setText(QStringLiteral("Start"));
+    ui::setCaption(Command1, QStringLiteral("Start"));
     Text6->show();
     ui::setBoxText(Text6, introductionText());
     markRecorded();
@@ -463,16 +471,37 @@ void Form15::press()
         finish(path, number);
     } else if (writeRecord(path, step->record)) {
         showStep(*step, number, false);
+        focusFirstBox();
     }
     // What the draft held is in the file now (or the press changed nothing).
     if (drafts::Keeper *keeper = drafts::Keeper::instance())
         keeper->saveNow();
 }
 
+// After a press the writer types on at once: in the first name or answer box the step shows, or
+// in the instructions box when it is all the step shows.
+void Form15::focusFirstBox()
+{
+    if (!names[0]->isHidden())
+        names[0]->setFocus(Qt::TabFocusReason);
+    else if (!answers[0]->isHidden())
+        answers[0]->setFocus(Qt::TabFocusReason);
+    else if (!Text6->isHidden())
+        Text6->setFocus(Qt::OtherFocusReason);
+}
+
+void Form15::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // A scheme changed while the workshop is open: the red is found again for the new window colour.
+    if (event->type() == QEvent::PaletteChange && counter() > 14)
+        colourFirstLine(Label1, true);
+}
+
 void Form15::showStep(const workshop::Step &step, int number, bool quietly)
 {
-    Label3->setText(step.caption ? QString::fromLatin1(step.caption)
-                                 : QStringLiteral("Step ") + QString::number(number));
+    ui::setCaption(Label3, step.caption ? QString::fromLatin1(step.caption)
+                                        : QStringLiteral("Step ") + QString::number(number));
     applyLayout(step.layout);
     if (step.emptiesAnswers) {
         for (QLineEdit *answer : answers)
@@ -482,7 +511,7 @@ void Form15::showStep(const workshop::Step &step, int number, bool quietly)
         ui::information(this, QString::fromLatin1(step.message));
     if (number >= 14) {
         // The dialogue series on: the first prompt line turns red for the rest of the workshop.
-        setLabelColour(Label1, Qt::red);
+        colourFirstLine(Label1, true);
     }
 
     switch (step.instructions) {
@@ -500,12 +529,12 @@ void Form15::showStep(const workshop::Step &step, int number, bool quietly)
     }
     if (step.label1) {
         promptLines = {QString::fromLatin1(step.label1), QString::fromLatin1(step.label2)};
-        Label1->setText(promptLines[0]);
+        ui::setCaption(Label1, promptLines[0]);
         // A second line may begin with the space that parts it from the first in the record; on
         // screen it starts at the margin.
-        Label2->setText(QString(promptLines[1]).remove(QRegularExpression(QStringLiteral("^ +"))));
+        ui::setCaption(Label2, QString(promptLines[1]).remove(QRegularExpression(QStringLiteral("^ +"))));
     }
-    Command1->setText(QStringLiteral("Next"));
+    ui::setCaption(Command1, QStringLiteral("Next"));
     setProperty("tag", QString::number(number + 1));
     markRecorded();
 
