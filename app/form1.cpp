@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -437,6 +438,12 @@ void Form1::pressMainButton()
         ui::information(this, QStringLiteral("Please choose a file where you would like to store ideas."));
         return;
     }
+
+    // A new file is named to the user before anything goes there (a missing folder is reported as it
+    // is, below); Cancel leaves everything as it was.
+    if (ideasfile::check(path).ok && !ideasfile::exists(path) && QFileInfo(ideasfile::resolve(path)).dir().exists() &&
+        !ui::confirmNewFile(this, QDir::toNativeSeparators(ideasfile::resolve(path))))
+        return;
 
     if (const ideasfile::Result created = ideasfile::ensureExists(path); !created.ok) {
         const QString what = created.unusable ? QStringLiteral("The ideas file cannot be used.")

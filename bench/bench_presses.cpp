@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -22,7 +23,9 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
 
     auto *window = new Form1;
-    window->findChild<QLineEdit *>(QStringLiteral("Text7"))->setText(dir.filePath(QStringLiteral("ideas.txt")));
+    const QString ideas = dir.filePath(QStringLiteral("ideas.txt"));
+    QFile(ideas).open(QIODevice::WriteOnly); // chosen before: no question about a new file
+    window->findChild<QLineEdit *>(QStringLiteral("Text7"))->setText(ideas);
     window->show();
     auto *button = window->findChild<QPushButton *>(QStringLiteral("Command1"));
     QList<QLineEdit *> answers;

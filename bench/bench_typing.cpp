@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -39,7 +40,9 @@ int main(int argc, char *argv[])
         keeper = std::make_unique<drafts::Keeper>(dir.filePath(QStringLiteral("drafts")));
 
     auto *window = new Form1;
-    window->findChild<QLineEdit *>(QStringLiteral("Text7"))->setText(dir.filePath(QStringLiteral("ideas.txt")));
+    const QString ideas = dir.filePath(QStringLiteral("ideas.txt"));
+    QFile(ideas).open(QIODevice::WriteOnly); // chosen before: no question about a new file
+    window->findChild<QLineEdit *>(QStringLiteral("Text7"))->setText(ideas);
     window->show();
     window->findChild<QPushButton *>(QStringLiteral("Command1"))->click(); // "Start": an exercise on show
     QCoreApplication::processEvents();

@@ -205,6 +205,16 @@ Result check(const QString &path)
     return encodedPath(path, file);
 }
 
+bool exists(const QString &path)
+{
+    QByteArray file;
+    if (!encodedPath(path, file).ok)
+        return false;
+    struct stat info {
+    };
+    return ::lstat(file.constData(), &info) == 0;
+}
+
 Result ensureExists(const QString &path)
 {
     QByteArray file;

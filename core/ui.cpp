@@ -202,6 +202,20 @@ void warning(QWidget *parent, const QString &text)
     message(parent, QMessageBox::Warning, text);
 }
 
+bool confirmNewFile(QWidget *parent, const QString &file)
+{
+    QMessageBox box(QMessageBox::Question, QString::fromLatin1(kTitle),
+                    QObject::tr("Brightmill will keep your ideas in a new file: %1").arg(file), QMessageBox::NoButton,
+                    parent);
+    QPushButton *ok = box.addButton(QMessageBox::Ok);
+    QPushButton *cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(cancel);
+    fitTitle(box);
+    box.exec();
+    return box.clickedButton() == ok;
+}
+
 bool confirmClose(QWidget *parent)
 {
     QMessageBox box(QMessageBox::Question, QString::fromLatin1(kTitle),

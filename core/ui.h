@@ -71,6 +71,10 @@ QColor readableRed(const QColor &background);
 void information(QWidget *parent, const QString &text);
 void warning(QWidget *parent, const QString &text);
 
+// Asks before a press makes a new ideas file, naming it, so that a stray keystroke in the path box
+// never sends the user's words somewhere they did not choose; true to go on.
+bool confirmNewFile(QWidget *parent, const QString &file);
+
 // Asks before a window closes with typed answers that no press has recorded; true to close.
 bool confirmClose(QWidget *parent);
 

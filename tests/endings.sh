@@ -28,6 +28,7 @@ export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" QT
 drafts="$work/data/Brightmill/drafts"
 mkdir -p "$XDG_CONFIG_HOME"
 printf '[brightmill]\ntext7=%s\n' "$work/ideas.txt" >"$XDG_CONFIG_HOME/brightmill.ini"
+: >"$work/ideas.txt" # chosen before: no question about a new file
 main_title='^(Brightmill 300\+\. Includes more than 300 creativity exercises\.|Step [0-9]+)$'
 menu_height=22
 

@@ -69,7 +69,14 @@ class TestDrafts : public QObject
     QPointer<Form1> main;
 
     QString folder() const { return place->filePath(QStringLiteral("drafts")); }
-    QString ideas() const { return place->filePath(QStringLiteral("ideas.txt")); }
+    // The ideas file, chosen before this run: it exists, so no press asks about making it.
+    QString ideas() const
+    {
+        const QString file = place->filePath(QStringLiteral("ideas.txt"));
+        if (!QFileInfo::exists(file))
+            QFile(file).open(QIODevice::WriteOnly);
+        return file;
+    }
 
     template <typename Control>
     static Control *get(QWidget *window, const char *name)

@@ -78,6 +78,27 @@ class TestForm1 : public QObject
     QLineEdit *answer(int i) const { return get<QLineEdit>(qPrintable(QStringLiteral("Text%1").arg(i + 2))); }
     QString path(const char *name) const { return dir.filePath(QString::fromLatin1(name)); }
 
+    // An ideas file chosen before: it exists, so no press asks about making it.
+    void usePath(const QString &file)
+    {
+        if (!QFileInfo::exists(file))
+            QFile(file).open(QIODevice::WriteOnly);
+        get<QLineEdit>("Text7")->setText(file);
+    }
+
+    // A press that first asks about making a new ideas file, answered with that button; returns
+    // the question and whatever message came after it.
+    std::pair<ModalSeen, ModalSeen> pressMakingANewFile(const QString &button)
+    {
+        std::shared_ptr<ModalSeen> after;
+        auto question = Modal::answer([&](QDialog *dialog) {
+            after = Modal::answer(); // a message the press shows after the question, if any
+            Modal::pressing(button)(dialog);
+        });
+        press();
+        return {*question, after ? *after : ModalSeen()};
+    }
+
     void openWindow()
     {
         window = new Form1;
@@ -328,7 +349,10 @@ private Q_SLOTS:
         const QString file = path("first.txt");
         get<QLineEdit>("Text7")->setText(file);
         typeAnswers({"typed", "before", "the", "first", "press"});
-        press();
+        const auto [question, after] = pressMakingANewFile(QStringLiteral("OK"));
+        QVERIFY(question.shown);
+        QVERIFY(!after.shown);
+        QVERIFY(QFile::exists(file));
         QCOMPARE(QFileInfo(file).size(), 0);
         QCOMPARE(get<QPushButton>("Command1")->text(), QStringLiteral("Next Step"));
         const int number = numberInCaption();
@@ -353,7 +377,7 @@ private Q_SLOTS:
         QFETCH(int, empty);
         const QString file = path("refused.txt");
         QFile::remove(file);
-        get<QLineEdit>("Text7")->setText(file);
+        usePath(file);
         press();
         show(22);
         const QString title = window->windowTitle();
@@ -375,11 +399,13 @@ private Q_SLOTS:
     void refusedPressStillCreatesAMissingFile()
     {
         const QString file = path("made-by-refused-press.txt");
-        get<QLineEdit>("Text7")->setText(path("elsewhere.txt"));
+        usePath(path("elsewhere.txt"));
         press();
         show(7); // an exercise without sub-prompts: its answer boxes are empty
         get<QLineEdit>("Text7")->setText(file);
-        refusedPress();
+        const auto [question, refusal] = pressMakingANewFile(QStringLiteral("OK"));
+        QVERIFY(question.shown);
+        QCOMPARE(refusal.text, kCompleteAll);
         QVERIFY(QFile::exists(file));
         QCOMPARE(QFileInfo(file).size(), 0);
     }
@@ -394,7 +420,7 @@ private Q_SLOTS:
             QVERIFY(earlier.open(QIODevice::WriteOnly));
             earlier.write("Notes from last week");
         }
-        get<QLineEdit>("Text7")->setText(file);
+        usePath(file);
         press();
 
         show(64); // the sub-prompts count as answers: nothing typed
@@ -421,7 +447,7 @@ private Q_SLOTS:
     void longAnswerReachesTheFileWhole()
     {
         const QString file = path("long-answer.txt");
-        get<QLineEdit>("Text7")->setText(file);
+        usePath(file);
         press();
         show(22);
         const QString longAnswer = QString(9996, QLatin1Char('w')) + QStringLiteral(" end"); // all a box holds
@@ -485,7 +511,7 @@ private Q_SLOTS:
     void editedLogIsExtendedAsItStands()
     {
         const QString file = path("edited-log.txt");
-        get<QLineEdit>("Text7")->setText(file);
+        usePath(file);
         press();
         show(7);
         typeAnswers({"a", "b", "c", "d", "e"});
@@ -519,7 +545,7 @@ private Q_SLOTS:
         QFETCH(bool, solutionOnly);
         QFETCH(int, low);
         QFETCH(int, high);
-        get<QLineEdit>("Text7")->setText(path("ranges.txt"));
+        usePath(path("ranges.txt"));
         if (problemOnly)
             QTest::mouseClick(get<QCheckBox>("Check1"), Qt::LeftButton);
         if (solutionOnly)
@@ -600,6 +626,7 @@ private Q_SLOTS:
         QFETCH(QString, headline);
         const QString bad = name.startsWith(QLatin1Char('/')) ? name : dir.filePath(name);
         const QString good = dir.filePath(QStringLiteral("good-") + QString(name).replace('/', '-').remove(QChar(0)));
+        QFile(good).open(QIODevice::WriteOnly); // the file the user goes on with
         bool locked = false;
         if (name == QLatin1String("folder.txt"))
             QVERIFY(QDir().mkpath(bad));
@@ -681,7 +708,7 @@ private Q_SLOTS:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(bool, pressed);
-        get<QLineEdit>("Text7")->setText(path("keys.txt"));
+        usePath(path("keys.txt"));
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
         auto *control = get<QWidget>(qPrintable(focus));
@@ -707,7 +734,7 @@ private Q_SLOTS:
     void focusAfterAPress()
     {
         QFETCH(QString, how);
-        get<QLineEdit>("Text7")->setText(path("focus.txt"));
+        usePath(path("focus.txt"));
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
         for (int round = 0; round < 2; ++round) {
@@ -766,10 +793,49 @@ private Q_SLOTS:
         QCOMPARE(get<QLineEdit>("Text7")->text() + log() + answerTexts().join(QLatin1Char('|')), before);
     }
 
+    void newFileQuestion_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("OK: the file is made") << "OK";
+        QTest::newRow("Cancel: everything stays") << "Cancel";
+    }
+
+    // A press that would make a new ideas file names it first: a stray keystroke in the path box never
+    // sends the words somewhere the user did not choose. A file that exists is used without a question.
+    void newFileQuestion()
+    {
+        QFETCH(QString, answer);
+        usePath(path("chosen.txt"));
+        press();
+        show(7);
+        typeAnswers({"a", "b", "c", "d", "e"});
+        const QString slip = path("chosen.txt") + answer; // a mis-Tab typed into the path box
+        get<QLineEdit>("Text7")->setText(slip);
+        const QString title = window->windowTitle();
+
+        const auto [question, after] = pressMakingANewFile(answer);
+        QCOMPARE(question.title, QStringLiteral("Brightmill"));
+        QCOMPARE(question.icon, QMessageBox::Question);
+        QCOMPARE(question.text, QStringLiteral("Brightmill will keep your ideas in a new file: %1").arg(slip));
+        QCOMPARE(question.defaultButton, QStringLiteral("OK"));
+        QVERIFY(question.buttons.contains(QStringLiteral("Cancel")));
+        QVERIFY(!after.shown);
+        if (answer == QLatin1String("OK")) {
+            QVERIFY(contents(slip).contains("Idea 5 e"));
+            QVERIFY(window->windowTitle().startsWith(QLatin1String("Step ")));
+            return;
+        }
+        QVERIFY(!QFile::exists(slip));
+        QCOMPARE(window->windowTitle(), title);
+        QCOMPARE(answerTexts(), QStringList({"a", "b", "c", "d", "e"}));
+        QCOMPARE(log(), QString());
+        QCOMPARE(get<QLineEdit>("Text7")->text(), slip);
+    }
+
     // After "You must complete all boxes", the first empty box is where the typing goes on.
     void refusedPressLeadsToTheFirstEmptyBox()
     {
-        get<QLineEdit>("Text7")->setText(path("refused.txt"));
+        usePath(path("refused.txt"));
         press();
         show(7); // an exercise without sub-prompts: its answer boxes are empty
         for (int i : {0, 1, 3, 4})
@@ -803,7 +869,7 @@ private Q_SLOTS:
     void logShowsTheNewestRecord()
     {
         auto *logBox = get<QPlainTextEdit>("Text8");
-        get<QLineEdit>("Text7")->setText(path("scrolling.txt"));
+        usePath(path("scrolling.txt"));
         press();
         for (int n = 0; n < 10; ++n) {
             typeAnswers({"one", "two", "three", "four", "five"});
@@ -891,7 +957,9 @@ private Q_SLOTS:
     {
         auto *pathBox = get<QLineEdit>("Text7");
         pathBox->setText(QStringLiteral("~/from-home.txt"));
-        press();
+        const auto [question, after] = pressMakingANewFile(QStringLiteral("OK"));
+        QVERIFY2(question.text.endsWith(QDir::home().filePath(QStringLiteral("from-home.txt"))),
+                 qPrintable(question.text));
         QVERIFY(QFile::exists(QDir::home().filePath(QStringLiteral("from-home.txt"))));
         QCOMPARE(pathBox->text(), QStringLiteral("~/from-home.txt"));
 
@@ -937,7 +1005,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, state);
         QFETCH(bool, asks);
-        get<QLineEdit>("Text7")->setText(path("closing.txt"));
+        usePath(path("closing.txt"));
         if (state == QLatin1String("typed before start")) {
             QTest::keyClicks(answer(2), QStringLiteral("early"));
         } else if (state != QLatin1String("empty")) {

@@ -366,7 +366,9 @@ private Q_SLOTS:
             QTest::mouseClick(get<QPushButton>("Command1"), Qt::LeftButton);
             QVERIFY(seen->shown);
         } else {
-            get<QLineEdit>("Text7")->setText(dir.filePath(QStringLiteral("ideas.txt")));
+            const QString ideas = dir.filePath(QStringLiteral("ideas.txt"));
+            QFile(ideas).open(QIODevice::WriteOnly); // chosen before: no question about a new file
+            get<QLineEdit>("Text7")->setText(ideas);
             QTest::mouseClick(get<QPushButton>("Command1"), Qt::LeftButton);
         }
         settle();

@@ -76,7 +76,14 @@ class TestWorkshop : public QObject
         return names.join(QLatin1Char(' '));
     }
 
-    void setPath(const QString &path) { main->findChild<QLineEdit *>(QStringLiteral("Text7"))->setText(path); }
+    // An ideas file chosen before: it exists (or something else stands there), so no press asks about
+    // making it.
+    void setPath(const QString &path)
+    {
+        if (!QFileInfo::exists(path))
+            QFile(path).open(QIODevice::WriteOnly);
+        main->findChild<QLineEdit *>(QStringLiteral("Text7"))->setText(path);
+    }
 
 private Q_SLOTS:
     void initTestCase() { session::start(dir); }
@@ -373,6 +380,36 @@ private Q_SLOTS:
         QCOMPARE(QLatin1Char(' ') + shownLine, QString::fromLatin1(workshop::step(3)->label2));
     }
 
+    // A press that would make a new ideas file names it first; Cancel leaves the step as it was, and a
+    // press that records nothing asks nothing.
+    void newFileQuestion()
+    {
+        const QString file = dir.filePath(QStringLiteral("workshop-new.txt"));
+        main->findChild<QLineEdit *>(QStringLiteral("Text7"))->setText(file);
+        QCOMPARE(press().icon, QMessageBox::Information); // step 1's message: the introduction records nothing
+        QVERIFY(!QFile::exists(file));
+        answer(0)->setText(QStringLiteral("a story"));
+        const ModalSeen cancelled = [&] {
+            auto seen = Modal::answer(Modal::pressing(QStringLiteral("Cancel")));
+            QTest::mouseClick(get<QPushButton>("Command1"), Qt::LeftButton);
+            return *seen;
+        }();
+        QCOMPARE(cancelled.text, QStringLiteral("Brightmill will keep your ideas in a new file: %1").arg(file));
+        QVERIFY(!QFile::exists(file));
+        QCOMPARE(counter(), QStringLiteral("2"));
+        QCOMPARE(answer(0)->text(), QStringLiteral("a story"));
+
+        std::shared_ptr<ModalSeen> stepMessage;
+        auto question = Modal::answer([&](QDialog *dialog) {
+            stepMessage = Modal::answer();
+            Modal::pressing(QStringLiteral("OK"))(dialog);
+        });
+        QTest::mouseClick(get<QPushButton>("Command1"), Qt::LeftButton);
+        QVERIFY(question->shown);
+        QCOMPARE(counter(), QStringLiteral("3"));
+        QVERIFY(contents(file).contains("a story"));
+    }
+
     // With the main window closed, the workshop records to the file that window kept for the next start.
     void recordsAfterTheMainWindowHasClosed()
     {
@@ -401,7 +438,7 @@ private Q_SLOTS:
             const ModalSeen seen = press();
             const workshop::Step *step = workshop::step(n);
             if (n == 1)
-                QVERIFY(!QFile::exists(file)); // the first press writes nothing
+                QCOMPARE(contents(file), QByteArray()); // the first press writes nothing
             if (n == workshop::kSteps + 1) {
                 // The press after the last step records the last step's answers, and says so.
                 QCOMPARE(seen.text, QStringLiteral("That is the end of the workshop. Everything you wrote is in your "

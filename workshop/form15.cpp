@@ -12,6 +12,8 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
@@ -467,6 +469,11 @@ void Form15::press()
     }
     const int number = counter();
     const workshop::Step *step = workshop::step(number);
+    // A press that writes to a file not made yet names it first; Cancel leaves everything as it was.
+    if (recordOfPressAt(number) != Record::None && ideasfile::check(path).ok && !ideasfile::exists(path) &&
+        QFileInfo(ideasfile::resolve(path)).dir().exists() &&
+        !ui::confirmNewFile(this, QDir::toNativeSeparators(ideasfile::resolve(path))))
+        return;
     if (!step) {
         finish(path, number);
     } else if (writeRecord(path, step->record)) {
