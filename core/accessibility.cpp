@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCheckBox>
+#include <QFocusFrame>
 #include <QPointer>
 #include <QVariant>
 #include <QWidget>
@@ -105,7 +106,8 @@ private:
     QCheckBox *box() const { return static_cast<QCheckBox *>(widget()); }
 };
 
-// The controls of a client area as a screen reader gets them: the hidden ones left out.
+// The controls of a client area as a screen reader gets them: the hidden ones left out, and so is
+// the ring that shows the focus, which is no control (Qt's own interfaces leave focus frames out).
 class ClientArea : public QAccessibleWidget
 {
 public:
@@ -134,7 +136,7 @@ private:
         QList<QWidget *> controls;
         for (QObject *object : widget()->children()) {
             auto *control = qobject_cast<QWidget *>(object);
-            if (control && !control->isWindow() && !control->isHidden())
+            if (control && !control->isWindow() && !control->isHidden() && !qobject_cast<QFocusFrame *>(control))
                 controls << control;
         }
         return controls;

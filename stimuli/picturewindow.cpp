@@ -1,6 +1,7 @@
 #include "stimuli/picturewindow.h"
 
 #include "core/accessibility.h"
+#include "core/controls.h"
 #include "core/ui.h"
 
 #include <QFrame>
@@ -36,8 +37,10 @@ public:
             setBackgroundRole(QPalette::Window);
         }
         setAutoFillBackground(true);
-        // Each picture takes the focus, so that the keyboard, and a screen reader with it, can reach it.
+        // Each picture takes the focus, so that the keyboard, and a screen reader with it, can reach
+        // it; a ring shows which one has it.
         setFocusPolicy(Qt::StrongFocus);
+        ui::showFocusRing(this, ui::Around::Pictures);
     }
 
 protected:

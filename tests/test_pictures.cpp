@@ -78,15 +78,6 @@ QImage premultiplied(const QImage &image)
     return converted;
 }
 
-QPalette darkScheme()
-{
-    QPalette dark(QColor(53, 53, 58), QColor(37, 37, 40)); // button, window
-    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
-    dark.setColor(QPalette::Base, QColor(24, 24, 26));
-    dark.setColor(QPalette::Text, QColor(230, 230, 230));
-    return dark;
-}
-
 // The boxes of the two collages as a screen reader lists them, row by row from the top left.
 // A box joins a row while its top lies above the middle of the row's first box.
 const QStringList kCartoonsReadingOrder = {
@@ -277,7 +268,7 @@ private Q_SLOTS:
     void galleryBoxesStayWhiteUnderADarkScheme()
     {
         QFETCH(bool, darkBeforeOpening);
-        const QPalette dark = darkScheme();
+        const QPalette dark = session::darkScheme();
         if (darkBeforeOpening)
             QApplication::setPalette(dark);
         QWidget *window = openWindow(Id::Cartoons);
