@@ -3,11 +3,13 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCheckBox>
+#include <QFocusFrame>
 #include <QPointer>
 #include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 namespace accessibility {
@@ -33,38 +35,6 @@ QRect placeOf(const QAccessibleInterface *control)
     return control->rect();
 }
 
-// Row by row from the top left, each row from left to right. A control starts a new row when
-// its top edge lies below the middle of the row's first control, so that the boxes of a free
-// collage whose tops differ a little are read as one row.
-void sortInReadingOrder(QList<QAccessibleInterface *> &controls)
-{
-    struct Placed {
-        QAccessibleInterface *control;
-        QRect place;
-        int row;
-    };
-    QList<Placed> placed;
-    for (QAccessibleInterface *control : controls)
-        placed.append({control, placeOf(control), 0});
-    std::stable_sort(placed.begin(), placed.end(), [](const Placed &a, const Placed &b) {
-        return std::pair(a.place.top(), a.place.left()) < std::pair(b.place.top(), b.place.left());
-    });
-    int row = -1;
-    int nextRowFrom = 0;
-    for (Placed &each : placed) {
-        if (row < 0 || each.place.top() >= nextRowFrom) {
-            ++row;
-            nextRowFrom = each.place.top() + each.place.height() / 2;
-        }
-        each.row = row;
-    }
-    std::stable_sort(placed.begin(), placed.end(), [](const Placed &a, const Placed &b) {
-        return std::pair(a.row, a.place.left()) < std::pair(b.row, b.place.left());
-    });
-    for (int i = 0; i < placed.size(); ++i)
-        controls[i] = placed[i].control;
-}
-
 class Window : public QAccessibleWidget
 {
 public:
@@ -86,9 +56,15 @@ private:
             if (QAccessibleInterface *control = QAccessibleWidget::child(i))
                 list.append(control);
         }
-        if (widget()->property(kReadingOrder).toBool())
-            sortInReadingOrder(list);
-        return list;
+        if (!widget()->property(kReadingOrder).toBool())
+            return list;
+        QList<QRect> places;
+        for (const QAccessibleInterface *control : list)
+            places.append(placeOf(control));
+        QList<QAccessibleInterface *> sorted;
+        for (int i : readingOrder(places))
+            sorted.append(list.at(i));
+        return sorted;
     }
 };
 
@@ -130,7 +106,8 @@ private:
     QCheckBox *box() const { return static_cast<QCheckBox *>(widget()); }
 };
 
-// The controls of a client area as a screen reader gets them: the hidden ones left out.
+// The controls of a client area as a screen reader gets them: the hidden ones left out, and so is
+// the ring that shows the focus, which is no control (Qt's own interfaces leave focus frames out).
 class ClientArea : public QAccessibleWidget
 {
 public:
@@ -159,7 +136,7 @@ private:
         QList<QWidget *> controls;
         for (QObject *object : widget()->children()) {
             auto *control = qobject_cast<QWidget *>(object);
-            if (control && !control->isWindow() && !control->isHidden())
+            if (control && !control->isWindow() && !control->isHidden() && !qobject_cast<QFocusFrame *>(control))
                 controls << control;
         }
         return controls;
@@ -190,6 +167,32 @@ QAccessibleInterface *create(const QString &className, QObject *object)
 }
 
 } // namespace
+
+// Sorted by the top edge, then the left; a place starts a new row when its top edge lies below the
+// middle of the row's first place, so that the boxes of a free collage whose tops differ a little
+// are read as one row; each row is read from left to right.
+QList<int> readingOrder(const QList<QRect> &places)
+{
+    QList<int> order(places.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return std::pair(places[a].top(), places[a].left()) < std::pair(places[b].top(), places[b].left());
+    });
+    QList<int> rowOf(places.size());
+    int row = -1;
+    int nextRowFrom = 0;
+    for (int i : order) {
+        if (row < 0 || places[i].top() >= nextRowFrom) {
+            ++row;
+            nextRowFrom = places[i].top() + places[i].height() / 2;
+        }
+        rowOf[i] = row;
+    }
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return std::pair(rowOf[a], places[a].left()) < std::pair(rowOf[b], places[b].left());
+    });
+    return order;
+}
 
 void ensureInstalled()
 {

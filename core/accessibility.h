@@ -11,6 +11,9 @@
  * and its client area leaves hidden controls out.
  */
 
+#include <QList>
+#include <QRect>
+
 class QWidget;
 
 namespace accessibility {
@@ -24,5 +27,9 @@ void exposeAsImage(QWidget *widget);
 
 // Lists the window's controls row by row from the top left: by the top edge, then the left edge.
 void listInReadingOrder(QWidget *window);
+
+// The order in which those places are read, row by row from the top left: indexes into places.
+// A window whose controls are made in this order has Tab take them in it too.
+QList<int> readingOrder(const QList<QRect> &places);
 
 } // namespace accessibility

@@ -5,15 +5,80 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QFocusFrame>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMimeData>
+#include <QPainter>
 #include <QPointer>
+#include <QStyleOptionButton>
+#include <QtMath>
 #include <QValidator>
 
+#include <algorithm>
 #include <limits>
 
 namespace ui {
+
+namespace {
+
+// A ring from its outer edge in: bands of pixels, each of a colour.
+struct Band {
+    int width;
+    QColor colour;
+};
+
+// Among pictures a ring of the highlight colour alone can vanish into a blue sky or a dark
+// ground: lines of white on both sides keep it apart from whatever lies around it.
+QList<Band> ringBands(Around around, const QPalette &palette)
+{
+    const QColor highlight = palette.color(QPalette::Active, QPalette::Highlight);
+    if (around == Around::Pictures)
+        return {{1, Qt::white}, {2, highlight}, {1, Qt::white}};
+    return {{2, highlight}};
+}
+
+// How far the ring reaches out of the control: over a box's border and the pixel beyond, or over
+// a picture's border and the two beyond.
+int ringOutside(Around around)
+{
+    return around == Around::Pictures ? 2 : 1;
+}
+
+int deviceWidth(const Band &band, qreal ratio)
+{
+    return std::max(1, qRound(band.width * ratio));
+}
+
+// The ring's width in pixels, whole ones, however its bands fall on device pixels.
+int ringWidth(const QList<Band> &bands, qreal ratio)
+{
+    int width = 0;
+    for (const Band &band : bands)
+        width += deviceWidth(band, ratio);
+    return qCeil(width / ratio);
+}
+
+// Draws the ring along the inside of the area (in the widget's pixels). In device pixels, so that
+// at 150% a two-pixel band is three whole pixels wide, not two and a blur.
+void paintRing(QWidget *widget, const QRect &area, const QList<Band> &bands)
+{
+    const qreal ratio = widget->devicePixelRatioF();
+    QRect band(qRound(area.x() * ratio), qRound(area.y() * ratio), qRound(area.width() * ratio),
+               qRound(area.height() * ratio));
+    QPainter painter(widget);
+    painter.scale(1 / ratio, 1 / ratio);
+    for (const Band &each : bands) {
+        const int width = deviceWidth(each, ratio);
+        painter.fillRect(QRect(band.left(), band.top(), band.width(), width), each.colour);
+        painter.fillRect(QRect(band.left(), band.bottom() - width + 1, band.width(), width), each.colour);
+        painter.fillRect(QRect(band.left(), band.top(), width, band.height()), each.colour);
+        painter.fillRect(QRect(band.right() - width + 1, band.top(), width, band.height()), each.colour);
+        band.adjust(width, width, -width, -width);
+    }
+}
+
+} // namespace
 
 Button::Button(const QString &caption, QWidget *parent) : QPushButton(caption, parent) {}
 
@@ -26,6 +91,15 @@ void Button::keyPressEvent(QKeyEvent *event)
         return;
     }
     QPushButton::keyPressEvent(event);
+}
+
+// Fusion, like most styles, draws a button's focus only once a key has moved the focus in its
+// window: the main button, which holds the focus at start, or one reached by a click would show none.
+void Button::initStyleOption(QStyleOptionButton *option) const
+{
+    QPushButton::initStyleOption(option);
+    if (hasFocus())
+        option->state |= QStyle::State_KeyboardFocusChange;
 }
 
 CheckBox::CheckBox(const QString &caption, QWidget *parent) : QCheckBox(caption, parent)
@@ -107,9 +181,126 @@ void refuseForLength(QWidget *box, int limit)
         Qt::QueuedConnection);
 }
 
+// Fusion draws a check box's focus only once a key has moved the focus in its window, and then as
+// a faint frame around the caption that a dark scheme all but hides. The ring takes its place.
+void CheckBox::initStyleOption(QStyleOptionButton *option) const
+{
+    QCheckBox::initStyleOption(option);
+    option->state &= ~QStyle::State_HasFocus;
+}
+
+void CheckBox::paintEvent(QPaintEvent *event)
+{
+    QCheckBox::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // Around the box and its caption, a pixel clear of them, within the control.
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QRect shown = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this) |
+                        style()->subElementRect(QStyle::SE_CheckBoxFocusRect, &option, this);
+    paintRing(this, shown.adjusted(-1, -1, 1, 1) & rect(), ringBands(Around::Plain, palette()));
+}
+
 ClientArea::ClientArea(QWidget *parent) : QWidget(parent)
 {
     accessibility::ensureInstalled();
+}
+
+namespace {
+
+// A focus frame, so that Qt's accessibility leaves it out of a window's controls, as it does the
+// style's own; placed and drawn here, over the control, where the style would put it beneath.
+class FocusRing : public QFocusFrame
+{
+public:
+    FocusRing(QWidget *control, Around around) : QFocusFrame(control->parentWidget()), control(control), around(around)
+    {
+        follow();
+    }
+
+    // Around the control where it is, and drawn only there: what the control repaints inside the
+    // ring never repaints the ring. At every showing, as the window may have moved to a screen of
+    // another scale.
+    void follow()
+    {
+        const int outside = ringOutside(around);
+        setGeometry(control->geometry().adjusted(-outside, -outside, outside, outside));
+        const QRect all = rect();
+        const int width = ringWidth(ringBands(around, palette()), devicePixelRatioF());
+        setMask(QRegion(all) - QRegion(all.adjusted(width, width, -width, -width)));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override { paintRing(this, rect(), ringBands(around, palette())); }
+
+private:
+    QWidget *control;
+    Around around;
+};
+
+// Shows the ring while the control has the focus; makes it when the control first gets the focus.
+class RingOnFocus : public QObject
+{
+public:
+    RingOnFocus(QWidget *control, Around around) : QObject(control), control(control), around(around)
+    {
+        control->installEventFilter(this);
+    }
+
+    ~RingOnFocus() override { delete ring; }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            show();
+            break;
+        case QEvent::FocusOut:
+            // A context menu borrows the focus, and gives it back.
+            if (static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
+                hide();
+            break;
+        case QEvent::Hide:
+            hide();
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+            if (ring)
+                ring->follow();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void show()
+    {
+        if (!ring)
+            ring = new FocusRing(control, around);
+        ring->follow();
+        ring->raise();
+        ring->show();
+    }
+
+    void hide()
+    {
+        if (ring)
+            ring->hide();
+    }
+
+    QWidget *control;
+    Around around;
+    QPointer<FocusRing> ring;
+};
+
+} // namespace
+
+void showFocusRing(QWidget *control, Around around)
+{
+    new RingOnFocus(control, around);
 }
 
 } // namespace ui

@@ -47,6 +47,8 @@ QWidget *create(QWidget *parent, const Control &control)
         box->setForegroundRole(QPalette::Mid);
         // Tab moves on to the next control, as in every other box; the text takes no tab characters.
         box->setTabChangesFocus(true);
+        // The style shows no focus on such a box: without the ring, a key typed into it goes unseen.
+        showFocusRing(box);
         return box;
     }
     case Kind::Line: {

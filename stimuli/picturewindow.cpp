@@ -1,11 +1,15 @@
 #include "stimuli/picturewindow.h"
 
 #include "core/accessibility.h"
+#include "core/controls.h"
 #include "core/ui.h"
 
 #include <QFrame>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPainter>
+
+#include <vector>
 
 namespace {
 
@@ -33,9 +37,33 @@ public:
             setBackgroundRole(QPalette::Window);
         }
         setAutoFillBackground(true);
+        // Each picture takes the focus, so that the keyboard, and a screen reader with it, can reach
+        // it; a ring shows which one has it.
+        setFocusPolicy(Qt::StrongFocus);
+        ui::showFocusRing(this, ui::Around::Pictures);
     }
 
 protected:
+    // The arrow keys move on to the next picture in reading order, or back, as Tab and Shift+Tab do.
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            switch (event->key()) {
+            case Qt::Key_Right:
+            case Qt::Key_Down:
+                focusNextChild();
+                return;
+            case Qt::Key_Left:
+            case Qt::Key_Up:
+                focusPreviousChild();
+                return;
+            default:
+                break;
+            }
+        }
+        QFrame::keyPressEvent(event);
+    }
+
     void paintEvent(QPaintEvent *event) override
     {
         QFrame::paintEvent(event);
@@ -76,8 +104,14 @@ PictureWindow::PictureWindow(const stimuli::PictureLayout &layout)
     // A screen reader reads the pictures row by row from the top left, as the prompts name them,
     // whatever order the collages stack them in.
     accessibility::listInReadingOrder(this);
-    QWidget *previous = nullptr;
+    QList<QRect> places;
     for (std::size_t i = 0; i < layout.count; ++i) {
+        const stimuli::PictureBox &entry = layout.boxes[i];
+        places.append(QRect(ui::twips(entry.left), ui::twips(entry.top), ui::twips(entry.width), ui::twips(entry.height)));
+    }
+    // Made in that order, so that Tab and the arrow keys take them in it too.
+    std::vector<PictureBox *> boxes(layout.count);
+    for (int i : accessibility::readingOrder(places)) {
         const stimuli::PictureBox &entry = layout.boxes[i];
         auto *box = new PictureBox(this, layout, entry);
         box->setObjectName(QString::fromLatin1(entry.box));
@@ -85,12 +119,12 @@ PictureWindow::PictureWindow(const stimuli::PictureLayout &layout)
         box->setAccessibleName(QString::fromLatin1(entry.subject));
         if (entry.words)
             box->setAccessibleDescription(QString::fromUtf8(entry.words));
-        box->setGeometry(ui::twips(entry.left), ui::twips(entry.top), ui::twips(entry.width), ui::twips(entry.height));
-        // Where boxes overlap, the one listed earlier lies on top.
-        if (previous)
-            box->stackUnder(previous);
-        previous = box;
+        box->setGeometry(places.at(i));
+        boxes[i] = box;
     }
+    // Where boxes overlap, the one listed earlier lies on top.
+    for (auto box = boxes.rbegin(); box != boxes.rend(); ++box)
+        (*box)->raise();
 }
 
 PictureWindow::~PictureWindow() = default;

@@ -1,5 +1,6 @@
 #include "stimuli/wordlistwindow.h"
 
+#include "core/controls.h"
 #include "core/ui.h"
 #include "stimuli/wordlists.h"
 
@@ -45,6 +46,7 @@ WordListWindow::WordListWindow(stimuli::Id id)
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ui::setBoxText(box, layout.text());
+    ui::showFocusRing(box); // the style shows no focus on a multi-line box
     box->setFocus();
 }
 

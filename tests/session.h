@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPalette>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -77,6 +78,19 @@ inline QByteArray contents(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return "<unreadable>";
     return file.readAll();
+}
+
+// A dark colour scheme such as desktops give: light text on dark ground, a bright highlight.
+inline QPalette darkScheme()
+{
+    QPalette dark(QColor(53, 53, 58), QColor(37, 37, 40)); // button, window
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Base, QColor(24, 24, 26));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    dark.setColor(QPalette::Highlight, QColor(61, 174, 233));
+    dark.setColor(QPalette::HighlightedText, QColor(24, 24, 26));
+    return dark;
 }
 
 } // namespace session

@@ -78,15 +78,6 @@ QImage premultiplied(const QImage &image)
     return converted;
 }
 
-QPalette darkScheme()
-{
-    QPalette dark(QColor(53, 53, 58), QColor(37, 37, 40)); // button, window
-    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
-    dark.setColor(QPalette::Base, QColor(24, 24, 26));
-    dark.setColor(QPalette::Text, QColor(230, 230, 230));
-    return dark;
-}
-
 // The boxes of the two collages as a screen reader lists them, row by row from the top left.
 // A box joins a row while its top lies above the middle of the row's first box.
 const QStringList kCartoonsReadingOrder = {
@@ -105,6 +96,30 @@ const QStringList kAnimalsReadingOrder = {
     "Picture23", "Picture17", "Picture21",
     // clang-format on
 };
+
+// A picture window's boxes as a screen reader lists them and the keyboard takes them.
+QStringList readingOrder(const stimuli::PictureLayout &layout)
+{
+    if (layout.id == Id::Cartoons)
+        return kCartoonsReadingOrder;
+    if (layout.id == Id::Animals)
+        return kAnimalsReadingOrder;
+    // The grid galleries' tables run row by row.
+    QStringList order;
+    for (std::size_t i = 0; i < layout.count; ++i)
+        order << QString::fromLatin1(layout.boxes[i].box);
+    return order;
+}
+
+// The manifest's entry for a box of the layout.
+const stimuli::PictureBox &entryOf(const stimuli::PictureLayout &layout, const QString &box)
+{
+    const auto entry = std::find_if(layout.boxes, layout.boxes + layout.count,
+                                    [&](const stimuli::PictureBox &each) { return box == QLatin1String(each.box); });
+    if (entry == layout.boxes + layout.count)
+        qFatal("no box %s in %s", qPrintable(box), layout.caption);
+    return *entry;
+}
 
 } // namespace
 
@@ -253,7 +268,7 @@ private Q_SLOTS:
     void galleryBoxesStayWhiteUnderADarkScheme()
     {
         QFETCH(bool, darkBeforeOpening);
-        const QPalette dark = darkScheme();
+        const QPalette dark = session::darkScheme();
         if (darkBeforeOpening)
             QApplication::setPalette(dark);
         QWidget *window = openWindow(Id::Cartoons);
@@ -292,19 +307,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<Id>("id");
         QTest::addColumn<QStringList>("order");
-        for (const stimuli::PictureLayout &layout : stimuli::pictureLayouts()) {
-            QStringList order;
-            if (layout.id == Id::Cartoons) {
-                order = kCartoonsReadingOrder;
-            } else if (layout.id == Id::Animals) {
-                order = kAnimalsReadingOrder;
-            } else {
-                // The grid galleries' tables run row by row.
-                for (std::size_t i = 0; i < layout.count; ++i)
-                    order << QString::fromLatin1(layout.boxes[i].box);
-            }
-            QTest::newRow(layout.caption) << layout.id << order;
-        }
+        for (const stimuli::PictureLayout &layout : stimuli::pictureLayouts())
+            QTest::newRow(layout.caption) << layout.id << readingOrder(layout);
     }
 
     // The window is a window named by its caption; each picture an image named for its subject.
@@ -325,13 +329,63 @@ private Q_SLOTS:
             QCOMPARE(seen->indexOfChild(picture), i);
             QCOMPARE(picture->parent(), seen);
             const QString name = picture->object()->objectName();
-            const auto entry =
-                std::find_if(layout.boxes, layout.boxes + layout.count,
-                             [&](const stimuli::PictureBox &box) { return name == QLatin1String(box.box); });
-            QCOMPARE(picture->text(QAccessible::Name), QString::fromLatin1(entry->subject));
+            QCOMPARE(picture->text(QAccessible::Name), QString::fromLatin1(entryOf(layout, name).subject));
             read << name;
         }
         QCOMPARE(read, order);
+    }
+
+    void keysTakeThePicturesInReadingOrder_data() { screenReaderSeesImagesInReadingOrder_data(); }
+
+    // The window opens with its first picture in the focus; Tab, Right and Down take the pictures
+    // in reading order, Shift+Tab, Left and Up back, round and round. A screen reader meets the
+    // picture that has the focus as the one focused image, named for its subject. (Qt tells the
+    // screen reader of each focus change only while one runs, which the offscreen platform cannot.)
+    void keysTakeThePicturesInReadingOrder()
+    {
+        QFETCH(Id, id);
+        QFETCH(QStringList, order);
+        const stimuli::PictureLayout &layout = *stimuli::pictureLayout(id);
+        QWidget *window = openWindow(id);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), order.first());
+        QAccessibleInterface *seen = QAccessible::queryAccessibleInterface(window);
+
+        const QStringList onwards = order.mid(1) << order.first();
+        const QStringList backwards(order.crbegin(), order.crend());
+        const struct {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            QStringList reaches;
+        } presses[] = {
+            {Qt::Key_Tab, Qt::NoModifier, onwards},
+            {Qt::Key_Right, Qt::NoModifier, onwards},
+            {Qt::Key_Down, Qt::KeypadModifier, onwards}, // the keypad's arrows too
+            {Qt::Key_Tab, Qt::ShiftModifier, backwards},
+            {Qt::Key_Left, Qt::NoModifier, backwards},
+            {Qt::Key_Up, Qt::NoModifier, backwards},
+        };
+        for (const auto &press : presses) {
+            QStringList reached;
+            for (int i = 0; i < order.size(); ++i) {
+                QTest::keyClick(QApplication::focusWidget(), press.key, press.modifiers);
+                QWidget *focused = QApplication::focusWidget();
+                QVERIFY(focused);
+                reached << focused->objectName();
+                QAccessibleInterface *picture = QAccessible::queryAccessibleInterface(focused);
+                QCOMPARE(picture->role(), QAccessible::Graphic);
+                QCOMPARE(picture->text(QAccessible::Name),
+                         QString::fromLatin1(entryOf(layout, focused->objectName()).subject));
+                QVERIFY(picture->state().focusable);
+                int focusedPictures = 0;
+                for (int j = 0; j < seen->childCount(); ++j)
+                    focusedPictures += seen->child(j)->state().focused ? 1 : 0;
+                QCOMPARE(focusedPictures, 1);
+                QVERIFY(picture->state().focused);
+            }
+            QCOMPARE(reached, press.reaches);
+        }
     }
 
     void chartsAreDescribedByTheirWords_data()
