@@ -1,6 +1,7 @@
 #include "app/form1.h"
 
 #include "catalogue/catalogue.h"
+#include "core/accessibility.h"
 #include "core/controls.h"
 #include "core/drafts.h"
 #include "core/ideasfile.h"
@@ -452,6 +453,7 @@ void Form1::pressMainButton()
         return;
     }
 
+    const bool recorded = started;
     if (started) {
         for (QLineEdit *answer : answers) {
             if (answer->text().isEmpty()) {
@@ -464,6 +466,9 @@ void Form1::pressMainButton()
             return;
     }
 
+    // Type, Tab, type, ..., Ctrl+Return, type: the next answer starts where the hands are. The focus
+    // moves before the boxes change, so that a screen reader reads the box it lands in.
+    answers[0]->setFocus(Qt::TabFocusReason);
     for (QLineEdit *answer : answers) {
         answer->clear();
         answer->setModified(false); // recorded: closing now loses nothing
@@ -486,8 +491,10 @@ void Form1::pressMainButton()
     shownExercise = number;
     // The exercise box tells a screen reader of its new text itself (text-changed: delete, insert).
     catalogue::present(number, {Text1, answers});
-    // Type, Tab, type, ..., Ctrl+Return, type: the next answer starts where the hands are.
-    answers[0]->setFocus(Qt::TabFocusReason);
+    answers[0]->end(false); // after a sub-prompt the exercise wrote there
+    // What a sighted user sees change, for a screen reader: the record went in, the new exercise.
+    accessibility::announce(this, (recorded ? tr("Recorded. ") : QString()) + windowTitle() + QStringLiteral(". ") +
+                                      Text1->toPlainText());
 
     // What the draft held is in the file now: it must not come back at the next start.
     if (drafts::Keeper *keeper = drafts::Keeper::instance())

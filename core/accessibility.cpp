@@ -16,6 +16,7 @@ namespace accessibility {
 namespace {
 
 constexpr char kImage[] = "brightmillImage";
+constexpr char kNotice[] = "brightmillNotice";
 constexpr char kReadingOrder[] = "brightmillReadingOrder";
 
 // A window that has been closed is on its way out, and Qt may still ask for it, or for its
@@ -159,6 +160,8 @@ QAccessibleInterface *create(const QString &className, QObject *object)
         return new ClientArea(widget);
     if (widget->property(kImage).toBool())
         return new QAccessibleWidget(widget, QAccessible::Graphic);
+    if (widget->property(kNotice).toBool())
+        return new QAccessibleWidget(widget, QAccessible::Notification); // its name is the message
     // Answered at QWidget only: main windows, dialogs and every other widget Qt has an interface
     // for are answered at their own class, before the question reaches QWidget.
     if (className == QLatin1String("QWidget") && widget->windowType() == Qt::Window)
@@ -210,6 +213,26 @@ void listInReadingOrder(QWidget *window)
 {
     ensureInstalled();
     window->setProperty(kReadingOrder, true);
+}
+
+// Screen readers (Orca among them) speak a notification each time one appears, whatever has the
+// focus; Qt's own events for a changed text or title are not read out for a control without the focus.
+void announce(QWidget *window, const QString &message)
+{
+    ensureInstalled();
+    QWidget *top = window->window();
+    auto *notice = top->findChild<QWidget *>(QLatin1String(kNotice), Qt::FindDirectChildrenOnly);
+    if (!notice) {
+        notice = new QWidget(top);
+        notice->setObjectName(QLatin1String(kNotice));
+        notice->setProperty(kNotice, true);
+        notice->setAttribute(Qt::WA_TransparentForMouseEvents);
+        notice->setFocusPolicy(Qt::NoFocus);
+        notice->setGeometry(0, 0, 0, 0); // nothing to see
+    }
+    notice->hide();
+    notice->setAccessibleName(message);
+    notice->show();
 }
 
 } // namespace accessibility

@@ -14,6 +14,7 @@
 #include <QList>
 #include <QRect>
 
+class QString;
 class QWidget;
 
 namespace accessibility {
@@ -31,5 +32,9 @@ void listInReadingOrder(QWidget *window);
 // The order in which those places are read, row by row from the top left: indexes into places.
 // A window whose controls are made in this order has Tab take them in it too.
 QList<int> readingOrder(const QList<QRect> &places);
+
+// Has a screen reader say the message now, showing nothing on screen: a notice of no size in the
+// window, which screen readers present each time it appears.
+void announce(QWidget *window, const QString &message);
 
 } // namespace accessibility

@@ -11,6 +11,7 @@
 #include "core/ui.h"
 #include "modal.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QPalette>
@@ -70,6 +71,19 @@ inline bool isCloseQuestion(const ModalSeen &seen)
            seen.text == QLatin1String("Your answers to this exercise are not in your ideas file yet. Close anyway?") &&
            QSet<QString>(seen.buttons.cbegin(), seen.buttons.cend()) == QSet<QString>({"Close", "Cancel"}) &&
            seen.defaultButton == QLatin1String("Cancel");
+}
+
+// What the window last had a screen reader say, which nothing on screen shows: a notification of
+// no size, as screen readers speak it when it appears; empty if none.
+inline QString announced(QWidget *window)
+{
+    auto *notice = window->findChild<QWidget *>(QStringLiteral("brightmillNotice"), Qt::FindDirectChildrenOnly);
+    if (!notice || notice->isHidden() || !notice->size().isEmpty())
+        return QString();
+    QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(notice);
+    if (!spoken || spoken->role() != QAccessible::Notification)
+        return QString();
+    return spoken->text(QAccessible::Name);
 }
 
 inline QByteArray contents(const QString &path)

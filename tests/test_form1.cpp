@@ -149,6 +149,8 @@ class TestForm1 : public QObject
     // Puts a known exercise on show the way a press does, so records can be compared byte for byte.
     void show(int number)
     {
+        for (int i = 0; i < 5; ++i)
+            answer(i)->clear(); // as the press does: no sub-prompt of the drawn exercise stays behind
         catalogue::present(number,
                            {get<QPlainTextEdit>("Text1"), {answer(0), answer(1), answer(2), answer(3), answer(4)}});
     }
@@ -757,6 +759,9 @@ private Q_SLOTS:
             QAccessibleInterface *announced = QAccessible::queryAccessibleInterface(button);
             QVERIFY(announced);
             QCOMPARE(announced->text(QAccessible::Name), QStringLiteral("Next Step"));
+            // A screen reader hears that the exercise went in, and the new one.
+            QCOMPARE(session::announced(window), (round == 1 ? QStringLiteral("Recorded. ") : QString()) +
+                                                     window->windowTitle() + QStringLiteral(". ") + exercise());
         }
         QVERIFY(contents(path("focus.txt")).contains("Idea 5 e"));
     }

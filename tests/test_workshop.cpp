@@ -323,6 +323,13 @@ private Q_SLOTS:
         // The window's focus, which the keyboard reaches as soon as the window is active again (a step's
         // message box may have had it).
         QCOMPARE(workshop()->focusWidget(), get<QWidget>(qPrintable(focused)));
+        // A screen reader hears that the step went in, and which step is next.
+        const QString spoken = session::announced(workshop());
+        const QString recorded = presses > 1 ? QStringLiteral("Recorded. ") : QString(); // the introduction is not
+        QVERIFY2(spoken.startsWith(recorded + get<QLabel>("Label3")->text() + QStringLiteral(". ")),
+                 qPrintable(spoken));
+        if (!get<QLabel>("Label1")->isHidden())
+            QVERIFY2(spoken.contains(get<QLabel>("Label1")->text().trimmed()), qPrintable(spoken));
         for (const char *captioned : {"Command1", "Label1", "Label2", "Label3"}) {
             auto *control = get<QWidget>(captioned);
             const QString shownText = qobject_cast<QLabel *>(control) ? qobject_cast<QLabel *>(control)->text()

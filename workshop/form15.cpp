@@ -1,5 +1,6 @@
 #include "workshop/form15.h"
 
+#include "core/accessibility.h"
 #include "core/drafts.h"
 #include "core/ideasfile.h"
 #include "core/settingsstore.h"
@@ -479,6 +480,7 @@ void Form15::press()
     } else if (writeRecord(path, step->record)) {
         showStep(*step, number, false);
         focusFirstBox();
+        announce(*step);
     }
     // What the draft held is in the file now (or the press changed nothing).
     if (drafts::Keeper *keeper = drafts::Keeper::instance())
@@ -495,6 +497,21 @@ void Form15::focusFirstBox()
         answers[0]->setFocus(Qt::TabFocusReason);
     else if (!Text6->isHidden())
         Text6->setFocus(Qt::OtherFocusReason);
+}
+
+// What a sighted writer sees change, for a screen reader: the record went in, and the new step
+// with its prompt lines, or its instructions (without the storyboard's page lines).
+void Form15::announce(const workshop::Step &step)
+{
+    QString message = step.record == Record::None ? QString() : tr("Recorded. ");
+    message += Label3->text() + QStringLiteral(". ");
+    if (!Label1->isHidden())
+        message += (Label1->text() + QLatin1Char(' ') + Label2->text()).trimmed();
+    else if (step.paragraphCount > 0)
+        message += joined(step.paragraphs, step.paragraphCount, QStringLiteral(" "));
+    else if (!Text6->isHidden())
+        message += Text6->toPlainText().left(600);
+    accessibility::announce(this, message);
 }
 
 void Form15::changeEvent(QEvent *event)

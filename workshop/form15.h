@@ -52,6 +52,7 @@ private:
     // Sets the step up on screen; quietly (no message boxes) when a draft is being put back.
     void showStep(const workshop::Step &step, int number, bool quietly);
     void focusFirstBox();
+    void announce(const workshop::Step &step);
     bool writeRecord(const QString &path, workshop::Record kind);
     void finish(const QString &path, int number);
     // Everything on show is in the file: closing now loses nothing.
