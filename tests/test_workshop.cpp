@@ -355,16 +355,8 @@ private Q_SLOTS:
         QFETCH(bool, dark);
         QFETCH(int, step);
         const QPalette before = QApplication::palette();
-        if (dark) {
-            QPalette night;
-            night.setColor(QPalette::Window, QColor(0x2d, 0x2d, 0x2d));
-            night.setColor(QPalette::WindowText, QColor(0xe6, 0xe6, 0xe6));
-            night.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
-            night.setColor(QPalette::Text, QColor(0xe6, 0xe6, 0xe6));
-            night.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
-            night.setColor(QPalette::ButtonText, QColor(0xe6, 0xe6, 0xe6));
-            QApplication::setPalette(night);
-        }
+        if (dark)
+            QApplication::setPalette(session::darkScheme());
         setPath(dir.filePath(QStringLiteral("scheme.txt")));
         for (int i = 0; i <= step; ++i)
             press();
