@@ -1,5 +1,6 @@
-// Types 10,000 characters into the five answer boxes, with drafts kept as the program keeps them,
-// at a steady pace (a key every 2 ms by default; --interval MS), and prints what each keystroke
+// Types 10,000 characters into the five answer boxes, answers of a line each and a press after every
+// five, with drafts kept as the program keeps them, at a steady pace (a key every 10 ms by default;
+// --interval MS), and prints what each keystroke
 // costs the GUI thread (median and worst; its repaint apart), the longest any other event held it up (a draft being
 // made ready to write), and how many drafts reached the disk: at most one per two seconds of
 // typing. A keystroke must stay under 0.2 ms at the median and under one 60 Hz frame at worst.
@@ -26,7 +27,7 @@ int main(int argc, char *argv[])
 {
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
-    int intervalMs = 2;
+    int intervalMs = 10;
     bool keepDrafts = true;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--interval") == 0 && i + 1 < argc)
@@ -59,8 +60,16 @@ int main(int argc, char *argv[])
     double worstOther = 0;
     QElapsedTimer wall;
     wall.start();
+    constexpr int kAnswerLength = 80; // an answer of a line; five of them, then the press records them
+    auto *button = window->findChild<QPushButton *>(QStringLiteral("Command1"));
+    int presses = 0;
     for (int i = 0; i < kKeys; ++i) {
-        QLineEdit *box = answers[i * answers.size() / kKeys];
+        const int answer = (i / kAnswerLength) % answers.size();
+        if (i > 0 && i % (kAnswerLength * answers.size()) == 0) {
+            button->click();
+            ++presses;
+        }
+        QLineEdit *box = answers[answer];
         box->setFocus();
         const QChar c = text.at(i % text.size());
         QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QString(c));
@@ -93,8 +102,8 @@ int main(int argc, char *argv[])
     const double median = keys[keys.size() / 2];
     const double worst = keys.back();
     const int allowed = int(seconds / 2.0) + 1;
-    std::printf("%d keys in %.1f s (a key every %d ms), drafts %s\n", kKeys, seconds, intervalMs,
-                keeper ? "on" : "off");
+    std::printf("%d keys in %.1f s (a key every %d ms, answers of %d characters, %d presses), drafts %s\n", kKeys,
+                seconds, intervalMs, kAnswerLength, presses, keeper ? "on" : "off");
     std::printf("per keystroke: median %.1f us, 99th percentile %.1f us, worst %.1f us\n", median,
                 keys[keys.size() * 99 / 100], worst);
     std::printf("its repaint:   median %.1f us, 99th percentile %.1f us, worst %.1f us\n", paints[paints.size() / 2],
