@@ -5,6 +5,7 @@
 #include "core/controls.h"
 #include "core/drafts.h"
 #include "core/ideasfile.h"
+#include "core/loop.h"
 #include "core/settingsstore.h"
 #include "core/ui.h"
 #include "core/windows.h"
@@ -142,32 +143,6 @@ const QString answers = QStringLiteral("answers");
 const QString path = QStringLiteral("path");
 } // namespace key
 
-// The minute counter is decimal text; counting on in text never overflows, however long it runs.
-QString nextMinute(QString counter)
-{
-    for (int i = counter.size() - 1; i >= 0; --i) {
-        if (counter[i] != QLatin1Char('9')) {
-            counter[i] = QChar(counter[i].unicode() + 1);
-            return counter;
-        }
-        counter[i] = QLatin1Char('0');
-    }
-    return QLatin1Char('1') + counter;
-}
-
-// Whether the counter has reached the length. Both are decimal text; a length that is not a whole
-// number written plainly (no sign, spaces, leading zeros or point: "05", " 5", "five") never is.
-bool minutesReached(const QString &counter, const QString &length)
-{
-    static const QRegularExpression wholeNumber(QStringLiteral("^(0|[1-9][0-9]*)$"));
-    if (!wholeNumber.match(length).hasMatch())
-        return false;
-    // Without leading zeros, the longer number is the larger; of two as long, the later in order.
-    if (counter.size() != length.size())
-        return counter.size() > length.size();
-    return counter >= length;
-}
-
 } // namespace
 
 Form1::Form1(QWidget *parent) : QMainWindow(parent)
@@ -301,7 +276,6 @@ void Form1::connectControls()
 void Form1::startUp()
 {
     Text7->setText(settingsstore::get(kApplication, kSection, kPathKey));
-    Timer1->setProperty("tag", QStringLiteral("0"));
     Command1->setFocus();
 
     // Open with the client area of the layout, centred on the screen; resizing moves nothing.
@@ -313,7 +287,7 @@ void Form1::startUp()
 bool Form1::holdsUnrecordedAnswers() const
 {
     // Before the first exercise the press empties the boxes: nothing in them would be recorded.
-    if (!started)
+    if (!exerciseLoop.started())
         return false;
     for (const QLineEdit *answer : answers) {
         if (answer->isModified() && !answer->text().isEmpty())
@@ -329,8 +303,8 @@ QJsonObject Form1::draftSection() const
     QJsonArray texts;
     for (const QLineEdit *answer : answers)
         texts.append(answer->text());
-    return {{key::started, started},
-            {key::exercise, shownExercise},
+    return {{key::started, exerciseLoop.started()},
+            {key::exercise, exerciseLoop.shown()},
             {key::problemOnly, Check1->isChecked()},
             {key::solutionOnly, Check2->isChecked()},
             {key::answers, texts},
@@ -360,8 +334,7 @@ QString Form1::restoreDraft(const QJsonObject &section)
     Check2->setChecked(section.value(key::solutionOnly).toBool());
     Text7->setText(section.value(key::path).toString());
     // The exercise comes back as the press showed it, with the window it opens.
-    started = true;
-    shownExercise = number;
+    exerciseLoop.resume(number);
     setWindowTitle(QStringLiteral("Step ") + QString::number(number));
     ui::setCaption(Command1, kNextStep);
     for (QLineEdit *answer : answers)
@@ -415,27 +388,24 @@ void Form1::closeEvent(QCloseEvent *event)
     }
 }
 
-int Form1::randFrom(std::uint32_t generatorValue, int Low, int High)
-{
-    // r is uniform in [0, 1) with a 24-bit significand, so Low + floor(W * r) never exceeds High.
-    const float r = static_cast<float>(generatorValue >> 8) * 0x1p-24f;
-    const std::int64_t width = std::int64_t(High) - Low + 1;
-    return static_cast<int>(Low + static_cast<std::int64_t>(std::floor(double(width) * double(r))));
-}
-
 int Form1::Rand(int Low, int High)
 {
-    return randFrom(static_cast<std::uint32_t>(generator()), Low, High);
+    return loop::drawFrom(static_cast<std::uint32_t>(generator()), Low, High);
 }
 
 void Form1::pressMainButton()
 {
+    // Seeded from the clock at every press, as the loop has always been: no run repeats another's draws.
     generator.seed(static_cast<std::uint32_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count()));
 
     windows::closeBeforeNextExercise();
 
     const QString path = Text7->text();
-    if (path.isEmpty()) {
+    QStringList texts;
+    for (const QLineEdit *answer : answers)
+        texts << answer->text();
+    const loop::Decision decision = exerciseLoop.press(path, texts);
+    if (decision.verdict == loop::Verdict::NoPath) {
         ui::information(this, QStringLiteral("Please choose a file where you would like to store ideas."));
         return;
     }
@@ -453,18 +423,14 @@ void Form1::pressMainButton()
         return;
     }
 
-    const bool recorded = started;
-    if (started) {
-        for (QLineEdit *answer : answers) {
-            if (answer->text().isEmpty()) {
-                ui::warning(this, QStringLiteral("You must complete all boxes before you can move on."));
-                answer->setFocus(Qt::OtherFocusReason); // the first box still to fill
-                return;
-            }
-        }
-        if (!recordExercise())
-            return;
+    if (decision.verdict == loop::Verdict::Incomplete) {
+        ui::warning(this, QStringLiteral("You must complete all boxes before you can move on."));
+        answers[std::size_t(decision.firstEmpty)]->setFocus(Qt::OtherFocusReason); // the first box still to fill
+        return;
     }
+    const bool recorded = decision.verdict == loop::Verdict::Record;
+    if (recorded && !recordExercise())
+        return;
 
     // Type, Tab, type, ..., Ctrl+Return, type: the next answer starts where the hands are. The focus
     // moves before the boxes change, so that a screen reader reads the box it lands in.
@@ -474,21 +440,12 @@ void Form1::pressMainButton()
         answer->setModified(false); // recorded: closing now loses nothing
     }
 
-    int low = catalogue::kFirst;
-    int high = catalogue::kLast;
-    if (Check1->isChecked() && Check2->isChecked()) {
-        // Both ranges ticked: the whole catalogue.
-    } else if (Check1->isChecked()) {
-        high = catalogue::kLastProblem;
-    } else if (Check2->isChecked()) {
-        low = catalogue::kFirstSolution;
-    }
-    const int number = Rand(low, high);
+    const loop::Range range = exerciseLoop.range(Check1->isChecked(), Check2->isChecked());
+    const int number = Rand(range.low, range.high);
 
     setWindowTitle(QStringLiteral("Step ") + QString::number(number));
     ui::setCaption(Command1, kNextStep);
-    started = true;
-    shownExercise = number;
+    exerciseLoop.show(number);
     // The exercise box tells a screen reader of its new text itself (text-changed: delete, insert).
     catalogue::present(number, {Text1, answers});
     answers[0]->end(false); // after a sub-prompt the exercise wrote there
@@ -597,7 +554,7 @@ void Form1::setTimer()
     if (!Check3->isChecked())
         return; // unticking leaves a running timer running
     const QString minutes = ui::ask(this, QStringLiteral("How many minutes would you like to set the timer for?"));
-    timerLength = minutes;
+    minuteTimer.setLength(minutes);
     const settingsstore::Stored stored = settingsstore::set(kTimerApplication, kTimerSection, kTimerKey, minutes);
     Timer1->start();
     // The timer runs from the length kept here all the same; the user is told once.
@@ -622,15 +579,11 @@ void Form1::cancelTimer()
 // at counter 0 ends at the Nth tick, and a length the counter has already passed at the next.
 void Form1::tick()
 {
-    const QString counter = nextMinute(Timer1->property("tag").toString());
-    Timer1->setProperty("tag", counter);
-    if (!minutesReached(counter, timerLength))
+    if (!minuteTimer.tick())
         return;
     Timer1->stop();
     Check3->setChecked(false);
     settingsstore::remove(kTimerApplication, kTimerSection, kTimerKey);
-    timerLength.clear();
     QApplication::alert(this); // the user may be writing in another program
     ui::information(this, QStringLiteral("Time up!"));
-    Timer1->setProperty("tag", QStringLiteral("0"));
 }

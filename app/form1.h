@@ -8,6 +8,10 @@
  * the Read Me button, the Info menu and the hidden workshop entry points.
  */
 
+#include "catalogue/catalogue.h"
+#include "core/loop.h"
+#include "core/minutetimer.h"
+
 #include <QJsonObject>
 #include <QMainWindow>
 
@@ -33,11 +37,10 @@ public:
     // A whole number from Low to High, both included, each equally likely.
     int Rand(int Low, int High);
 
-    // The value Rand returns for one 32-bit value of the generator.
-    static int randFrom(std::uint32_t generatorValue, int Low, int High);
-
     // One minute of the exercise timer has passed.
     void tick();
+    // The minutes the timer has counted.
+    QString minutesCounted() const { return minuteTimer.minutes(); }
 
     // Whether a draft's section for this window can be put back.
     static bool draftIsReadable(const QJsonObject &section);
@@ -81,8 +84,7 @@ private:
     QTimer *Timer1 = nullptr;
 
     std::mt19937 generator;
-    bool started = false; // a press has put an exercise on show
-    int shownExercise = 0;
-    QString timerLength; // as typed; kept here too, in case the settings cannot store it
+    loop::ExerciseLoop exerciseLoop{catalogue::kFirst, catalogue::kLastProblem, catalogue::kLast};
+    MinuteTimer minuteTimer; // its length kept here too, in case the settings cannot store it
     bool timerUnstoredToldOnce = false;
 };

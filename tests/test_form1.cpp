@@ -4,6 +4,7 @@
 #include "app/form1.h"
 #include "catalogue/catalogue.h"
 #include "core/settingsstore.h"
+#include "core/loop.h"
 #include "core/ui.h"
 #include "core/windows.h"
 #include "modal.h"
@@ -278,7 +279,7 @@ private Q_SLOTS:
         auto *timer = get<QTimer>("Timer1");
         QCOMPARE(timer->interval(), 60000);
         QVERIFY(!timer->isActive());
-        QCOMPARE(timer->property("tag").toString(), QStringLiteral("0"));
+        QCOMPARE(window->minutesCounted(), QStringLiteral("0"));
 
         for (const QWidget *control : window->centralWidget()->findChildren<QWidget *>()) {
             if (qobject_cast<const QLabel *>(control) || control->objectName() == QLatin1String("Line1"))
@@ -587,7 +588,7 @@ private Q_SLOTS:
         QFETCH(int, low);
         QFETCH(int, high);
         QFETCH(int, expected);
-        QCOMPARE(Form1::randFrom(value, low, high), expected);
+        QCOMPARE(loop::drawFrom(value, low, high), expected);
     }
 
     void randCoversItsRange()

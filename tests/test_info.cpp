@@ -46,7 +46,7 @@ class TestInfo : public QObject
     }
 
     QTimer *timer() const { return get<QTimer>("Timer1"); }
-    QString counter() const { return timer()->property("tag").toString(); }
+    QString counter() const { return window->minutesCounted(); }
 
     // Clicks "Set Timer" and answers its prompt with the typed text, or cancels it.
     ModalSeen setTimer(const QString &typed)
