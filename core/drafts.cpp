@@ -325,7 +325,8 @@ void Keeper::write(bool now)
         const QString reason = store(folder, file, bytes);
         if (reason.isEmpty()) {
             shared->written = made;
-            ++shared->writes;
+            if (!bytes.isEmpty())
+                ++shared->writes;
         }
         return reason;
     };

@@ -79,7 +79,7 @@ public:
     QString folder() const;
     // Waits until the writes on their way have reached the disk and their outcome is reported.
     void waitForDisk();
-    // How many writes and removals have reached the disk, for the benchmark.
+    // How many drafts have reached the disk (removals not counted), for the benchmark.
     int writes() const;
 
 Q_SIGNALS:

@@ -283,7 +283,7 @@ private Q_SLOTS:
             QCOMPARE(told.first(), QStringLiteral("Brightmill closed before your answers to step 1 of the workshop "
                                                   "reached your ideas file. They are back in their boxes."));
             QVERIFY(workshop());
-            QCOMPARE(workshop()->property("tag").toString(), QStringLiteral("2"));
+            QCOMPARE(qobject_cast<Form15 *>(workshop())->stepToPerform(), 2);
             QCOMPARE(get<QLabel>(workshop(), "Label3")->text(), QStringLiteral("Step 1"));
             for (int i = 0; i < 5; ++i)
                 QCOMPARE(workshopAnswer(i)->text(), kAnswers.at(i));

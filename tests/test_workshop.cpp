@@ -48,7 +48,7 @@ class TestWorkshop : public QObject
 
     QLineEdit *answer(int i) const { return get<QLineEdit>(qPrintable(QStringLiteral("Text%1").arg(i + 7))); }
     QLineEdit *name(int i) const { return get<QLineEdit>(qPrintable(QStringLiteral("Text%1").arg(i + 1))); }
-    QString counter() const { return workshop()->property("tag").toString(); }
+    QString counter() const { return QString::number(qobject_cast<Form15 *>(workshop())->stepToPerform()); }
 
     // Presses the workshop button; returns the message box it showed, if any.
     ModalSeen press()

@@ -28,6 +28,7 @@
 using workshop::Instructions;
 using workshop::Layout;
 using workshop::Record;
+using workshop::StepEngine;
 
 namespace {
 
@@ -135,28 +136,6 @@ const QString answers = QStringLiteral("answers");
 const QString path = QStringLiteral("path");
 } // namespace key
 
-// Which boxes a record takes its words from.
-bool recordsInstructions(Record kind)
-{
-    return kind == Record::Instructions || kind == Record::Storyboard;
-}
-bool recordsNames(Record kind)
-{
-    return kind == Record::Names;
-}
-bool recordsAnswers(Record kind)
-{
-    return kind == Record::Instructions || kind == Record::Prompt;
-}
-
-Record recordOfPressAt(int number)
-{
-    if (const workshop::Step *step = workshop::step(number))
-        return step->record;
-    // The press after the last step records the last step's answers; after it, nothing is recorded.
-    return number == workshop::kSteps + 1 ? Record::Prompt : Record::None;
-}
-
 bool holdsFiveTexts(const QJsonValue &value)
 {
     const QJsonArray texts = value.toArray();
@@ -236,14 +215,9 @@ void Form15::keepDrafts()
     connect(Text6, &QPlainTextEdit::textChanged, keeper, &drafts::Keeper::changed);
 }
 
-int Form15::counter() const
-{
-    return property("tag").toString().toInt();
-}
-
 Record Form15::nextRecord() const
 {
-    return recordOfPressAt(counter());
+    return steps.nextRecord();
 }
 
 QJsonObject Form15::draftSection() const
@@ -251,17 +225,17 @@ QJsonObject Form15::draftSection() const
     if (!holdsUnrecordedText())
         return QJsonObject();
     const Record kind = nextRecord();
-    QJsonObject section{{key::step, counter()}, {key::path, ideasPath()}};
+    QJsonObject section{{key::step, steps.next()}, {key::path, ideasPath()}};
     QJsonArray nameTexts, answerTexts;
     for (int i = 0; i < 5; ++i) {
         nameTexts.append(names[i]->text());
         answerTexts.append(answers[i]->text());
     }
-    if (recordsInstructions(kind))
+    if (StepEngine::recordsInstructions(kind))
         section.insert(key::instructions, ui::boxText(Text6));
-    if (recordsNames(kind))
+    if (StepEngine::recordsNames(kind))
         section.insert(key::names, nameTexts);
-    if (recordsAnswers(kind))
+    if (StepEngine::recordsAnswers(kind))
         section.insert(key::answers, answerTexts);
     return section;
 }
@@ -271,12 +245,12 @@ bool Form15::draftIsReadable(const QJsonObject &section)
     const QJsonValue number = section.value(key::step);
     if (!number.isDouble() || number.toDouble() != number.toInt())
         return false;
-    const Record kind = recordOfPressAt(number.toInt());
+    const Record kind = StepEngine::recordOfPressAt(number.toInt());
     if (number.toInt() < 2 || kind == Record::None)
         return false;
-    return (!recordsInstructions(kind) || section.value(key::instructions).isString()) &&
-           (!recordsNames(kind) || holdsFiveTexts(section.value(key::names))) &&
-           (!recordsAnswers(kind) || holdsFiveTexts(section.value(key::answers)));
+    return (!StepEngine::recordsInstructions(kind) || section.value(key::instructions).isString()) &&
+           (!StepEngine::recordsNames(kind) || holdsFiveTexts(section.value(key::names))) &&
+           (!StepEngine::recordsAnswers(kind) || holdsFiveTexts(section.value(key::answers)));
 }
 
 QString Form15::restoreDraft(const QJsonObject &section)
@@ -294,7 +268,7 @@ QString Form15::restoreDraft(const QJsonObject &section)
     }
     return tr("Brightmill closed before your answers to step %1 of the workshop reached your ideas file. They "
               "are back in their boxes.")
-        .arg(window->counter() - 1);
+        .arg(window->steps.next() - 1);
 }
 
 // Walks the script from the introduction to the step the draft was made at, as the presses did,
@@ -307,9 +281,9 @@ void Form15::putBack(const QJsonObject &section)
         if (const workshop::Step *step = workshop::step(number))
             showStep(*step, number, true);
     }
-    setProperty("tag", QString::number(target));
+    steps.startAt(target);
     const Record kind = nextRecord();
-    if (recordsInstructions(kind)) {
+    if (StepEngine::recordsInstructions(kind)) {
         const QString text = section.value(key::instructions).toString();
         if (ui::boxText(Text6) != text) {
             ui::setBoxText(Text6, text);
@@ -319,9 +293,9 @@ void Form15::putBack(const QJsonObject &section)
     const QJsonArray nameTexts = section.value(key::names).toArray();
     const QJsonArray answerTexts = section.value(key::answers).toArray();
     for (int i = 0; i < 5; ++i) {
-        if (recordsNames(kind))
+        if (StepEngine::recordsNames(kind))
             putBackInto(names[i], nameTexts.at(i).toString());
-        if (recordsAnswers(kind))
+        if (StepEngine::recordsAnswers(kind))
             putBackInto(answers[i], answerTexts.at(i).toString());
     }
 }
@@ -343,7 +317,7 @@ void Form15::finish(const QString &path, int number)
     if (number != workshop::kSteps + 1 || !writeRecord(path, Record::Prompt))
         return;
     markRecorded();
-    setProperty("tag", QString::number(number + 1));
+    steps.advance();
     ui::information(this,
                     QStringLiteral("That is the end of the workshop. Everything you wrote is in your ideas file."));
 }
@@ -360,11 +334,11 @@ void Form15::markRecorded()
 bool Form15::holdsUnrecordedText() const
 {
     const Record kind = nextRecord();
-    if (recordsInstructions(kind) && Text6->document()->isModified() && !Text6->document()->isEmpty())
+    if (StepEngine::recordsInstructions(kind) && Text6->document()->isModified() && !Text6->document()->isEmpty())
         return true;
     for (int i = 0; i < 5; ++i) {
-        if ((recordsNames(kind) && names[i]->isModified() && !names[i]->text().isEmpty()) ||
-            (recordsAnswers(kind) && answers[i]->isModified() && !answers[i]->text().isEmpty()))
+        if ((StepEngine::recordsNames(kind) && names[i]->isModified() && !names[i]->text().isEmpty()) ||
+            (StepEngine::recordsAnswers(kind) && answers[i]->isModified() && !answers[i]->text().isEmpty()))
             return true;
     }
     return false;
@@ -392,7 +366,7 @@ void Form15::closeEvent(QCloseEvent *event)
 
 void Form15::showIntroduction()
 {
-    setProperty("tag", QStringLiteral("1"));
+    steps.startAt(1);
     ui::setCaption(Command1, QStringLiteral("Start"));
     Text6->show();
     ui::setBoxText(Text6, introductionText());
@@ -420,29 +394,14 @@ void Form15::applyLayout(Layout layout)
 // with everything as it was, so the next press tries again.
 bool Form15::writeRecord(const QString &path, Record kind)
 {
-    QStringList answerTexts, nameTexts;
-    for (int i = 0; i < 5; ++i) {
-        answerTexts << answers[i]->text();
-        nameTexts << names[i]->text();
-    }
-    const QString prompt = promptLines[0] + promptLines[1];
-    QString record;
-    switch (kind) {
-    case Record::None:
+    if (kind == Record::None)
         return true;
-    case Record::Instructions:
-        record = ideasfile::workshopRecord(ui::boxText(Text6), answerTexts);
-        break;
-    case Record::Names:
-        record = ideasfile::workshopRecord(prompt, nameTexts);
-        break;
-    case Record::Prompt:
-        record = ideasfile::workshopRecord(prompt, answerTexts);
-        break;
-    case Record::Storyboard:
-        record = ideasfile::storyboardRecord(ui::boxText(Text6));
-        break;
+    workshop::Boxes boxes{ui::boxText(Text6), {}, {}, promptLines[0] + promptLines[1]};
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        boxes.answers << answers[i]->text();
+        boxes.names << names[i]->text();
     }
+    const QString record = StepEngine::record(kind, boxes);
     const ideasfile::Result written = ideasfile::append(path, record);
     if (!written.ok && written.partial) {
         // Pressing again would write the step a second time after the part already there.
@@ -468,10 +427,10 @@ void Form15::press()
                                              "text box on the main screen)."));
         return;
     }
-    const int number = counter();
+    const int number = steps.next();
     const workshop::Step *step = workshop::step(number);
     // A press that writes to a file not made yet names it first; Cancel leaves everything as it was.
-    if (recordOfPressAt(number) != Record::None && ideasfile::check(path).ok && !ideasfile::exists(path) &&
+    if (StepEngine::recordOfPressAt(number) != Record::None && ideasfile::check(path).ok && !ideasfile::exists(path) &&
         QFileInfo(ideasfile::resolve(path)).dir().exists() &&
         !ui::confirmNewFile(this, QDir::toNativeSeparators(ideasfile::resolve(path))))
         return;
@@ -518,7 +477,7 @@ void Form15::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     // A scheme changed while the workshop is open: the red is found again for the new window colour.
-    if (event->type() == QEvent::PaletteChange && counter() > 14)
+    if (event->type() == QEvent::PaletteChange && StepEngine::firstLineRed(steps.next() - 1))
         colourFirstLine(Label1, true);
 }
 
@@ -533,7 +492,7 @@ void Form15::showStep(const workshop::Step &step, int number, bool quietly)
     }
     if (step.message && !step.messageLast && !quietly)
         ui::information(this, QString::fromLatin1(step.message));
-    if (number >= 14) {
+    if (StepEngine::firstLineRed(number)) {
         // The dialogue series on: the first prompt line turns red for the rest of the workshop.
         colourFirstLine(Label1, true);
     }
@@ -559,7 +518,7 @@ void Form15::showStep(const workshop::Step &step, int number, bool quietly)
         ui::setCaption(Label2, QString(promptLines[1]).remove(QRegularExpression(QStringLiteral("^ +"))));
     }
     ui::setCaption(Command1, QStringLiteral("Next"));
-    setProperty("tag", QString::number(number + 1));
+    steps.startAt(number + 1);
     markRecorded();
 
     if (step.message && step.messageLast && !quietly)

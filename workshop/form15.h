@@ -7,6 +7,8 @@
  * in the window's tag; closing the window forgets everything but the file.
  */
 
+#include "workshop/steps.h"
+
 #include <QJsonObject>
 #include <QWidget>
 
@@ -43,6 +45,9 @@ public:
     // tell the user.
     static QString restoreDraft(const QJsonObject &section);
 
+    // The step the next press performs: 1 at the introduction.
+    int stepToPerform() const { return steps.next(); }
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -57,8 +62,6 @@ private:
     void finish(const QString &path, int number);
     // Everything on show is in the file: closing now loses nothing.
     void markRecorded();
-    // The step the next press performs.
-    int counter() const;
     // What the next press records of the boxes on show.
     workshop::Record nextRecord() const;
     // Whether a box the next press records holds text typed since the last press.
@@ -72,8 +75,9 @@ private:
     QPlainTextEdit *Text6 = nullptr; // the instructions box
     QLabel *Label1 = nullptr;        // the prompt lines
     QLabel *Label2 = nullptr;
-    QLabel *Label3 = nullptr;             // the step caption
-    std::array<QString, 2> promptLines;   // the prompt lines as the record takes them
+    QLabel *Label3 = nullptr;           // the step caption
+    std::array<QString, 2> promptLines; // the prompt lines as the record takes them
+    workshop::StepEngine steps;
     std::array<QLineEdit *, 5> names{};   // Text1 to Text5
     std::array<QLineEdit *, 5> answers{}; // Text7 to Text11
     QPushButton *Command1 = nullptr;
