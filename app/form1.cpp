@@ -121,6 +121,14 @@ constexpr StimulusBox kStimulusBoxes[] = {
     {"Check14", stimuli::Id::InsightChart, stimuli::Toggle::Push},
 };
 
+// Closed at every press, in this order: the Read Me window and the stimulus windows an exercise can
+// open. The insight chart and the workshop stay.
+constexpr windows::Id kClosedBeforeNextExercise[] = {
+    windows::Id::Form2,  windows::Id::Form3,  windows::Id::Form4,  windows::Id::Form5,
+    windows::Id::Form6,  windows::Id::Form7,  windows::Id::Form8,  windows::Id::Form9,
+    windows::Id::Form10, windows::Id::Form11, windows::Id::Form12, windows::Id::Form14,
+};
+
 const QString kNextStep = QStringLiteral("Next Step");
 const QString kProductCaption = QStringLiteral("Brightmill 300+. Includes more than 300 creativity exercises.");
 
@@ -158,6 +166,12 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent)
     startUp();
     keepDrafts();
     windows::track(windows::Id::Form1, this);
+    // The workshop writes to the file this window names, and after it has closed, to the one it kept.
+    Form15::setPathProvider([] {
+        if (auto *main = qobject_cast<Form1 *>(windows::find(windows::Id::Form1)))
+            return main->ideasPath();
+        return settingsstore::get(kApplication, kSection, kPathKey);
+    });
 }
 
 Form1::~Form1() = default;
@@ -216,7 +230,7 @@ void Form1::buildMenus()
     File->setObjectName(QStringLiteral("File"));
     QAction *creativeWriting = File->addAction(QStringLiteral("Creative Writing"));
     creativeWriting->setObjectName(QStringLiteral("CreativeWriting"));
-    connect(creativeWriting, &QAction::triggered, this, &Form15::open);
+    connect(creativeWriting, &QAction::triggered, this, &Form1::openWorkshop);
 
     QMenu *Help = menuBar()->addMenu(QStringLiteral("Info"));
     Help->setObjectName(QStringLiteral("Help"));
@@ -228,6 +242,26 @@ void Form1::buildMenus()
     QAction *suggestions = Help->addAction(QStringLiteral("Suggestions"));
     suggestions->setObjectName(QStringLiteral("Help1"));
     connect(suggestions, &QAction::triggered, this, [this] { ui::information(this, info::suggestionsText()); });
+}
+
+void Form1::openWorkshop()
+{
+    connect(Form15::open(), &Form15::closed, this, &Form1::clearWorkshopEntry, Qt::UniqueConnection);
+}
+
+void Form1::clearWorkshopEntry()
+{
+    child<QCheckBox>(this, "Check15")->setChecked(false);
+}
+
+QString Form1::ideasPath() const
+{
+    return Text7->text();
+}
+
+void Form1::setIdeasPath(const QString &path)
+{
+    Text7->setText(path);
 }
 
 void Form1::keepDrafts()
@@ -257,15 +291,23 @@ void Form1::connectControls()
     connect(Check3, &QCheckBox::clicked, this, &Form1::setTimer);
     // The workshop's hidden entry: it opens the window and never stays ticked.
     QCheckBox *creativeWriting = child<QCheckBox>(this, "Check15");
-    connect(creativeWriting, &QCheckBox::clicked, this, [creativeWriting] {
+    connect(creativeWriting, &QCheckBox::clicked, this, [this, creativeWriting] {
         if (creativeWriting->isChecked()) {
-            Form15::open();
+            openWorkshop();
             creativeWriting->setChecked(false);
         }
     });
     connect(Check9, &QCheckBox::clicked, this, &Form1::cancelTimer);
     connect(Timer1, &QTimer::timeout, this, &Form1::tick);
     // A user's toggle is a click or the space bar; the program's own clearing emits nothing.
+    // A stimulus window's closing, whoever closes it, clears the box that follows it (the insight
+    // chart's box is never left ticked).
+    connect(&stimuli::closings(), &stimuli::Closings::closed, this, [this](stimuli::Id closed) {
+        for (const StimulusBox &stimulus : kStimulusBoxes) {
+            if (stimulus.window == closed && stimulus.toggle != stimuli::Toggle::Push)
+                child<QCheckBox>(this, stimulus.box)->setChecked(false);
+        }
+    });
     for (const StimulusBox &stimulus : kStimulusBoxes) {
         QCheckBox *box = child<QCheckBox>(this, stimulus.box);
         connect(box, &QCheckBox::clicked, this,
@@ -398,7 +440,8 @@ void Form1::pressMainButton()
     // Seeded from the clock at every press, as the loop has always been: no run repeats another's draws.
     generator.seed(static_cast<std::uint32_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count()));
 
-    windows::closeBeforeNextExercise();
+    for (windows::Id id : kClosedBeforeNextExercise)
+        windows::close(id);
 
     const QString path = Text7->text();
     QStringList texts;

@@ -47,6 +47,12 @@ public:
     // Puts back the exercise and the words a draft kept, as the last run left them; returns what
     // to tell the user.
     QString restoreDraft(const QJsonObject &section);
+    // Opens the workshop, or brings it forward; its closing clears the hidden entry that opened it.
+    void openWorkshop();
+    // The path box: the ideas file the user named.
+    QString ideasPath() const;
+    void setIdeasPath(const QString &path);
+
     // Keeps the path box's text for the next start; warns when it cannot, unless told to be quiet.
     void keepPath(bool quietly = false);
 
@@ -64,6 +70,7 @@ private:
     // What a draft keeps of this window: empty while it holds nothing a press would record.
     QJsonObject draftSection() const;
     void keepDrafts();
+    void clearWorkshopEntry();
 
     void pressMainButton();
     bool recordExercise();

@@ -39,8 +39,14 @@ QStringList restore(drafts::Keeper &keeper, Form1 *main)
     QStringList messages;
     if (sections.contains(kMain))
         messages << main->restoreDraft(sections.value(kMain).toObject());
-    if (sections.contains(kWorkshop))
-        messages << Form15::restoreDraft(sections.value(kWorkshop).toObject());
+    if (sections.contains(kWorkshop)) {
+        const QJsonObject kept = sections.value(kWorkshop).toObject();
+        messages << Form15::restoreDraft(kept);
+        main->openWorkshop(); // as the user opened it: its closing clears the entry
+        // The file the words were meant for, if the main window has none in its box after the start.
+        if (main->ideasPath().isEmpty())
+            main->setIdeasPath(Form15::keptPath(kept));
+    }
     // Kept again at once, now as this instance's own draft.
     if (!sections.isEmpty())
         keeper.saveNow();

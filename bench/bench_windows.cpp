@@ -25,9 +25,9 @@ const stimuli::Id kWindows[] = {
     stimuli::Id::Kaleidoscopes, stimuli::Id::ConceptFan,   stimuli::Id::InsightChart, stimuli::Id::Themes,
 };
 
-QWidget *windowOf(stimuli::Id id)
+QWidget *openWindow(stimuli::Id id)
 {
-    return windows::find(static_cast<windows::Id>(static_cast<int>(id)));
+    return windows::find(stimuli::windowOf(id));
 }
 
 long residentKiB()
@@ -58,7 +58,7 @@ int main(int argc, char *argv[])
             QElapsedTimer timer;
             timer.start();
             stimuli::open(id);
-            QWidget *window = windowOf(id);
+            QWidget *window = openWindow(id);
             window->grab(); // the first paint, as the screen would get it
             times.push_back(timer.nsecsElapsed() / 1000.0);
             name = window->objectName() + QLatin1Char(' ') + window->windowTitle().left(24);
@@ -73,7 +73,7 @@ int main(int argc, char *argv[])
     const long before = residentKiB();
     for (stimuli::Id id : kWindows) {
         stimuli::open(id);
-        windowOf(id)->grab();
+        openWindow(id)->grab();
     }
     QCoreApplication::processEvents();
     const long after = residentKiB();

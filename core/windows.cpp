@@ -11,9 +11,13 @@
 namespace windows {
 namespace {
 
-std::array<QPointer<QWidget>, 16> &registry()
+// One place for each kind, indexed by its Id.
+using Registry = std::array<QPointer<QWidget>, static_cast<std::size_t>(Id::Count)>;
+static_assert(static_cast<std::size_t>(Id::Form15) < std::tuple_size<Registry>::value, "every window has its place");
+
+Registry &registry()
 {
-    static std::array<QPointer<QWidget>, 16> open;
+    static Registry open;
     return open;
 }
 
@@ -21,11 +25,6 @@ QPointer<QWidget> &slot(Id id)
 {
     return registry()[static_cast<int>(id)];
 }
-
-constexpr Id kClosedBeforeNextExercise[] = {
-    Id::Form2, Id::Form3, Id::Form4,  Id::Form5,  Id::Form6,  Id::Form7,
-    Id::Form8, Id::Form9, Id::Form10, Id::Form11, Id::Form12, Id::Form14,
-};
 
 } // namespace
 
@@ -41,7 +40,7 @@ QWidget *find(Id id)
     return window && window->isVisible() ? window : nullptr;
 }
 
-void open(Id id, const std::function<QWidget *()> &create)
+QWidget *open(Id id, const std::function<QWidget *()> &create)
 {
     // Before any window is made, so that a screen reader is told each one is a window.
     accessibility::ensureInstalled();
@@ -56,6 +55,7 @@ void open(Id id, const std::function<QWidget *()> &create)
     window->show();
     window->raise();
     window->activateWindow();
+    return window;
 }
 
 void close(Id id)
@@ -64,12 +64,6 @@ void close(Id id)
         if (window->close())
             slot(id) = nullptr;
     }
-}
-
-void closeBeforeNextExercise()
-{
-    for (Id id : kClosedBeforeNextExercise)
-        close(id);
 }
 
 } // namespace windows

@@ -29,6 +29,7 @@ enum class Id {
     Form13,
     Form14,
     Form15, // the creative-writing workshop
+    Count,
 };
 
 // Remembers the window as the one instance of its kind.
@@ -37,14 +38,11 @@ void track(Id id, QWidget *window);
 // The open window of that kind, or null.
 QWidget *find(Id id);
 
-// Shows the one window of that kind, made by create() when none is open, and makes it the active window.
-void open(Id id, const std::function<QWidget *()> &create);
+// Shows the one window of that kind, made by create() when none is open, and makes it the active
+// window; returns it.
+QWidget *open(Id id, const std::function<QWidget *()> &create);
 
 // Closes the window if it is open; its own closing behaviour runs.
 void close(Id id);
-
-// Before every new exercise: the Read Me window and the stimulus windows an
-// exercise can open, in this order. The insight chart and the workshop stay.
-void closeBeforeNextExercise();
 
 } // namespace windows

@@ -5,30 +5,11 @@
 #include "stimuli/picturewindow.h"
 #include "stimuli/wordlistwindow.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 
 namespace stimuli {
 namespace {
-
-// The check boxes a window's closing clears, and in which window they stand.
-struct ClosingRule {
-    Id window;
-    windows::Id owner;
-    const char *box;
-};
-
-constexpr ClosingRule kClosingRules[] = {
-    {Id::Cartoons, windows::Id::Form1, "Check4"},    {Id::Environments, windows::Id::Form1, "Check5"},
-    {Id::Animals, windows::Id::Form1, "Check6"},     {Id::Confusion, windows::Id::Form1, "Check8"},
-    {Id::RandomWords, windows::Id::Form1, "Check7"}, {Id::People, windows::Id::Form1, "Check10"},
-    {Id::People, windows::Id::Form15, "Check10"},    {Id::Texture, windows::Id::Form1, "Check11"},
-    {Id::Light, windows::Id::Form1, "Check12"},      {Id::Kaleidoscopes, windows::Id::Form1, "Check13"},
-};
-
-windows::Id windowOf(Id id)
-{
-    return static_cast<windows::Id>(static_cast<int>(id));
-}
 
 QWidget *create(Id id)
 {
@@ -38,6 +19,20 @@ QWidget *create(Id id)
 }
 
 } // namespace
+
+windows::Id windowOf(Id id)
+{
+    // Each stimulus is numbered as its window, Form3 to Form14.
+    static_assert(static_cast<int>(Id::Cartoons) == static_cast<int>(windows::Id::Form3));
+    static_assert(static_cast<int>(Id::Themes) == static_cast<int>(windows::Id::Form14));
+    return static_cast<windows::Id>(static_cast<int>(id));
+}
+
+Closings &closings()
+{
+    static Closings *announcer = new Closings(qApp);
+    return *announcer;
+}
 
 void open(Id id)
 {
@@ -62,19 +57,6 @@ void toggled(Id id, Toggle toggle, QCheckBox *box)
             box->setChecked(false);
         }
         break;
-    }
-}
-
-void applyClosingRule(Id id)
-{
-    for (const ClosingRule &rule : kClosingRules) {
-        if (rule.window != id)
-            continue;
-        // A window that has gone keeps no boxes to clear, and is never brought back for it.
-        if (QWidget *owner = windows::find(rule.owner)) {
-            if (auto *box = owner->findChild<QCheckBox *>(QString::fromLatin1(rule.box)))
-                box->setChecked(false);
-        }
     }
 }
 

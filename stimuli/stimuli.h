@@ -7,11 +7,17 @@
  * its window, Form3 to Form14.
  *
  * A window opens at most once: opening an open window brings it to the
- * front. Closing it, whoever closes it, applies its closing rule: it clears
- * the check boxes that follow it, in those windows that are still open.
+ * front. Closing it, whoever closes it, is announced by closings(), and the
+ * windows that keep check boxes following it clear them.
  */
 
+#include <QObject>
+
 class QCheckBox;
+
+namespace windows {
+enum class Id;
+}
 
 namespace stimuli {
 
@@ -44,7 +50,20 @@ void open(Id id);
 // A user's toggle of a check box that follows the window.
 void toggled(Id id, Toggle toggle, QCheckBox *box);
 
-// Clears the check boxes that follow a window that has just closed.
-void applyClosingRule(Id id);
+// Tells whoever keeps a check box that follows a stimulus window that the window has closed, so
+// that the box is cleared: the main window's boxes, the workshop's People box.
+class Closings : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+Q_SIGNALS:
+    void closed(stimuli::Id id);
+};
+Closings &closings();
+
+// The window each stimulus opens in.
+windows::Id windowOf(Id id);
 
 } // namespace stimuli

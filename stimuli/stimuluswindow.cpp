@@ -18,5 +18,5 @@ StimulusWindow::~StimulusWindow() = default;
 void StimulusWindow::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    stimuli::applyClosingRule(kind);
+    Q_EMIT stimuli::closings().closed(kind);
 }

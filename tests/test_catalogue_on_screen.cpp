@@ -43,7 +43,8 @@ class TestCatalogueOnScreen : public QObject
         catalogue::present(number, {box,
                                     {get<QLineEdit>("Text2"), get<QLineEdit>("Text3"), get<QLineEdit>("Text4"),
                                      get<QLineEdit>("Text5"), get<QLineEdit>("Text6")}});
-        windows::closeBeforeNextExercise();
+        for (int id = int(windows::Id::Form2); id <= int(windows::Id::Form14); ++id)
+            windows::close(windows::Id(id)); // whatever window the exercise opened
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
         return box;

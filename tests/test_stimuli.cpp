@@ -11,6 +11,7 @@
 #include "stimuli/layouts.h"
 #include "stimuli/stimuli.h"
 #include "stimuli/wordlists.h"
+#include "workshop/form15.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -386,12 +387,9 @@ private Q_SLOTS:
     // and a workshop that is not open is left alone.
     void closingPeopleClearsBothBoxes()
     {
-        QWidget workshop;
-        workshop.setObjectName(QStringLiteral("Form15"));
-        auto *workshopPeople = new QCheckBox(&workshop);
-        workshopPeople->setObjectName(QStringLiteral("Check10"));
-        workshop.show();
-        windows::track(windows::Id::Form15, &workshop);
+        Form15 *workshop = Form15::open();
+        QPointer<QWidget> alive = workshop;
+        auto *workshopPeople = session::child<QCheckBox>(workshop, "Check10");
 
         click("Check10");
         workshopPeople->setChecked(true);
@@ -399,12 +397,13 @@ private Q_SLOTS:
         QVERIFY(!get<QCheckBox>("Check10")->isChecked());
         QVERIFY(!workshopPeople->isChecked());
 
-        workshop.close();
+        workshop->close();
+        settle();
+        QVERIFY(!alive);
         click("Check10");
         openWindow(Id::People)->close();
         settle();
         QVERIFY(!windows::find(windows::Id::Form15));
-        QVERIFY(!workshop.isVisible());
     }
 
     // Closing the main window leaves the galleries open; closing one afterwards clears nothing.

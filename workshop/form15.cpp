@@ -3,7 +3,6 @@
 #include "core/accessibility.h"
 #include "core/drafts.h"
 #include "core/ideasfile.h"
-#include "core/settingsstore.h"
 #include "core/ui.h"
 #include "core/windows.h"
 #include "info/makers.h"
@@ -117,13 +116,16 @@ void colourFirstLine(QLabel *label, bool red)
     label->setPalette(palette);
 }
 
-// The ideas file is the one the main window names; once that window has closed, the one it kept
-// for the next start.
+// Where the workshop's records go, as whoever opens the workshop says.
+std::function<QString()> &pathProvider()
+{
+    static std::function<QString()> provider;
+    return provider;
+}
+
 QString ideasPath()
 {
-    if (QWidget *main = windows::find(windows::Id::Form1))
-        return main->findChild<QLineEdit *>(QStringLiteral("Text7"))->text();
-    return settingsstore::get(QStringLiteral("brightmill"), QStringLiteral("brightmill"), QStringLiteral("text7"));
+    return pathProvider() ? pathProvider()() : QString();
 }
 
 // The workshop's section of a draft.
@@ -191,6 +193,11 @@ Form15::Form15(QWidget *parent) : QWidget(parent)
     auto *pressKey = new QShortcut(this);
     pressKey->setKeys({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
     connect(pressKey, &QShortcut::activated, Command1, &QPushButton::click);
+    // The People window's closing clears the box that opened it, as in the main window.
+    connect(&stimuli::closings(), &stimuli::Closings::closed, this, [this](stimuli::Id id) {
+        if (id == stimuli::Id::People)
+            Check10->setChecked(false);
+    });
     connect(Check10, &QCheckBox::clicked, this, [this] {
         if (Check10->isChecked())
             stimuli::open(stimuli::Id::People);
@@ -253,19 +260,20 @@ bool Form15::draftIsReadable(const QJsonObject &section)
            (!StepEngine::recordsAnswers(kind) || holdsFiveTexts(section.value(key::answers)));
 }
 
+QString Form15::keptPath(const QJsonObject &section)
+{
+    return section.value(key::path).toString();
+}
+
+void Form15::setPathProvider(std::function<QString()> provider)
+{
+    pathProvider() = std::move(provider);
+}
+
 QString Form15::restoreDraft(const QJsonObject &section)
 {
-    open();
-    auto *window = qobject_cast<Form15 *>(windows::find(windows::Id::Form15));
-    if (!window)
-        return QString();
+    Form15 *window = open();
     window->putBack(section);
-    // The file the words were meant for, if the main window has none in its box after the start.
-    if (QWidget *main = windows::find(windows::Id::Form1)) {
-        auto *pathBox = main->findChild<QLineEdit *>(QStringLiteral("Text7"));
-        if (pathBox && pathBox->text().isEmpty())
-            pathBox->setText(section.value(key::path).toString());
-    }
     return tr("Brightmill closed before your answers to step %1 of the workshop reached your ideas file. They "
               "are back in their boxes.")
         .arg(window->steps.next() - 1);
@@ -300,14 +308,14 @@ void Form15::putBack(const QJsonObject &section)
     }
 }
 
-void Form15::open()
+Form15 *Form15::open()
 {
-    windows::open(windows::Id::Form15, [] {
+    return qobject_cast<Form15 *>(windows::open(windows::Id::Form15, [] {
         auto *window = new Form15;
         window->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window->size(),
                                                 window->screen()->availableGeometry()));
         return window;
-    });
+    }));
 }
 
 // The press after the last step records the last step's answers, as every step does the one
@@ -358,10 +366,7 @@ void Form15::closeEvent(QCloseEvent *event)
         keeper->withdraw(kDraftSection);
         keeper->saveNow();
     }
-    if (QWidget *main = windows::find(windows::Id::Form1)) {
-        if (auto *entry = main->findChild<QCheckBox *>(QStringLiteral("Check15")))
-            entry->setChecked(false);
-    }
+    Q_EMIT closed();
 }
 
 void Form15::showIntroduction()

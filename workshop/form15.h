@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 class QCheckBox;
 class QLabel;
@@ -37,16 +38,25 @@ public:
     ~Form15() override;
 
     // Shows the workshop, creating it at its introduction if it is not open.
-    static void open();
+    static Form15 *open();
+    // Where the records go: asked at every press that records (the main window's path box while it
+    // is open, the path it kept after).
+    static void setPathProvider(std::function<QString()> provider);
 
     // Whether a draft's section for the workshop can be put back.
     static bool draftIsReadable(const QJsonObject &section);
     // Opens the workshop at the step a draft kept, with the words in its boxes; returns what to
     // tell the user.
     static QString restoreDraft(const QJsonObject &section);
+    // The ideas file a draft's words were meant for.
+    static QString keptPath(const QJsonObject &section);
 
     // The step the next press performs: 1 at the introduction.
     int stepToPerform() const { return steps.next(); }
+
+Q_SIGNALS:
+    // The workshop has closed: whoever opened it clears what follows it.
+    void closed();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
