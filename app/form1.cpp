@@ -52,8 +52,6 @@ const ui::FontSpec kButtonFont = {"Arial", 9.75, true};
 constexpr int kClientWidth = 9480;
 constexpr int kClientHeight = 6210;
 
-const QByteArray kVersionCaption = QByteArray("Check latest version at ") + makers::kWebAddress;
-
 const ui::Control kLayout[] = {
     {"Text1", Kind::MultiLineBox, "Exercise", 120, 120, 4935, 1815},
     {"Text8", Kind::MultiLineBox, "Log", 5400, 120, 3975, 4150}, // Comic Sans MS, after the first paint
@@ -85,7 +83,7 @@ const ui::Control kLayout[] = {
     {"Command4", Kind::Button, "Open", 2400, 5400, 615, 375},
     {"Text7", Kind::TextBox, "Ideas file", 3120, 5400, 3735, 375},
     {"Command5", Kind::Button, "Read Me", 7080, 5400, 1095, 375},
-    {"Label2", Kind::Label, kVersionCaption.constData(), 1920, 5880, 6255, 255, kButtonFont},
+    {"Label2", Kind::Label, "", 1920, 5880, 6255, 255, kButtonFont}, // the makers' address: set as built
 };
 
 // Focus moves in this order; the main button leads, so it holds the focus at start.
@@ -210,6 +208,9 @@ void Form1::buildControls()
     // It is empty at start: its face is found and opened after the first paint, which does not need it.
     ui::afterFirstPaint(this, [this] { Text8->setFont(ui::font({"Comic Sans MS", 8.25, false})); });
 
+    // Built here, not as a constant, so that it never depends on which constant is made first.
+    ui::setCaption(child<QLabel>(client, "Label2"),
+                   QStringLiteral("Check latest version at ") + QLatin1String(makers::kWebAddress));
     child<QCheckBox>(client, "Check15")->hide();
 
     for (QLabel *label : client->findChildren<QLabel *>())

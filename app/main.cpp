@@ -1,5 +1,6 @@
 #include "app/form1.h"
 #include "app/recovery.h"
+#include "core/accessibility.h"
 #include "core/drafts.h"
 #include "core/endings.h"
 #include "core/ui.h"
@@ -17,6 +18,8 @@ namespace {
 // is made, that picture would load every picture plugin Qt has (and libjpeg) before the first paint.
 class Style : public QProxyStyle
 {
+    Q_OBJECT
+
 public:
     using QProxyStyle::QProxyStyle;
 
@@ -43,6 +46,8 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("example.brightmill.Brightmill"));
 
     ui::substituteFonts();
+    // How the program's windows, pictures and controls meet a screen reader, before any is made.
+    accessibility::install();
 
     // The main window is all in the layout's faces. Made while the program's default face is the same,
     // its text boxes do not first load the desktop's default face, which the first paint does not show.
@@ -74,3 +79,5 @@ int main(int argc, char *argv[])
     ui::afterFirstPaint(window, [] { QApplication::setWindowIcon(ui::programIcon()); });
     return app.exec();
 }
+
+#include "main.moc"

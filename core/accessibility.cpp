@@ -1,5 +1,7 @@
 #include "core/accessibility.h"
 
+#include "core/controls.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCheckBox>
@@ -154,9 +156,9 @@ QAccessibleInterface *create(const QString &className, QObject *object)
     if (isClosed(widget))
         return nullptr;
     // The program's own controls (core/controls.h).
-    if (className == QLatin1String("ui::CheckBox"))
+    if (qobject_cast<ui::CheckBox *>(widget))
         return new CheckBox(widget);
-    if (className == QLatin1String("ui::ClientArea"))
+    if (qobject_cast<ui::ClientArea *>(widget))
         return new ClientArea(widget);
     if (widget->property(kImage).toBool())
         return new QAccessibleWidget(widget, QAccessible::Graphic);
@@ -197,7 +199,7 @@ QList<int> readingOrder(const QList<QRect> &places)
     return order;
 }
 
-void ensureInstalled()
+void install()
 {
     // Installing again changes nothing.
     QAccessible::installFactory(create);
@@ -205,13 +207,11 @@ void ensureInstalled()
 
 void exposeAsImage(QWidget *widget)
 {
-    ensureInstalled();
     widget->setProperty(kImage, true);
 }
 
 void listInReadingOrder(QWidget *window)
 {
-    ensureInstalled();
     window->setProperty(kReadingOrder, true);
 }
 
@@ -219,7 +219,6 @@ void listInReadingOrder(QWidget *window)
 // focus; Qt's own events for a changed text or title are not read out for a control without the focus.
 void announce(QWidget *window, const QString &message)
 {
-    ensureInstalled();
     QWidget *top = window->window();
     auto *notice = top->findChild<QWidget *>(QLatin1String(kNotice), Qt::FindDirectChildrenOnly);
     if (!notice) {

@@ -19,9 +19,9 @@ class QWidget;
 
 namespace accessibility {
 
-// Installs the factory, once. The window registry calls it before it makes any window, and it
-// must come after the QApplication (the factory installed last is asked first).
-void ensureInstalled();
+// Installs the factory: once at start, after the QApplication and before any window is made (the
+// factory installed last is asked first).
+void install();
 
 // Exposes the widget as an image, named by its accessible name.
 void exposeAsImage(QWidget *widget);

@@ -102,16 +102,15 @@ void Button::initStyleOption(QStyleOptionButton *option) const
         option->state |= QStyle::State_KeyboardFocusChange;
 }
 
-CheckBox::CheckBox(const QString &caption, QWidget *parent) : QCheckBox(caption, parent)
-{
-    accessibility::ensureInstalled();
-}
+CheckBox::CheckBox(const QString &caption, QWidget *parent) : QCheckBox(caption, parent) {}
 
 namespace {
 
 // Accepts any text up to the limit; a change beyond it is undone whole by the box, and told.
 class LengthLimit : public QValidator
 {
+    Q_OBJECT
+
 public:
     LengthLimit(QLineEdit *box, int limit) : QValidator(box), box(box), limit(limit) {}
 
@@ -202,10 +201,7 @@ void CheckBox::paintEvent(QPaintEvent *event)
     paintRing(this, shown.adjusted(-1, -1, 1, 1) & rect(), ringBands(Around::Plain, palette()));
 }
 
-ClientArea::ClientArea(QWidget *parent) : QWidget(parent)
-{
-    accessibility::ensureInstalled();
-}
+ClientArea::ClientArea(QWidget *parent) : QWidget(parent) {}
 
 namespace {
 
@@ -213,6 +209,8 @@ namespace {
 // style's own; placed and drawn here, over the control, where the style would put it beneath.
 class FocusRing : public QFocusFrame
 {
+    Q_OBJECT
+
 public:
     FocusRing(QWidget *control, Around around) : QFocusFrame(control->parentWidget()), control(control), around(around)
     {
@@ -242,6 +240,8 @@ private:
 // Shows the ring while the control has the focus; makes it when the control first gets the focus.
 class RingOnFocus : public QObject
 {
+    Q_OBJECT
+
 public:
     RingOnFocus(QWidget *control, Around around) : QObject(control), control(control), around(around)
     {
@@ -304,3 +304,5 @@ void showFocusRing(QWidget *control, Around around)
 }
 
 } // namespace ui
+
+#include "controls.moc"

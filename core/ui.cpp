@@ -83,6 +83,8 @@ void message(QWidget *parent, QMessageBox::Icon icon, const QString &text)
 
 class AfterFirstPaint : public QObject
 {
+    Q_OBJECT
+
 public:
     AfterFirstPaint(QWidget *window, std::function<void()> work) : QObject(window), work(std::move(work))
     {
@@ -290,3 +292,5 @@ void takeBackFrom(QPlainTextEdit *box, int position)
 }
 
 } // namespace ui
+
+#include "ui.moc"

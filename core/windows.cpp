@@ -1,7 +1,5 @@
 #include "core/windows.h"
 
-#include "core/accessibility.h"
-
 #include <QPointer>
 #include <QShortcut>
 #include <QWidget>
@@ -42,8 +40,6 @@ QWidget *find(Id id)
 
 QWidget *open(Id id, const std::function<QWidget *()> &create)
 {
-    // Before any window is made, so that a screen reader is told each one is a window.
-    accessibility::ensureInstalled();
     QWidget *window = find(id);
     if (!window) {
         window = create();

@@ -10,6 +10,8 @@
 
 class Form2 : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit Form2(QWidget *parent = nullptr);
     ~Form2() override;

@@ -16,6 +16,8 @@ namespace {
 // One box: its border, its background, and its picture from the inner top-left corner.
 class PictureBox : public QFrame
 {
+    Q_OBJECT
+
 public:
     PictureBox(QWidget *parent, const stimuli::PictureLayout &layout, const stimuli::PictureBox &entry)
         : QFrame(parent), layout(layout), entry(entry)
@@ -107,7 +109,8 @@ PictureWindow::PictureWindow(const stimuli::PictureLayout &layout)
     QList<QRect> places;
     for (std::size_t i = 0; i < layout.count; ++i) {
         const stimuli::PictureBox &entry = layout.boxes[i];
-        places.append(QRect(ui::twips(entry.left), ui::twips(entry.top), ui::twips(entry.width), ui::twips(entry.height)));
+        places.append(
+            QRect(ui::twips(entry.left), ui::twips(entry.top), ui::twips(entry.width), ui::twips(entry.height)));
     }
     // Made in that order, so that Tab and the arrow keys take them in it too.
     std::vector<PictureBox *> boxes(layout.count);
@@ -128,3 +131,5 @@ PictureWindow::PictureWindow(const stimuli::PictureLayout &layout)
 }
 
 PictureWindow::~PictureWindow() = default;
+
+#include "picturewindow.moc"

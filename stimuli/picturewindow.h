@@ -11,6 +11,8 @@
 
 class PictureWindow : public StimulusWindow
 {
+    Q_OBJECT
+
 public:
     explicit PictureWindow(const stimuli::PictureLayout &layout);
     ~PictureWindow() override;

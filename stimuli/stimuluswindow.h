@@ -13,11 +13,11 @@
 
 class StimulusWindow : public QWidget
 {
+    Q_OBJECT
+
 public:
     StimulusWindow(stimuli::Id id, const char *caption, int clientWidth, int clientHeight);
     ~StimulusWindow() override;
-
-    stimuli::Id id() const { return kind; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;

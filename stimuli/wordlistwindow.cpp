@@ -7,6 +7,9 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 struct WordListLayout {
@@ -24,7 +27,10 @@ const WordListLayout kLayouts[] = {
 
 const WordListLayout &layoutOf(stimuli::Id id)
 {
-    return id == stimuli::Id::Confusion ? kLayouts[0] : kLayouts[1];
+    const auto found = std::find_if(std::begin(kLayouts), std::end(kLayouts),
+                                    [id](const WordListLayout &layout) { return layout.id == id; });
+    Q_ASSERT(found != std::end(kLayouts)); // only the word lists are made here
+    return *found;
 }
 
 } // namespace

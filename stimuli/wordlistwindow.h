@@ -10,6 +10,8 @@
 
 class WordListWindow : public StimulusWindow
 {
+    Q_OBJECT
+
 public:
     explicit WordListWindow(stimuli::Id id);
     ~WordListWindow() override;

@@ -7,6 +7,7 @@
  */
 
 #include "app/form1.h"
+#include "core/accessibility.h"
 #include "core/settingsstore.h"
 #include "core/ui.h"
 #include "modal.h"
@@ -28,6 +29,7 @@ inline void start(const QTemporaryDir &home)
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     ui::substituteFonts();
+    accessibility::install();                       // as the program does at start
     QApplication::setWindowIcon(ui::programIcon()); // as the program sets it after its first paint
 }
 

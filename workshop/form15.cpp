@@ -178,7 +178,7 @@ Form15::Form15(QWidget *parent) : QWidget(parent)
     Label3 = findChild<QLabel *>(QStringLiteral("Label3"));
     Command1 = findChild<QPushButton *>(QStringLiteral("Command1"));
     Check10 = findChild<QCheckBox *>(QStringLiteral("Check10"));
-    for (int i = 0; i < 5; ++i) {
+    for (std::size_t i = 0; i < answers.size(); ++i) {
         names[i] = findChild<QLineEdit *>(QStringLiteral("Text%1").arg(i + 1));
         answers[i] = findChild<QLineEdit *>(QStringLiteral("Text%1").arg(i + 7));
     }
@@ -215,7 +215,7 @@ void Form15::keepDrafts()
     if (!keeper)
         return;
     keeper->provide(kDraftSection, this, [this] { return draftSection(); });
-    for (int i = 0; i < 5; ++i) {
+    for (std::size_t i = 0; i < answers.size(); ++i) {
         connect(names[i], &QLineEdit::textEdited, keeper, &drafts::Keeper::changed);
         connect(answers[i], &QLineEdit::textEdited, keeper, &drafts::Keeper::changed);
     }
@@ -234,7 +234,7 @@ QJsonObject Form15::draftSection() const
     const Record kind = nextRecord();
     QJsonObject section{{key::step, steps.next()}, {key::path, ideasPath()}};
     QJsonArray nameTexts, answerTexts;
-    for (int i = 0; i < 5; ++i) {
+    for (std::size_t i = 0; i < answers.size(); ++i) {
         nameTexts.append(names[i]->text());
         answerTexts.append(answers[i]->text());
     }
@@ -300,7 +300,7 @@ void Form15::putBack(const QJsonObject &section)
     }
     const QJsonArray nameTexts = section.value(key::names).toArray();
     const QJsonArray answerTexts = section.value(key::answers).toArray();
-    for (int i = 0; i < 5; ++i) {
+    for (std::size_t i = 0; i < answers.size(); ++i) {
         if (StepEngine::recordsNames(kind))
             putBackInto(names[i], nameTexts.at(i).toString());
         if (StepEngine::recordsAnswers(kind))
@@ -333,7 +333,7 @@ void Form15::finish(const QString &path, int number)
 void Form15::markRecorded()
 {
     Text6->document()->setModified(false);
-    for (int i = 0; i < 5; ++i) {
+    for (std::size_t i = 0; i < answers.size(); ++i) {
         names[i]->setModified(false);
         answers[i]->setModified(false);
     }
@@ -344,7 +344,7 @@ bool Form15::holdsUnrecordedText() const
     const Record kind = nextRecord();
     if (StepEngine::recordsInstructions(kind) && Text6->document()->isModified() && !Text6->document()->isEmpty())
         return true;
-    for (int i = 0; i < 5; ++i) {
+    for (std::size_t i = 0; i < answers.size(); ++i) {
         if ((StepEngine::recordsNames(kind) && names[i]->isModified() && !names[i]->text().isEmpty()) ||
             (StepEngine::recordsAnswers(kind) && answers[i]->isModified() && !answers[i]->text().isEmpty()))
             return true;
@@ -388,7 +388,7 @@ void Form15::applyLayout(Layout layout)
             Text6->resize(Text6->width(), ui::twips(shows.instructionsHeight));
         Label1->setVisible(shows.prompts);
         Label2->setVisible(shows.prompts);
-        for (int i = 0; i < 5; ++i) {
+        for (std::size_t i = 0; i < answers.size(); ++i) {
             names[i]->setVisible(shows.names);
             answers[i]->setVisible(shows.answers);
         }
