@@ -1,9 +1,11 @@
 # make run: build the program and start it. make test: build everything and run every test.
 # Both install the Debian packages they need when they are missing.
 
-BUILD ?= build
-JOBS  ?= $(shell nproc)
-SUDO  := $(if $(filter 0,$(shell id -u)),,sudo)
+BUILD  ?= build
+JOBS   ?= $(shell nproc)
+# WERROR=ON makes every compiler warning stop the build, as the CI builds.
+WERROR ?= OFF
+SUDO   := $(if $(filter 0,$(shell id -u)),,sudo)
 
 # What building and running takes (Qt's Wayland plugin, so that a Wayland session shows the
 # windows sharp, and xdg-open for "Open", as the package recommends), and what the tests take
@@ -29,14 +31,16 @@ define install-missing
 	fi
 endef
 
+# $(1): whether the tests and benchmarks are configured too.
 define configure
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRIGHTMILL_WERROR=$(WERROR) \
+	    -DBUILD_TESTING=$(1) -DBRIGHTMILL_BENCHMARKS=$(1)
 endef
 
 # Only the program: the tests and benchmarks are make test's.
 run:
 	$(call install-missing,$(RUN_PACKAGES))
-	$(configure)
+	$(call configure,OFF)
 	cmake --build $(BUILD) --parallel $(JOBS) --target brightmill
 	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
 	    echo "Brightmill is built ($(BUILD)/brightmill) but cannot start here: it opens windows, and this" >&2; \
@@ -48,7 +52,7 @@ run:
 
 test:
 	$(call install-missing,$(RUN_PACKAGES) $(TEST_PACKAGES))
-	$(configure)
+	$(call configure,ON)
 	cmake --build $(BUILD) --parallel $(JOBS)
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel $(JOBS)
 

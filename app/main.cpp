@@ -6,10 +6,13 @@
 #include "core/ui.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QFont>
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QSessionManager>
+
+#include <vector>
 
 namespace {
 
@@ -31,17 +34,63 @@ public:
     }
 };
 
+// The command line as the manual page describes it: --help and --version, and the options every Qt
+// program takes (-platform, -style and the others), which QApplication takes out of it.
+void describeOptions(QCommandLineParser &parser)
+{
+    parser.setApplicationDescription(QStringLiteral("A creativity workshop for one person: one exercise at a time, five "
+                                                    "written answers each, kept in a plain-text ideas file."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+}
+
+// Help and the version are printed before anything reaches for a window system, so that they work
+// where no window can open (over ssh, on a text console): on Qt's "minimal" platform, which opens
+// nothing, named last so that it wins over any -platform given. Qt's own options are taken out
+// as ever (--help-all lists them), and an unknown option is reported. Does not return when asked.
+void answerHelpOrVersion(int argc, char *argv[])
+{
+    QCommandLineParser parser;
+    describeOptions(parser);
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    // Qt's options are not known to the parser yet and count as errors here: only what is asked matters.
+    (void)parser.parse(arguments);
+    if (!parser.isSet(QStringLiteral("help")) && !parser.isSet(QStringLiteral("help-all")) &&
+        !parser.isSet(QStringLiteral("version")))
+        return;
+    std::vector<char *> printing(argv, argv + argc);
+    char platform[] = "-platform", minimal[] = "minimal";
+    printing.push_back(platform);
+    printing.push_back(minimal);
+    printing.push_back(nullptr);
+    int count = argc + 2;
+    QApplication app(count, printing.data());
+    parser.process(app);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    QCoreApplication::setApplicationName(QStringLiteral("Brightmill"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(BRIGHTMILL_VERSION));
+    answerHelpOrVersion(argc, argv);
+
     // A write to a pipe whose reader has gone, or past a file-size limit, must fail like any other
     // write and be reported, not end the program with the user's answers still unsaved.
     endings::catchWriteSignals();
 
     QApplication app(argc, argv);
+    {
+        // What is left once Qt's options are out must be known: an unknown option is reported and
+        // ends the program before any window opens.
+        QCommandLineParser parser;
+        describeOptions(parser);
+        parser.process(app);
+    }
     QApplication::setStyle(new Style(QApplication::style()->name()));
-    QApplication::setApplicationName(QStringLiteral("Brightmill"));
     // Under Wayland the window is matched to its menu entry by this name, as StartupWMClass does on X11.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.brightmill.Brightmill"));
 

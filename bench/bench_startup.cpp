@@ -85,9 +85,32 @@ struct Launch {
     double anonymousMiB = 0;
 };
 
-[[noreturn]] void fail(const std::string &message)
+// What the benchmark leaves running or on disk until it ends, ended and removed when it fails too.
+struct Leftovers {
+    pid_t xvfb = 0;
+    std::string work; // the temporary folder
+} leftovers;
+
+// Reports the failure, with the log that tells more, if any, and ends the benchmark: its Xvfb is
+// stopped and its temporary folder removed (the log with it, so it is printed here).
+[[noreturn]] void fail(const std::string &message, const std::string &log = {})
 {
     std::fprintf(stderr, "bench_startup: %s\n", message.c_str());
+    if (std::FILE *file = log.empty() ? nullptr : std::fopen(log.c_str(), "r")) {
+        std::fprintf(stderr, "its output:\n");
+        char buffer[4096];
+        while (const std::size_t read = std::fread(buffer, 1, sizeof buffer, file))
+            std::fwrite(buffer, 1, read, stderr);
+        std::fclose(file);
+    }
+    if (leftovers.xvfb > 0) {
+        kill(leftovers.xvfb, SIGTERM);
+        waitpid(leftovers.xvfb, nullptr, 0);
+    }
+    if (!leftovers.work.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(leftovers.work, ignored);
+    }
     std::exit(1);
 }
 
@@ -115,6 +138,7 @@ pid_t startXvfb(std::string &display, const std::string &log)
                static_cast<char *>(nullptr));
         _exit(127);
     }
+    leftovers.xvfb = pid;
     close(ready[1]);
     std::string number;
     pollfd waiting{ready[0], POLLIN, 0};
@@ -123,7 +147,7 @@ pid_t startXvfb(std::string &display, const std::string &log)
         number += c;
     close(ready[0]);
     if (number.empty())
-        fail("Xvfb did not start (is the xvfb package installed?); see " + log);
+        fail("Xvfb did not start (is the xvfb package installed?)", log);
     display = ':' + number;
     return pid;
 }
@@ -286,10 +310,10 @@ private:
                 fail("lost the X server");
             int status = 0;
             if (waitpid(pid, &status, WNOHANG) == pid)
-                fail(path + " ended before showing a window; its output is in " + log);
+                fail(path + " ended before showing a window", log);
             if (msSince(start) > 30000) {
                 end(pid);
-                fail(path + (window ? " drew nothing" : " showed no window") + " within 30 s; its output is in " + log);
+                fail(path + (window ? " drew nothing" : " showed no window") + " within 30 s", log);
             }
             pollfd readable{fd, POLLIN, 0};
             poll(&readable, 1, 100);
@@ -413,6 +437,7 @@ int main(int argc, char *argv[])
     if (!mkdtemp(folder))
         fail("cannot make a temporary folder");
     const std::string work = folder;
+    leftovers.work = work;
     const std::string home = work + "/home";
     mkdir(home.c_str(), 0700);
 
@@ -447,6 +472,7 @@ int main(int argc, char *argv[])
     kill(xvfb, SIGTERM);
     waitpid(xvfb, nullptr, 0);
     std::filesystem::remove_all(work);
+    leftovers = {};
 
     std::printf("program:     %s\nbare window: %s\n", options.program.c_str(), options.bare.c_str());
     std::printf("%d launches each, alternately, on Xvfb %s with no window manager\n", options.runs, display.c_str());

@@ -13,7 +13,7 @@
 namespace settingsstore {
 
 // Whether a value reached the store; if not, the store's file and the system's reason.
-struct Stored {
+struct [[nodiscard]] Stored {
     bool ok = true;
     QString file;
     QString reason;

@@ -136,8 +136,9 @@ void substituteFonts()
 
 QIcon programIcon()
 {
-    // Every size desktops ask for; each file is read only when a size near it is first shown.
-    return lazyicon::fromFiles(QStringLiteral(":/icon%1.png"), {16, 22, 24, 32, 48, 64, 128, 256});
+    // Every size desktops ask for, as the build embeds and installs them (BRIGHTMILL_ICON_SIZES in
+    // CMakeLists.txt); each file is read only when a size near it is first shown.
+    return lazyicon::fromFiles(QStringLiteral(":/icon%1.png"), {BRIGHTMILL_ICON_SIZES});
 }
 
 QWidget *build(QWidget *parent, const Control &control)

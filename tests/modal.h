@@ -6,7 +6,8 @@
  * showed, then accepts it or lets a handler fill and close it. The dialog is
  * always closed before anything is asserted, so a failed check never leaves
  * a dialog open to hang the test. Once the test lets go of what answer()
- * returned, the answer is disarmed.
+ * returned, the answer is disarmed, so it is [[nodiscard]]: an answer
+ * dropped at once would leave the dialog waiting for the test's timeout.
  */
 
 #include <QApplication>
@@ -27,6 +28,21 @@ struct ModalSeen {
     QStringList buttons;   // a message box's buttons, in the order they were added
     QString defaultButton; // the one Enter presses
     QSize size;
+};
+
+// What answer() returns: keep it until the dialog has come and gone, then read what it showed.
+class [[nodiscard]] ModalAnswer
+{
+public:
+    explicit ModalAnswer(std::shared_ptr<ModalSeen> seen) : seen(std::move(seen)) {}
+
+    const ModalSeen &operator*() const { return *seen; }
+    const ModalSeen *operator->() const { return seen.get(); }
+    // Kept somewhere else, for an answer armed inside another dialog's handler.
+    operator std::shared_ptr<ModalSeen>() const { return seen; }
+
+private:
+    std::shared_ptr<ModalSeen> seen;
 };
 
 class Modal
@@ -50,11 +66,11 @@ public:
     }
 
     // Arms an answer for the next modal dialog. The handler, if any, must close the dialog.
-    static std::shared_ptr<ModalSeen> answer(Handler handler = {})
+    [[nodiscard]] static ModalAnswer answer(Handler handler = {})
     {
         auto seen = std::make_shared<ModalSeen>();
         poll(seen, std::move(handler), 200);
-        return seen;
+        return ModalAnswer(seen);
     }
 
 private:

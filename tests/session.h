@@ -11,6 +11,7 @@
 #include "core/settingsstore.h"
 #include "core/ui.h"
 #include "modal.h"
+#include "testsupport/testsupport.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -46,15 +47,8 @@ inline Form1 *openMainWindow()
     return window;
 }
 
-// A control of a window by its name; a missing one ends the test run at once.
-template <typename Control>
-Control *child(const QWidget *window, const char *name)
-{
-    Control *control = window->findChild<Control *>(QString::fromLatin1(name));
-    if (!control)
-        qFatal("no control %s in %s", name, qPrintable(window->objectName()));
-    return control;
-}
+using testsupport::child;
+using testsupport::contents;
 
 // Closes the window as a user would, answering the question about unrecorded answers, should it
 // come, with the button of that caption; returns what the question showed.
@@ -86,14 +80,6 @@ inline QString announced(QWidget *window)
     if (!spoken || spoken->role() != QAccessible::Notification)
         return QString();
     return spoken->text(QAccessible::Name);
-}
-
-inline QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<unreadable>";
-    return file.readAll();
 }
 
 // A dark colour scheme such as desktops give: light text on dark ground, a bright highlight.

@@ -1,11 +1,11 @@
 // The exercise catalogue: its invariants, and what presenting an exercise does to the boxes.
 
 #include "catalogue/catalogue.h"
+#include "testsupport/windows.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QMap>
-#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
@@ -18,18 +18,6 @@ namespace {
 QString promptOf(int number)
 {
     return QString::fromLatin1(catalogue::lookup(number)->prompt);
-}
-
-// A control named after "tick", "press" or "click" without the double quotes that mark its caption
-// everywhere in the program's guidance ("Confusion", not 'Confusion' or Confusion).
-const QRegularExpression kUnquotedCaption(QStringLiteral("\\b(?:tick|untick|press|click)\\s+[A-Z']"));
-
-QStringList subPromptsOf(int number)
-{
-    QStringList texts;
-    for (const char *text : catalogue::lookup(number)->subPrompts)
-        texts << QString::fromLatin1(text);
-    return texts;
 }
 
 } // namespace
@@ -58,6 +46,17 @@ private Q_SLOTS:
             box = new QLineEdit(window.get());
     }
 
+    // What holds for every exercise (testsupport/windows.cpp), over the problem-identification range;
+    // the solution-generation tests check it over theirs.
+    void everyProblemExerciseKeepsTheRules_data() { testsupport::addExerciseRuleRows(); }
+
+    void everyProblemExerciseKeepsTheRules()
+    {
+        QFETCH(int, rule);
+        const QString broken = testsupport::exercisesBreaking(rule, catalogue::kFirst, catalogue::kLastProblem);
+        QVERIFY2(broken.isEmpty(), qPrintable(broken));
+    }
+
     void everyProblemExerciseIsInPlace()
     {
         int text = 0, subPrompts = 0;
@@ -69,21 +68,14 @@ private Q_SLOTS:
             QCOMPARE(exercise->window, stimuli::Id::None);
 
             const QString prompt = promptOf(number);
-            QVERIFY2(prompt.size() >= 24 && prompt.size() <= 931, qPrintable(QString::number(number)));
-            for (QChar c : prompt)
-                QVERIFY2(c.unicode() >= 0x20 && c.unicode() <= 0x7e, qPrintable(QString::number(number)));
             // 67 and 68 share their prompt; no other two are equal.
             if (number != 68) {
                 QVERIFY2(!prompts.contains(prompt), qPrintable(QString::number(number)));
                 prompts.insert(prompt);
             }
 
-            const bool hasSubPrompts = exercise->subPrompts[0] != nullptr;
-            QCOMPARE(hasSubPrompts, exercise->kind == Kind::SubPrompts);
             if (exercise->kind == Kind::SubPrompts) {
                 ++subPrompts;
-                for (const QString &sub : subPromptsOf(number))
-                    QVERIFY(sub.endsWith(QLatin1Char(':')));
             } else {
                 QCOMPARE(exercise->kind, Kind::Text);
                 ++text;
@@ -104,15 +96,6 @@ private Q_SLOTS:
             QCOMPARE(exercise->number, number);
             ++kinds[exercise->kind];
             byPrompt[promptOf(number)] << number;
-            // One mark ends a sentence: no "?." or "?'." where a question closes a quotation; no stray blanks.
-            const QString prompt = promptOf(number);
-            const QByteArray where = QByteArray::number(number);
-            QVERIFY2(!prompt.contains(QRegularExpression(QStringLiteral("[?!]'?\\."))), where);
-            QVERIFY2(!prompt.startsWith(QLatin1Char(' ')) && !prompt.endsWith(QLatin1Char(' ')), where);
-            QVERIFY2(!prompt.contains(QLatin1String("  ")), where);
-            QVERIFY2(!prompt.contains(kUnquotedCaption), where);
-            const bool hasWindow = exercise->window != stimuli::Id::None;
-            QCOMPARE(hasWindow, exercise->kind == Kind::TextThenWindow || exercise->kind == Kind::WindowThenText);
         }
         QCOMPARE(kinds[Kind::Text], 288);
         QCOMPARE(kinds[Kind::SubPrompts], 5);

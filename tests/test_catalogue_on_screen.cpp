@@ -23,18 +23,14 @@ const QRegularExpression kQuoted(QStringLiteral("(?<![A-Za-z])'((?:[^']|'(?=[A-Z
 
 } // namespace
 
-class TestCatalogueOnScreen : public QObject
+class TestCatalogueOnScreen : public QObject, testsupport::Controls
 {
     Q_OBJECT
 
     QTemporaryDir dir;
     QPointer<Form1> window;
 
-    template <typename Control>
-    Control *get(const char *name) const
-    {
-        return session::child<Control>(window, name);
-    }
+    QWidget *inView() const override { return window; }
 
     // Puts exercise N on show the way a press does, then closes the window it opened, if any.
     QPlainTextEdit *show(int number)

@@ -1,6 +1,7 @@
 // Solution-generation exercises 77 to 200: the table itself, checked against what each number must be.
 
 #include "catalogue/catalogue.h"
+#include "testsupport/windows.h"
 
 #include <QHash>
 #include <QMap>
@@ -113,6 +114,16 @@ private Q_SLOTS:
         }
     }
 
+    // What holds for every exercise (testsupport/windows.cpp), over this range.
+    void everyExerciseKeepsTheRules_data() { testsupport::addExerciseRuleRows(); }
+
+    void everyExerciseKeepsTheRules()
+    {
+        QFETCH(int, rule);
+        const QString broken = testsupport::exercisesBreaking(rule, kFirst, kLast);
+        QVERIFY2(broken.isEmpty(), qPrintable(broken));
+    }
+
     void everyExerciseIsWellFormed()
     {
         QMap<Kind, int> kinds;
@@ -121,22 +132,6 @@ private Q_SLOTS:
             const catalogue::Exercise *exercise = catalogue::lookup(number);
             QVERIFY2(exercise && exercise->prompt, where);
             ++kinds[exercise->kind];
-
-            const QString prompt = promptOf(number);
-            QVERIFY2(prompt.size() >= 24 && prompt.size() <= 931, where);
-            QVERIFY2(std::all_of(prompt.begin(), prompt.end(),
-                                 [](QChar c) { return c.unicode() >= 0x20 && c.unicode() <= 0x7e; }),
-                     where);
-
-            // Sub-prompts belong to the sub-prompt kind alone, a window to the two window kinds alone.
-            const auto &subs = exercise->subPrompts;
-            const bool hasSubPrompts = exercise->kind == Kind::SubPrompts;
-            QVERIFY2(std::all_of(subs.begin(), subs.end(), [&](const char *s) { return bool(s) == hasSubPrompts; }),
-                     where);
-            for (const QString &sub : texts(subs))
-                QVERIFY2(sub.isEmpty() || sub.endsWith(QLatin1Char(':')), where);
-            const bool hasWindow = exercise->kind == Kind::TextThenWindow || exercise->kind == Kind::WindowThenText;
-            QVERIFY2((exercise->window != Id::None) == hasWindow, where);
 
             // Whatever the table below does not list is text only.
             const bool listed = std::any_of(std::begin(kExpected), std::end(kExpected),

@@ -1,6 +1,7 @@
 // Exercises 201 to 329, the second solution-generation table: its numbering, kinds, windows and prompts.
 
 #include "catalogue/catalogue.h"
+#include "testsupport/windows.h"
 
 #include <QHash>
 #include <QSet>
@@ -82,6 +83,16 @@ class TestCatalogueSolution2 : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // What holds for every exercise (testsupport/windows.cpp), over this range.
+    void everyExerciseKeepsTheRules_data() { testsupport::addExerciseRuleRows(); }
+
+    void everyExerciseKeepsTheRules()
+    {
+        QFETCH(int, rule);
+        const QString broken = testsupport::exercisesBreaking(rule, kRangeFirst, kRangeLast);
+        QVERIFY2(broken.isEmpty(), qPrintable(broken));
+    }
+
     void everyNumberHasItsExercise()
     {
         const catalogue::Range range = catalogue::secondSolutionExercises();
@@ -99,9 +110,8 @@ private Q_SLOTS:
             QCOMPARE(catalogue::lookup(number), &exercise);
             QVERIFY2(exercise.prompt, label(number));
 
-            // Kind and fields agree: no sub-prompts anywhere, a window exactly when the kind opens one.
-            for (const char *sub : exercise.subPrompts)
-                QVERIFY2(!sub, label(number));
+            // No sub-prompts in this range (the rules hold them to their kind), a window exactly when
+            // the kind opens one.
             switch (exercise.kind) {
             case Kind::Text:
                 ++text;
@@ -123,17 +133,11 @@ private Q_SLOTS:
         QCOMPARE(kRangeLast, catalogue::kLast);
     }
 
-    void everyPromptIsOneLineOfPrintableText()
+    // Only the exercises that open a window speak of one.
+    void onlyWindowExercisesSpeakOfWindows()
     {
         for (int number = kRangeFirst; number <= kRangeLast; ++number) {
             const QByteArray prompt = promptOf(number);
-            QVERIFY2(prompt.size() >= 24 && prompt.size() <= 931,
-                     label(number) + ": " + QByteArray::number(prompt.size()));
-            for (char c : prompt)
-                QVERIFY2(c >= 0x20 && c <= 0x7e, label(number) + ": " + QByteArray(1, c).toHex());
-            QVERIFY2(!prompt.startsWith(' ') && !prompt.endsWith(' '), label(number));
-            QVERIFY2(!prompt.contains("  "), label(number));
-            // Only the exercises that open a window speak of one.
             const catalogue::Exercise *exercise = catalogue::lookup(number);
             if (exercise && exercise->kind == Kind::Text) {
                 QVERIFY2(!prompt.toLower().contains("window"), label(number));

@@ -59,7 +59,7 @@ QStringList filesIn(const QString &folder, const QString &pattern)
 
 } // namespace
 
-class TestDrafts : public QObject
+class TestDrafts : public QObject, testsupport::Controls
 {
     Q_OBJECT
 
@@ -78,11 +78,6 @@ class TestDrafts : public QObject
         return file;
     }
 
-    template <typename Control>
-    static Control *get(QWidget *window, const char *name)
-    {
-        return session::child<Control>(window, name);
-    }
     QLineEdit *answer(int i) const { return get<QLineEdit>(main, qPrintable(QStringLiteral("Text%1").arg(i + 2))); }
     static QWidget *workshop() { return windows::find(windows::Id::Form15); }
     static QLineEdit *workshopAnswer(int i)

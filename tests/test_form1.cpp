@@ -63,18 +63,14 @@ public:
     Q_INVOKABLE void open(const QUrl &url) { opened << url; }
 };
 
-class TestForm1 : public QObject
+class TestForm1 : public QObject, testsupport::Controls
 {
     Q_OBJECT
 
     QTemporaryDir dir;
     QPointer<Form1> window;
 
-    template <typename Control>
-    Control *get(const char *name) const
-    {
-        return session::child<Control>(window, name);
-    }
+    QWidget *inView() const override { return window; }
 
     QLineEdit *answer(int i) const { return get<QLineEdit>(qPrintable(QStringLiteral("Text%1").arg(i + 2))); }
     QString path(const char *name) const { return dir.filePath(QString::fromLatin1(name)); }
@@ -630,13 +626,12 @@ private Q_SLOTS:
         const QString bad = name.startsWith(QLatin1Char('/')) ? name : dir.filePath(name);
         const QString good = dir.filePath(QStringLiteral("good-") + QString(name).replace('/', '-').remove(QChar(0)));
         QFile(good).open(QIODevice::WriteOnly); // the file the user goes on with
-        bool locked = false;
+        std::optional<testsupport::Immutable> locked;
         if (name == QLatin1String("folder.txt"))
             QVERIFY(QDir().mkpath(bad));
         if (name == QLatin1String("locked.txt")) {
             QFile(bad).open(QIODevice::WriteOnly);
-            locked = QProcess::execute(QStringLiteral("chattr"), {"+i", bad}) == 0;
-            if (!locked)
+            if (!locked.emplace(bad))
                 QSKIP("this file system cannot make a file immutable");
         }
         if (name == QLatin1String("pipe.txt"))
@@ -679,8 +674,6 @@ private Q_SLOTS:
             QCOMPARE(contents(good), (record + "\r\n").toUtf8());
         }
         QCOMPARE(get<QPushButton>("Command1")->text(), QStringLiteral("Next Step"));
-        if (locked)
-            QProcess::execute(QStringLiteral("chattr"), {"-i", bad});
         QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("nul*")}), QStringList()); // no stray file
     }
 

@@ -1,64 +1,24 @@
 // The ideas file: creating it, appending to it, and the exercise record's layout.
 
 #include "core/ideasfile.h"
+#include "testsupport/testsupport.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
-#include <cstring>
 
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
-#include <sys/resource.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
-namespace {
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<unreadable>";
-    return file.readAll();
-}
-
-void write(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-// Makes a file that not even root may change, where the file system allows it.
-bool makeImmutable(const QString &path, bool on)
-{
-    return QProcess::execute(QStringLiteral("chattr"), {on ? "+i" : "-i", path}) == 0;
-}
-
-// Leaves a Unix socket at the path, as a running server would.
-bool bindSocket(const QString &path)
-{
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const QByteArray name = QFile::encodeName(path);
-    if (fd < 0 || name.size() >= qsizetype(sizeof(address.sun_path)))
-        return false;
-    std::memcpy(address.sun_path, name.constData(), name.size());
-    const bool bound = ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)) == 0;
-    ::close(fd);
-    return bound;
-}
-
-} // namespace
+using testsupport::contents;
+using testsupport::Fault;
+using testsupport::FaultyPath;
+using testsupport::write;
 
 class TestIdeasFile : public QObject
 {
@@ -99,7 +59,7 @@ private Q_SLOTS:
     void ensureLeavesAnExistingFileAlone()
     {
         const QString path = inDir(QStringLiteral("old.txt"));
-        write(path, "kept\r\nno final break");
+        QVERIFY(write(path, "kept\r\nno final break"));
         QVERIFY(ideasfile::ensureExists(path).ok);
         QCOMPARE(contents(path), QByteArray("kept\r\nno final break"));
     }
@@ -107,7 +67,7 @@ private Q_SLOTS:
     void appendFollowsTheLastByte()
     {
         const QString path = inDir(QStringLiteral("notes.txt"));
-        write(path, "no final break");
+        QVERIFY(write(path, "no final break"));
         QVERIFY(ideasfile::append(path, QStringLiteral("one\r\ntwo")).ok);
         QVERIFY(ideasfile::append(path, QStringLiteral("three")).ok);
         QCOMPARE(contents(path), QByteArray("no final breakone\r\ntwo\r\nthree\r\n"));
@@ -142,45 +102,33 @@ private Q_SLOTS:
     // own reason and leaves the file exactly as it was, and nothing ever waits.
     void failures_data()
     {
-        QTest::addColumn<QString>("name");
+        QTest::addColumn<Fault>("fault");
         QTest::addColumn<bool>("ensureFails");
         QTest::addColumn<bool>("unusable"); // something stands there ("cannot be used", not "could not be created")
         QTest::addColumn<QString>("reason");
-        QTest::newRow("a folder of that name") << "folder.txt" << true << true << "It is a folder, not a file.";
-        QTest::newRow("a missing folder") << "missing/ideas.txt" << true << false << "No such file or directory";
-        QTest::newRow("a full disk") << "/dev/full" << false << false << "No space left on device";
-        QTest::newRow("a file that may not change") << "locked.txt" << false << false << "Operation not permitted";
-        QTest::newRow("a named pipe with no reader") << "pipe.txt" << true << true << "It is a named pipe, not a file.";
-        QTest::newRow("a socket") << "socket.txt" << true << true << "It is a socket, not a file.";
-        QTest::newRow("a link to nothing") << "dangling.txt" << true << true << "which does not exist";
-        QTest::newRow("a link to itself") << "loop.txt" << true << true << "Too many levels of symbolic links";
-        QTest::newRow("a NUL in the path")
-            << QStringLiteral("nul.txt") + QChar(0) + QStringLiteral("tail.txt") << true << false << "NUL character";
-        QTest::newRow("a size limit mid-record") << "limited.txt" << false << false << "File too large";
+        QTest::newRow("a folder of that name") << Fault::Folder << true << true << "It is a folder, not a file.";
+        QTest::newRow("a missing folder") << Fault::MissingFolder << true << false << "No such file or directory";
+        QTest::newRow("a full disk") << Fault::FullDisk << false << false << "No space left on device";
+        QTest::newRow("a file that may not change") << Fault::Immutable << false << false << "Operation not permitted";
+        QTest::newRow("a named pipe with no reader") << Fault::NamedPipe << true << true << "It is a named pipe, not a file.";
+        QTest::newRow("a socket") << Fault::Socket << true << true << "It is a socket, not a file.";
+        QTest::newRow("a link to nothing") << Fault::DanglingLink << true << true << "which does not exist";
+        QTest::newRow("a link to itself") << Fault::LinkLoop << true << true << "Too many levels of symbolic links";
+        QTest::newRow("a NUL in the path") << Fault::NulInPath << true << false << "NUL character";
+        QTest::newRow("a size limit mid-record") << Fault::SizeLimit << false << false << "File too large";
     }
 
     void failures()
     {
-        QFETCH(QString, name);
+        QFETCH(Fault, fault);
         QFETCH(bool, ensureFails);
         QFETCH(bool, unusable);
         QFETCH(QString, reason);
-        const QString path = name.startsWith(QLatin1Char('/')) ? name : inDir(name);
-        const QByteArray before = "kept\r\nno final break";
-        if (name == QLatin1String("folder.txt"))
-            QVERIFY(QDir().mkpath(path));
-        if (name == QLatin1String("locked.txt") || name == QLatin1String("limited.txt"))
-            write(path, before);
-        if (name == QLatin1String("locked.txt") && !makeImmutable(path, true))
-            QSKIP("this file system cannot make a file immutable");
-        if (name == QLatin1String("pipe.txt"))
-            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        if (name == QLatin1String("socket.txt"))
-            QVERIFY(bindSocket(path));
-        if (name == QLatin1String("dangling.txt"))
-            QVERIFY(QFile::link(inDir(QStringLiteral("nowhere/ideas.txt")), path));
-        if (name == QLatin1String("loop.txt"))
-            QVERIFY(QFile::link(path, path));
+        const FaultyPath faulty(fault, dir.path());
+        if (!faulty.unavailable().isEmpty())
+            QSKIP(qPrintable(faulty.unavailable()));
+        QVERIFY2(faulty.failed().isEmpty(), qPrintable(faulty.failed()));
+        const QString path = faulty.path();
 
         const ideasfile::Result ensured = ideasfile::ensureExists(path);
         QCOMPARE(ensured.ok, !ensureFails);
@@ -189,31 +137,21 @@ private Q_SLOTS:
             QCOMPARE(ensured.unusable, unusable);
         }
 
-        // A limit just above the file's size lets the first bytes of the record in, then refuses.
-        struct rlimit oldLimit {
-        };
-        if (name == QLatin1String("limited.txt")) {
-            ::getrlimit(RLIMIT_FSIZE, &oldLimit);
-            struct rlimit limit = oldLimit;
-            limit.rlim_cur = static_cast<rlim_t>(before.size() + 100);
-            QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limit), 0);
-        }
-        const ideasfile::Result appended = ideasfile::append(path, QString(10 * 1024, QLatin1Char('r')));
-        if (name == QLatin1String("limited.txt"))
-            ::setrlimit(RLIMIT_FSIZE, &oldLimit);
+        const ideasfile::Result appended = [&] {
+            const auto writing = faulty.whileWriting();
+            return ideasfile::append(path, QString(10 * 1024, QLatin1Char('r')));
+        }();
         QVERIFY(!appended.ok);
         QVERIFY2(appended.error.contains(reason), qPrintable(appended.error));
         QVERIFY(!appended.error.contains(QLatin1String("Unknown error")));
 
-        if (name == QLatin1String("locked.txt"))
-            makeImmutable(path, false);
-        if (name == QLatin1String("locked.txt") || name == QLatin1String("limited.txt")) {
-            QCOMPARE(contents(path), before);
+        if (fault == Fault::Immutable || fault == Fault::SizeLimit) {
+            QCOMPARE(contents(path), QByteArray(FaultyPath::kBefore));
             QVERIFY(!appended.partial);
         }
-        if (name.contains(QChar(0)))
+        if (fault == Fault::NulInPath)
             QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("nul*")}), QStringList()); // no stray file
-        if (name == QLatin1String("dangling.txt"))
+        if (fault == Fault::DanglingLink)
             QVERIFY(!QDir(inDir(QStringLiteral("nowhere"))).exists());
     }
 
@@ -304,7 +242,7 @@ private Q_SLOTS:
     void anotherWriterHoldsTheFile()
     {
         const QString path = inDir(QStringLiteral("shared.txt"));
-        write(path, "theirs\r\n");
+        QVERIFY(write(path, "theirs\r\n"));
         const int theirs = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND);
         QVERIFY(theirs >= 0);
         QCOMPARE(::flock(theirs, LOCK_EX), 0);

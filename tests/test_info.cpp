@@ -32,18 +32,14 @@ QString storedLength()
 
 } // namespace
 
-class TestInfo : public QObject
+class TestInfo : public QObject, testsupport::Controls
 {
     Q_OBJECT
 
     QTemporaryDir dir;
     QPointer<Form1> window;
 
-    template <typename Control>
-    Control *get(const char *name) const
-    {
-        return session::child<Control>(window, name);
-    }
+    QWidget *inView() const override { return window; }
 
     QTimer *timer() const { return get<QTimer>("Timer1"); }
     QString counter() const { return window->minutesCounted(); }

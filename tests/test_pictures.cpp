@@ -9,6 +9,7 @@
 #include "session.h"
 #include "stimuli/layouts.h"
 #include "stimuli/stimuli.h"
+#include "testsupport/windows.h"
 #include "workshop/form15.h"
 
 #include <QAccessible>
@@ -34,14 +35,10 @@ constexpr qreal kRatio = 2;
 QWidget *openWindow(Id id)
 {
     stimuli::open(id);
-    return windows::find(static_cast<windows::Id>(static_cast<int>(id)));
+    return testsupport::shownWindow(id);
 }
 
-void settle()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+using testsupport::settle;
 
 // A picture's pixels as a gallery box shows them: transparent pixels on white. (An @2x file is
 // read with a device pixel ratio of 2, and would be drawn at half its size.)

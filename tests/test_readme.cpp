@@ -2,6 +2,7 @@
 
 #include "info/makers.h"
 #include "info/readme.h"
+#include "testsupport/testsupport.h"
 #include "workshop/script.h"
 
 #include <QRegularExpression>
@@ -70,13 +71,8 @@ private Q_SLOTS:
     {
         QString text = info::readMeText();
         text.remove(kLineBreak);
-        for (int i = 0; i < text.size(); ++i) {
-            const char16_t c = text[i].unicode();
-            QVERIFY2(c >= 0x20 && c <= 0x7e, qPrintable(QStringLiteral("character U+%1 at %2: ...%3...")
-                                                            .arg(int(c), 4, 16, QLatin1Char('0'))
-                                                            .arg(i)
-                                                            .arg(text.mid(qMax(0, i - 20), 40))));
-        }
+        const QString unprintable = testsupport::unprintable(text);
+        QVERIFY2(unprintable.isEmpty(), qPrintable(unprintable));
     }
 
     void textStartsWithTheFirstPiece()
@@ -155,7 +151,13 @@ private Q_SLOTS:
         QVERIFY(text.endsWith(email()));
     }
 
-    void textIsTheSameAtEveryBuild() { QCOMPARE(info::readMeText(), info::readMeText()); }
+    // Word for word what tests/fixtures/readme.txt holds: a change to any piece shows here.
+    void textIsTheSameAtEveryBuild()
+    {
+        const QString difference =
+            testsupport::differenceFromGolden(info::readMeText().toUtf8(), QStringLiteral("readme.txt"));
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
 
     void suggestionsText()
     {

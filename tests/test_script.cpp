@@ -1,6 +1,7 @@
 // The workshop's script as data: what each of the 57 steps records, shows and says.
 
 #include "info/makers.h"
+#include "testsupport/testsupport.h"
 #include "workshop/script.h"
 
 #include <QRegularExpression>
@@ -61,11 +62,7 @@ QStringList introduction()
 // Printable ASCII: no line breaks, no tabs, nothing beyond the tilde.
 bool isPlainLine(const QString &line)
 {
-    for (QChar c : line) {
-        if (c.unicode() < 0x20 || c.unicode() > 0x7e)
-            return false;
-    }
-    return true;
+    return testsupport::unprintable(line).isEmpty();
 }
 
 // Non-empty plain text, without stray spaces at its start or doubled inside.

@@ -1,11 +1,11 @@
 // The settings store: values kept for the next start, and what it says when it cannot keep them.
 
 #include "core/settingsstore.h"
+#include "testsupport/testsupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -19,11 +19,6 @@ const QString kSection = QStringLiteral("Brightmill");
 QString storeFile()
 {
     return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("brightmill")).fileName();
-}
-
-bool makeImmutable(const QString &path, bool on)
-{
-    return QProcess::execute(QStringLiteral("chattr"), {on ? "+i" : "-i", path}) == 0;
 }
 
 } // namespace
@@ -79,12 +74,15 @@ private Q_SLOTS:
         const QString settingsFolder = QFileInfo(storeFile()).absolutePath();
         const QString parent = QFileInfo(settingsFolder).absolutePath();
         QVERIFY(QDir().mkpath(parent));
-        if (!makeImmutable(parent, true))
-            QSKIP("this file system cannot make a folder unchangeable");
-        const settingsstore::Stored stored =
-            settingsstore::set(kApplication, kSection, QStringLiteral("Timer"), QStringLiteral("9"));
-        const QString kept = settingsstore::get(kApplication, kSection, QStringLiteral("Timer"));
-        makeImmutable(parent, false);
+        settingsstore::Stored stored;
+        QString kept;
+        {
+            const testsupport::Immutable unchangeable(parent);
+            if (!unchangeable)
+                QSKIP("this file system cannot make a folder unchangeable");
+            stored = settingsstore::set(kApplication, kSection, QStringLiteral("Timer"), QStringLiteral("9"));
+            kept = settingsstore::get(kApplication, kSection, QStringLiteral("Timer"));
+        }
         QVERIFY(!stored.ok);
         QVERIFY2(stored.reason.contains(QDir::toNativeSeparators(settingsFolder)), qPrintable(stored.reason));
         QVERIFY2(stored.reason.contains(QLatin1String("Operation not permitted")), qPrintable(stored.reason));

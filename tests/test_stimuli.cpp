@@ -11,6 +11,7 @@
 #include "stimuli/layouts.h"
 #include "stimuli/stimuli.h"
 #include "stimuli/wordlists.h"
+#include "testsupport/windows.h"
 #include "workshop/form15.h"
 
 #include <QAccessible>
@@ -54,29 +55,21 @@ const Id kAllWindows[] = {Id::Cartoons,      Id::Environments, Id::Animals,     
 
 QWidget *openWindow(Id id)
 {
-    return windows::find(static_cast<windows::Id>(static_cast<int>(id)));
+    return testsupport::shownWindow(id);
 }
 
-void settle()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+using testsupport::settle;
 
 } // namespace
 
-class TestStimuli : public QObject
+class TestStimuli : public QObject, testsupport::Controls
 {
     Q_OBJECT
 
     QTemporaryDir dir;
     QPointer<Form1> main;
 
-    template <typename Control>
-    Control *get(const char *name) const
-    {
-        return session::child<Control>(main, name);
-    }
+    QWidget *inView() const override { return main; }
 
     void click(const char *name)
     {

@@ -1,6 +1,7 @@
 // The texts of the word-list windows: line breaks, the blocks of each text and the layout of their entries.
 
 #include "stimuli/wordlists.h"
+#include "testsupport/testsupport.h"
 
 #include <QSet>
 #include <QStringList>
@@ -173,9 +174,8 @@ private Q_SLOTS:
         for (int i = 0; i < split.size(); ++i) {
             const QString &line = split[i];
             QVERIFY2(!line.isEmpty(), qPrintable(QStringLiteral("line %1 is empty").arg(i + 1)));
-            for (QChar c : line)
-                QVERIFY2(c.unicode() >= 0x20 && c.unicode() <= 0x7e,
-                         qPrintable(QStringLiteral("line %1 holds character %2").arg(i + 1).arg(c.unicode())));
+            const QString unprintable = testsupport::unprintable(line);
+            QVERIFY2(unprintable.isEmpty(), qPrintable(QStringLiteral("line %1: ").arg(i + 1) + unprintable));
         }
         // Every \r and \n of the text belongs to a separator.
         QCOMPARE(text.count(QLatin1Char('\r')), lines);
@@ -183,11 +183,22 @@ private Q_SLOTS:
         QCOMPARE(text.count(QLatin1String("\r\n")), lines);
     }
 
-    // Each time the same text: a window that opens again shows it afresh.
+    // Each time the same text, word for word what the golden file holds: a window that opens again
+    // shows it afresh, and a change to a list shows here.
+    void fixedText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("golden");
+        QTest::newRow("Confusion") << stimuli::confusionText() << "confusion.txt";
+        QTest::newRow("Random Words") << stimuli::randomWordsText() << "random_words.txt";
+    }
+
     void fixedText()
     {
-        QCOMPARE(stimuli::confusionText(), stimuli::confusionText());
-        QCOMPARE(stimuli::randomWordsText(), stimuli::randomWordsText());
+        QFETCH(QString, text);
+        QFETCH(QString, golden);
+        const QString difference = testsupport::differenceFromGolden(text.toUtf8(), golden);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
         QVERIFY(stimuli::confusionText() != stimuli::randomWordsText());
     }
 

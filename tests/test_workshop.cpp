@@ -31,7 +31,7 @@ const QString kDashes = QStringLiteral("--------------------");
 
 } // namespace
 
-class TestWorkshop : public QObject
+class TestWorkshop : public QObject, testsupport::Controls
 {
     Q_OBJECT
 
@@ -40,11 +40,7 @@ class TestWorkshop : public QObject
 
     QWidget *workshop() const { return windows::find(windows::Id::Form15); }
 
-    template <typename Control>
-    Control *get(const char *name) const
-    {
-        return session::child<Control>(workshop(), name);
-    }
+    QWidget *inView() const override { return workshop(); }
 
     QLineEdit *answer(int i) const { return get<QLineEdit>(qPrintable(QStringLiteral("Text%1").arg(i + 7))); }
     QLineEdit *name(int i) const { return get<QLineEdit>(qPrintable(QStringLiteral("Text%1").arg(i + 1))); }

@@ -1,0 +1,97 @@
+#include "testsupport/windows.h"
+
+#include "catalogue/catalogue.h"
+#include "core/windows.h"
+#include "testsupport/testsupport.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+#include <algorithm>
+#include <iterator>
+
+using catalogue::Exercise;
+using catalogue::Kind;
+
+namespace testsupport {
+namespace {
+
+QString promptOf(const Exercise &exercise)
+{
+    return QString::fromLatin1(exercise.prompt);
+}
+
+bool opensAWindow(Kind kind)
+{
+    return kind == Kind::TextThenWindow || kind == Kind::WindowThenText;
+}
+
+struct Rule {
+    const char *what;
+    bool (*holds)(const Exercise &);
+};
+
+const Rule kRules[] = {
+    {"a prompt", [](const Exercise &e) { return e.prompt != nullptr; }},
+    {"a prompt of 24 to 931 characters",
+     [](const Exercise &e) { return promptOf(e).size() >= 24 && promptOf(e).size() <= 931; }},
+    {"printable ASCII alone", [](const Exercise &e) { return unprintable(promptOf(e)).isEmpty(); }},
+    {"no blank at either end",
+     [](const Exercise &e) { return !promptOf(e).startsWith(QLatin1Char(' ')) && !promptOf(e).endsWith(QLatin1Char(' ')); }},
+    {"no two blanks together", [](const Exercise &e) { return !promptOf(e).contains(QLatin1String("  ")); }},
+    // No "?." or "?'." where a question closes a quotation.
+    {"one mark to end a sentence",
+     [](const Exercise &e) { return !promptOf(e).contains(QRegularExpression(QStringLiteral("[?!]'?\\."))); }},
+    // A control named after "tick", "press" or "click" carries the double quotes that mark its caption
+    // everywhere in the program's guidance ("Confusion", not 'Confusion' or Confusion).
+    {"captions in double quotes",
+     [](const Exercise &e) {
+         static const QRegularExpression unquoted(QStringLiteral("\\b(?:tick|untick|press|click)\\s+[A-Z']"));
+         return !promptOf(e).contains(unquoted);
+     }},
+    {"five sub-prompts for the sub-prompt kind, none for the others",
+     [](const Exercise &e) {
+         const bool wanted = e.kind == Kind::SubPrompts;
+         return std::all_of(e.subPrompts.begin(), e.subPrompts.end(),
+                            [wanted](const char *sub) { return (sub != nullptr) == wanted; });
+     }},
+    {"sub-prompts that end with a colon",
+     [](const Exercise &e) {
+         return std::all_of(e.subPrompts.begin(), e.subPrompts.end(),
+                            [](const char *sub) { return !sub || QByteArray(sub).endsWith(':'); });
+     }},
+    {"a window for the two window kinds, none for the others",
+     [](const Exercise &e) { return (e.window != stimuli::Id::None) == opensAWindow(e.kind); }},
+};
+
+} // namespace
+
+void addExerciseRuleRows()
+{
+    QTest::addColumn<int>("rule");
+    for (int i = 0; i < int(std::size(kRules)); ++i)
+        QTest::newRow(kRules[i].what) << i;
+}
+
+QString exercisesBreaking(int rule, int first, int last)
+{
+    QStringList broken;
+    for (int number = first; number <= last; ++number) {
+        const Exercise *exercise = catalogue::lookup(number);
+        if (!exercise || exercise->number != number)
+            broken << QStringLiteral("%1 (no exercise of that number)").arg(number);
+        else if (!exercise->prompt && rule != 0)
+            broken << QStringLiteral("%1 (no prompt)").arg(number);
+        else if (!kRules[rule].holds(*exercise))
+            broken << QStringLiteral("%1: %2").arg(number).arg(promptOf(*exercise).left(80));
+    }
+    return broken.isEmpty() ? QString()
+                            : QStringLiteral("without %1: ").arg(QLatin1String(kRules[rule].what)) + broken.join(QStringLiteral("; "));
+}
+
+QWidget *shownWindow(stimuli::Id id)
+{
+    return windows::find(stimuli::windowOf(id));
+}
+
+} // namespace testsupport
