@@ -6,6 +6,7 @@
 #include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QFocusFrame>
+#include <QMainWindow>
 #include <QPointer>
 #include <QVariant>
 #include <QWidget>
@@ -220,6 +221,10 @@ void listInReadingOrder(QWidget *window)
 void announce(QWidget *window, const QString &message)
 {
     QWidget *top = window->window();
+    // In a main window, inside its client area: a new child of the main window itself would have its
+    // layout laid out again, and animated, at every announcement.
+    if (auto *main = qobject_cast<QMainWindow *>(top); main && main->centralWidget())
+        top = main->centralWidget();
     auto *notice = top->findChild<QWidget *>(QLatin1String(kNotice), Qt::FindDirectChildrenOnly);
     if (!notice) {
         notice = new QWidget(top);

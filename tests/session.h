@@ -73,7 +73,7 @@ inline bool isCloseQuestion(const ModalSeen &seen)
 // no size, as screen readers speak it when it appears; empty if none.
 inline QString announced(QWidget *window)
 {
-    auto *notice = window->findChild<QWidget *>(QStringLiteral("brightmillNotice"), Qt::FindDirectChildrenOnly);
+    auto *notice = window->findChild<QWidget *>(QStringLiteral("brightmillNotice"));
     if (!notice || notice->isHidden() || !notice->size().isEmpty())
         return QString();
     QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(notice);

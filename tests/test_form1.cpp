@@ -760,6 +760,23 @@ private Q_SLOTS:
         QVERIFY(contents(path("focus.txt")).contains("Idea 5 e"));
     }
 
+    // A press leaves nothing behind in the window: ten thousand presses must cost what the first did.
+    void pressesLeaveNothingBehind()
+    {
+        usePath(path("many.txt"));
+        const auto pressWithAnswers = [this] {
+            show(7);
+            typeAnswers({"a", "b", "c", "d", "e"});
+            press();
+        };
+        press();
+        pressWithAnswers();
+        const int objects = int(window->findChildren<QObject *>().size());
+        for (int i = 0; i < 10; ++i)
+            pressWithAnswers();
+        QCOMPARE(int(window->findChildren<QObject *>().size()), objects);
+    }
+
     void menuFromTheKeyboard_data()
     {
         QTest::addColumn<QString>("box");
