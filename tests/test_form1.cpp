@@ -21,7 +21,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QRegularExpression>
@@ -601,41 +600,36 @@ private Q_SLOTS:
 
     void fileFailures_data()
     {
-        QTest::addColumn<QString>("name");
+        QTest::addColumn<testsupport::Fault>("fault");
         QTest::addColumn<bool>("atCreation");
         QTest::addColumn<QString>("headline"); // what the warning says first
+        using testsupport::Fault;
         const QString unusable = QStringLiteral("The ideas file cannot be used.");
         const QString notCreated = QStringLiteral("The ideas file could not be created.");
         const QString notAdded = QStringLiteral("This exercise could not be added to the ideas file");
-        QTest::newRow("a folder of that name") << "folder.txt" << true << unusable;
-        QTest::newRow("a missing folder") << "missing/ideas.txt" << true << notCreated;
-        QTest::newRow("a full disk") << "/dev/full" << false << notAdded;
-        QTest::newRow("a file that may not change") << "locked.txt" << false << notAdded;
-        QTest::newRow("a named pipe") << "pipe.txt" << true << unusable;
-        QTest::newRow("a NUL in the path")
-            << QStringLiteral("nul.txt") + QChar(0) + QStringLiteral(".txt") << true << notCreated;
+        QTest::newRow("a folder of that name") << Fault::Folder << true << unusable;
+        QTest::newRow("a missing folder") << Fault::MissingFolder << true << notCreated;
+        QTest::newRow("a full disk") << Fault::FullDisk << false << notAdded;
+        QTest::newRow("a file that may not change") << Fault::Immutable << false << notAdded;
+        QTest::newRow("a named pipe") << Fault::NamedPipe << true << unusable;
+        QTest::newRow("a NUL in the path") << Fault::NulInPath << true << notCreated;
     }
 
-    // Nothing typed is lost: the press stops with a warning naming the file and the
-    // reason, and the next press, with a file that works, records the exercise.
+    // The window's side of a file that will not take the record: the same faults the ideas file's
+    // own test meets, set up the same way.
     void fileFailures()
     {
-        QFETCH(QString, name);
+        QFETCH(testsupport::Fault, fault);
         QFETCH(bool, atCreation);
         QFETCH(QString, headline);
-        const QString bad = name.startsWith(QLatin1Char('/')) ? name : dir.filePath(name);
-        const QString good = dir.filePath(QStringLiteral("good-") + QString(name).replace('/', '-').remove(QChar(0)));
+        const testsupport::FaultyPath faulty(fault, dir.path());
+        if (!faulty.unavailable().isEmpty())
+            QSKIP(qPrintable(faulty.unavailable()));
+        if (!faulty.failed().isEmpty())
+            QFAIL(qPrintable(faulty.failed()));
+        const QString bad = faulty.path();
+        const QString good = dir.filePath(QStringLiteral("good-%1.txt").arg(int(fault)));
         QFile(good).open(QIODevice::WriteOnly); // the file the user goes on with
-        std::optional<testsupport::Immutable> locked;
-        if (name == QLatin1String("folder.txt"))
-            QVERIFY(QDir().mkpath(bad));
-        if (name == QLatin1String("locked.txt")) {
-            QFile(bad).open(QIODevice::WriteOnly);
-            if (!locked.emplace(bad))
-                QSKIP("this file system cannot make a file immutable");
-        }
-        if (name == QLatin1String("pipe.txt"))
-            QCOMPARE(::mkfifo(QFile::encodeName(bad).constData(), 0600), 0);
 
         auto *pathBox = get<QLineEdit>("Text7");
         if (atCreation) {
