@@ -1,8 +1,9 @@
 // How fast the program opens, against the floor: a bare Qt window that shows one line of text
-// (bare_window, built beside it). Both are launched alternately on a private Xvfb with no window
-// manager. For each launch it measures
-//   - the time from the launch until its top-level window is mapped, taken when the X server's
-//     MapNotify arrives (the benchmark sleeps in poll() on the connection: no polling loop);
+// (bare_window, built beside it). Both are launched alternately on a private Xvfb, first with no
+// window manager, then under openbox, as a user meets them. For each launch it measures
+//   - the time from the launch until its top-level window is viewable: mapped, and under a window
+//     manager its frame mapped too, taken when the X server's MapNotify arrives (the benchmark
+//     sleeps in poll() on the connection: no polling loop);
 //   - the time until the first drawing into that window (its first paint reaching the screen),
 //     from the X DAMAGE extension's notice, likewise;
 //   - the CPU time the process (all its threads) has used at each of those two moments and when it
@@ -17,9 +18,10 @@
 // starts the session bus Qt asks for).
 //
 // It always starts its own Xvfb, on a display Xvfb picks (-displayfd), and never uses the caller's
-// DISPLAY: a desktop's window manager and compositor would change the figures.
+// DISPLAY: a desktop's window manager and compositor would change the figures. The second set runs
+// under openbox (package openbox), started on that Xvfb; --no-window-manager leaves it out.
 //
-// Usage: bench_startup [--runs N] [--verbose] [--program PATH] [--bare PATH]
+// Usage: bench_startup [--runs N] [--verbose] [--no-window-manager] [--program PATH] [--bare PATH]
 //   --verbose   every launch's figures too
 //   --program, --bare   other builds to compare, for instance a program before and after a change
 
@@ -27,6 +29,8 @@
 #include <xcb/xcbext.h>
 
 #include <dirent.h>
+#include <map>
+#include <set>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -71,6 +75,7 @@ struct DamageNotify {
 struct Options {
     int runs = 15;
     bool verbose = false;
+    bool windowManager = true;
     std::string program = BRIGHTMILL_PROGRAM;
     std::string bare = BARE_WINDOW;
 };
@@ -88,6 +93,7 @@ struct Launch {
 // What the benchmark leaves running or on disk until it ends, ended and removed when it fails too.
 struct Leftovers {
     pid_t xvfb = 0;
+    pid_t windowManager = 0;
     std::string work; // the temporary folder
 } leftovers;
 
@@ -102,6 +108,10 @@ struct Leftovers {
         while (const std::size_t read = std::fread(buffer, 1, sizeof buffer, file))
             std::fwrite(buffer, 1, read, stderr);
         std::fclose(file);
+    }
+    if (leftovers.windowManager > 0) {
+        kill(leftovers.windowManager, SIGTERM);
+        waitpid(leftovers.windowManager, nullptr, 0);
     }
     if (leftovers.xvfb > 0) {
         kill(leftovers.xvfb, SIGTERM);
@@ -284,27 +294,60 @@ private:
     {
         const int fd = xcb_get_file_descriptor(connection);
         xcb_window_t window = XCB_NONE;
+        std::map<xcb_window_t, xcb_window_t> frameOf; // top-level window -> the frame a window manager gave it
+        std::set<xcb_window_t> mappedFrames;
+        bool viewable = false, drawn = false;
+        // Viewable once the window is mapped and, under a window manager, its frame too.
+        const auto checkViewable = [&](double now) {
+            if (viewable || window == XCB_NONE)
+                return;
+            const auto frame = frameOf.find(window);
+            if (frame != frameOf.end() && !mappedFrames.count(frame->second))
+                return;
+            viewable = true;
+            result.mappedMs = now;
+            result.cpuMappedMs = cpuMs(pid);
+        };
         for (;;) {
             while (xcb_generic_event_t *event = xcb_poll_for_event(connection)) {
                 const double now = msSince(start);
                 const uint8_t type = event->response_type & 0x7f;
                 if (type == XCB_CREATE_NOTIFY) {
-                    // Watched from its creation, so that no drawing into it can be missed.
+                    // Watched from its creation, so that no drawing into it can be missed, and on its
+                    // own (a window manager takes it out from under the root into a frame).
                     const auto *created = reinterpret_cast<xcb_create_notify_event_t *>(event);
-                    if (!created->override_redirect)
+                    if (!created->override_redirect && created->parent == root) {
                         watchDrawing(created->window);
-                } else if (type == XCB_MAP_NOTIFY && window == XCB_NONE && isOurs(event, pid)) {
-                    window = reinterpret_cast<xcb_map_notify_event_t *>(event)->window;
-                    result.mappedMs = now;
-                    result.cpuMappedMs = cpuMs(pid);
-                } else if (type == damageEvent && window != XCB_NONE &&
+                        const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+                        xcb_change_window_attributes(connection, created->window, XCB_CW_EVENT_MASK, &mask);
+                        xcb_flush(connection);
+                    }
+                } else if (type == XCB_REPARENT_NOTIFY) {
+                    const auto *moved = reinterpret_cast<xcb_reparent_notify_event_t *>(event);
+                    if (moved->parent != root)
+                        frameOf[moved->window] = moved->parent;
+                } else if (type == XCB_MAP_NOTIFY) {
+                    const auto *map = reinterpret_cast<xcb_map_notify_event_t *>(event);
+                    if (window == XCB_NONE && isOurs(event, pid))
+                        window = map->window;
+                    else if (map->event == root)
+                        mappedFrames.insert(map->window);
+                    checkViewable(now);
+                } else if (type == damageEvent && window != XCB_NONE && !drawn &&
                            reinterpret_cast<DamageNotify *>(event)->drawable == window) {
+                    drawn = true;
                     result.drawnMs = now;
                     result.cpuDrawnMs = cpuMs(pid);
-                    free(event);
-                    return;
                 }
                 free(event);
+                if (viewable && drawn) {
+                    // Seen by the user only once both have happened.
+                    if (result.drawnMs < result.mappedMs) {
+                        result.drawnMs = result.mappedMs;
+                        result.cpuDrawnMs = result.cpuMappedMs;
+                    }
+                    return;
+                }
             }
             if (xcb_connection_has_error(connection))
                 fail("lost the X server");
@@ -421,8 +464,10 @@ Options parse(int argc, char *argv[])
             options.bare = argv[++i];
         else if (argument == "--verbose")
             options.verbose = true;
+        else if (argument == "--no-window-manager")
+            options.windowManager = false;
         else
-            fail("usage: bench_startup [--runs N] [--verbose] [--program PATH] [--bare PATH]");
+            fail("usage: bench_startup [--runs N] [--verbose] [--no-window-manager] [--program PATH] [--bare PATH]");
     }
     return options;
 }
@@ -444,50 +489,81 @@ int main(int argc, char *argv[])
     std::string display;
     const pid_t xvfb = startXvfb(display, work + "/xvfb.log");
 
-    struct Subject {
-        const char *name;
-        std::string path;
-        std::vector<double> measures[kMeasures];
-    } subjects[] = {{"program", options.program, {}}, {"bare window", options.bare, {}}};
+    const char *const rows[kMeasures] = {"window viewable after (ms)", "first drawn after (ms)",
+                                         "CPU until viewable (ms)",    "CPU until drawn (ms)",
+                                         "CPU until idle (ms)",        "resident once shown (MiB)"};
+    std::printf("program:     %s\nbare window: %s\n", options.program.c_str(), options.bare.c_str());
+    for (const bool managed : {false, true}) {
+        if (managed && !options.windowManager)
+            break;
+        if (managed) {
+            // openbox on the same server; the launches wait until it manages the screen.
+            std::vector<std::string> variables = childEnvironment(display, home);
+            std::vector<char *> envp;
+            for (std::string &variable : variables)
+                envp.push_back(variable.data());
+            envp.push_back(nullptr);
+            char name[] = "openbox";
+            char *argv[] = {name, nullptr};
+            posix_spawn_file_actions_t actions;
+            posix_spawn_file_actions_init(&actions);
+            const std::string log = work + "/openbox.log";
+            posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+            pid_t wm = 0;
+            const int spawned = posix_spawnp(&wm, "openbox", &actions, nullptr, argv, envp.data());
+            posix_spawn_file_actions_destroy(&actions);
+            if (spawned != 0)
+                fail(std::string("cannot start openbox (package openbox): ") + std::strerror(spawned));
+            leftovers.windowManager = wm;
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        }
 
-    {
-        Bench bench(display, childEnvironment(display, home));
-        for (int run = -1; run < options.runs; ++run) {
-            for (Subject &subject : subjects) {
-                const Launch launch = bench.launch(subject.path, work + "/launch.log");
-                if (run < 0)
-                    continue; // the warm-up launch
-                const double values[kMeasures] = {launch.mappedMs,   launch.drawnMs,   launch.cpuMappedMs,
-                                                  launch.cpuDrawnMs, launch.cpuIdleMs, launch.residentMiB};
-                for (int m = 0; m < kMeasures; ++m)
-                    subject.measures[m].push_back(values[m]);
-                if (options.verbose)
-                    std::printf("%-11s %2d: mapped %6.1f ms, drawn %6.1f ms (CPU %5.1f, %5.1f, idle %5.1f ms), "
-                                "resident %5.1f MiB (%4.1f anonymous)\n",
-                                subject.name, run + 1, launch.mappedMs, launch.drawnMs, launch.cpuMappedMs,
-                                launch.cpuDrawnMs, launch.cpuIdleMs, launch.residentMiB, launch.anonymousMiB);
+        struct Subject {
+            const char *name;
+            std::string path;
+            std::vector<double> measures[kMeasures];
+        } subjects[] = {{"program", options.program, {}}, {"bare window", options.bare, {}}};
+        {
+            Bench bench(display, childEnvironment(display, home));
+            for (int run = -1; run < options.runs; ++run) {
+                for (Subject &subject : subjects) {
+                    const Launch launch = bench.launch(subject.path, work + "/launch.log");
+                    if (run < 0)
+                        continue; // the warm-up launch
+                    const double values[kMeasures] = {launch.mappedMs,   launch.drawnMs,   launch.cpuMappedMs,
+                                                      launch.cpuDrawnMs, launch.cpuIdleMs, launch.residentMiB};
+                    for (int m = 0; m < kMeasures; ++m)
+                        subject.measures[m].push_back(values[m]);
+                    if (options.verbose)
+                        std::printf("%-11s %2d: viewable %6.1f ms, drawn %6.1f ms (CPU %5.1f, %5.1f, idle %5.1f ms), "
+                                    "resident %5.1f MiB (%4.1f anonymous)\n",
+                                    subject.name, run + 1, launch.mappedMs, launch.drawnMs, launch.cpuMappedMs,
+                                    launch.cpuDrawnMs, launch.cpuIdleMs, launch.residentMiB, launch.anonymousMiB);
+                }
             }
         }
+
+        std::printf("\n%d launches each, alternately, on Xvfb %s %s\n", options.runs, display.c_str(),
+                    managed ? "under openbox" : "with no window manager");
+        std::printf("%-28s %-24s %-24s %s\n", "median (fastest - slowest)", "program", "bare window", "program / bare");
+        for (int m = 0; m < kMeasures; ++m) {
+            const Summary program = summarise(subjects[0].measures[m]);
+            const Summary bare = summarise(subjects[1].measures[m]);
+            std::printf("%-28s %6.1f (%6.1f - %6.1f)  %6.1f (%6.1f - %6.1f)  %5.2f", rows[m], program.median,
+                        program.low, program.high, bare.median, bare.low, bare.high, program.median / bare.median);
+            if (m == kMeasures - 1)
+                std::printf(" (%+.1f MiB)", program.median - bare.median);
+            std::printf("\n");
+        }
+    }
+    if (leftovers.windowManager > 0) {
+        kill(leftovers.windowManager, SIGTERM);
+        waitpid(leftovers.windowManager, nullptr, 0);
     }
     kill(xvfb, SIGTERM);
     waitpid(xvfb, nullptr, 0);
     std::filesystem::remove_all(work);
     leftovers = {};
-
-    std::printf("program:     %s\nbare window: %s\n", options.program.c_str(), options.bare.c_str());
-    std::printf("%d launches each, alternately, on Xvfb %s with no window manager\n", options.runs, display.c_str());
-    std::printf("%-28s %-24s %-24s %s\n", "median (fastest - slowest)", "program", "bare window", "program / bare");
-    const char *const rows[kMeasures] = {"window mapped after (ms)", "first drawn after (ms)",
-                                         "CPU until mapped (ms)",    "CPU until drawn (ms)",
-                                         "CPU until idle (ms)",      "resident once shown (MiB)"};
-    for (int m = 0; m < kMeasures; ++m) {
-        const Summary program = summarise(subjects[0].measures[m]);
-        const Summary bare = summarise(subjects[1].measures[m]);
-        std::printf("%-28s %6.1f (%6.1f - %6.1f)  %6.1f (%6.1f - %6.1f)  %5.2f", rows[m], program.median, program.low,
-                    program.high, bare.median, bare.low, bare.high, program.median / bare.median);
-        if (m == kMeasures - 1)
-            std::printf(" (%+.1f MiB)", program.median - bare.median);
-        std::printf("\n");
-    }
     return 0;
 }
