@@ -300,7 +300,6 @@ void Form1::connectControls()
     });
     connect(Check9, &QCheckBox::clicked, this, &Form1::cancelTimer);
     connect(Timer1, &QTimer::timeout, this, &Form1::tick);
-    // A user's toggle is a click or the space bar; the program's own clearing emits nothing.
     // A stimulus window's closing, whoever closes it, clears the box that follows it (the insight
     // chart's box is never left ticked).
     connect(&stimuli::closings(), &stimuli::Closings::closed, this, [this](stimuli::Id closed) {
@@ -309,6 +308,7 @@ void Form1::connectControls()
                 child<QCheckBox>(this, stimulus.box)->setChecked(false);
         }
     });
+    // A user's toggle is a click or the space bar; the program's own clearing emits nothing.
     for (const StimulusBox &stimulus : kStimulusBoxes) {
         QCheckBox *box = child<QCheckBox>(this, stimulus.box);
         connect(box, &QCheckBox::clicked, this,
@@ -456,7 +456,7 @@ void Form1::pressMainButton()
 
     // A new file is named to the user before anything goes there (a missing folder is reported as it
     // is, below); Cancel leaves everything as it was.
-    if (ideasfile::check(path).ok && !ideasfile::exists(path) && QFileInfo(ideasfile::resolve(path)).dir().exists() &&
+    if (ideasfile::wouldMakeNewFile(path) &&
         !ui::confirmNewFile(this, QDir::toNativeSeparators(ideasfile::resolve(path))))
         return;
 
@@ -490,10 +490,9 @@ void Form1::pressMainButton()
     setWindowTitle(QStringLiteral("Step ") + QString::number(number));
     ui::setCaption(Command1, kNextStep);
     exerciseLoop.show(number);
-    // The exercise box tells a screen reader of its new text itself (text-changed: delete, insert).
     catalogue::present(number, {Text1, answers});
-    answers[0]->end(false); // after a sub-prompt the exercise wrote there
-    // What a sighted user sees change, for a screen reader: the record went in, the new exercise.
+    // What a sighted user sees change, for a screen reader: the record went in, the new exercise. (The
+    // exercise box's own text events are not read out: it does not have the focus.)
     accessibility::announce(this, (recorded ? tr("Recorded. ") : QString()) + windowTitle() + QStringLiteral(". ") +
                                       Text1->toPlainText());
 

@@ -294,19 +294,15 @@ QByteArray Keeper::document() const
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
-bool Keeper::ensureOwnFile()
+void Keeper::ensureOwnFile()
 {
     if (own.isEmpty())
         own = dir + QStringLiteral("/draft-") + QUuid::createUuid().toString(QUuid::Id128) + kSuffix;
-    if (!lock) {
-        if (!makeFolder(dir).isEmpty())
-            return false;
+    if (!lock && makeFolder(dir).isEmpty()) {
         auto owner = std::make_unique<QLockFile>(own + kLockSuffix);
-        if (!owner->tryLock(0))
-            return false;
-        lock = std::move(owner);
+        if (owner->tryLock(0))
+            lock = std::move(owner);
     }
-    return true;
 }
 
 void Keeper::write(bool now)

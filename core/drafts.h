@@ -91,7 +91,8 @@ private:
     QByteArray document() const;
     void write(bool now);
     void report(const QString &reason);
-    bool ensureOwnFile();
+    // Names this instance's draft and takes its lock, once the folder can hold it.
+    void ensureOwnFile();
 
     QString dir;
     QString own; // this instance's draft file, once named

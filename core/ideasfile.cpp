@@ -205,14 +205,16 @@ Result check(const QString &path)
     return encodedPath(path, file);
 }
 
-bool exists(const QString &path)
+bool wouldMakeNewFile(const QString &path)
 {
     QByteArray file;
     if (!encodedPath(path, file).ok)
         return false;
     struct stat info {
     };
-    return ::lstat(file.constData(), &info) == 0;
+    if (::lstat(file.constData(), &info) == 0)
+        return false;
+    return QFileInfo(QFile::decodeName(file)).dir().exists();
 }
 
 Result ensureExists(const QString &path)

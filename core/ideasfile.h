@@ -32,9 +32,9 @@ QString resolve(const QString &path);
 // Whether the path can name a file at all (a NUL character cannot be part of one).
 Result check(const QString &path);
 
-// Whether anything stands at the path (a file, a folder, a link, even one to nothing): when nothing
-// does, the next append makes a new file.
-bool exists(const QString &path);
+// Whether an append would make a new file: the path is one a file may have, nothing stands there
+// (not even a link to nothing), and the folder it names is there to hold it.
+bool wouldMakeNewFile(const QString &path);
 
 // Creates an empty file at the path when nothing is there; an existing file is left untouched.
 // Only a regular file or a character device is accepted, and nothing here ever waits.

@@ -16,6 +16,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QPalette>
 #include <QSet>
 #include <QStandardPaths>
@@ -67,6 +68,29 @@ inline bool isCloseQuestion(const ModalSeen &seen)
            seen.text == QLatin1String("Your answers to this exercise are not in your ideas file yet. Close anyway?") &&
            QSet<QString>(seen.buttons.cbegin(), seen.buttons.cend()) == QSet<QString>({"Close", "Cancel"}) &&
            seen.defaultButton == QLatin1String("Cancel");
+}
+
+// The main window's five answer boxes, Text2 to Text6.
+inline QLineEdit *answerBox(const QWidget *main, int i)
+{
+    return child<QLineEdit>(main, qPrintable(QStringLiteral("Text%1").arg(i + 2)));
+}
+
+// Types one answer into each box, as a user does, over whatever the box held.
+inline void typeAnswers(const QWidget *main, const QStringList &texts)
+{
+    for (int i = 0; i < 5; ++i) {
+        answerBox(main, i)->clear();
+        QTest::keyClicks(answerBox(main, i), texts.at(i));
+    }
+}
+
+inline QStringList answerTexts(const QWidget *main)
+{
+    QStringList texts;
+    for (int i = 0; i < 5; ++i)
+        texts << answerBox(main, i)->text();
+    return texts;
 }
 
 // What the window last had a screen reader say, which nothing on screen shows: a notification of

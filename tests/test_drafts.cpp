@@ -129,21 +129,9 @@ class TestDrafts : public QObject, testsupport::Controls
         return *seen;
     }
 
-    void typeAnswers(const QStringList &texts)
-    {
-        for (int i = 0; i < 5; ++i) {
-            answer(i)->clear();
-            QTest::keyClicks(answer(i), texts.at(i));
-        }
-    }
+    void typeAnswers(const QStringList &texts) { session::typeAnswers(main, texts); }
 
-    QStringList answerTexts() const
-    {
-        QStringList texts;
-        for (int i = 0; i < 5; ++i)
-            texts << answer(i)->text();
-        return texts;
-    }
+    QStringList answerTexts() const { return session::answerTexts(main); }
 
     // The main window on an exercise drawn by Start, with five answers typed; returns its number.
     int typeIntoTheMainWindow()

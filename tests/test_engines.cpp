@@ -113,11 +113,16 @@ private Q_SLOTS:
         QTest::newRow("cancelled prompt") << 0 << "" << 0;
         QTest::newRow("leading zero") << 0 << "05" << 0;
         QTest::newRow("leading space") << 0 << " 5" << 0;
+        QTest::newRow("trailing space") << 0 << "5 " << 0;
+        QTest::newRow("negative") << 0 << "-1" << 0;
+        QTest::newRow("fraction") << 0 << "0.5" << 0;
+        QTest::newRow("very long text") << 0 << QString(5000, QLatin1Char('7')) << 0;
         QTest::newRow("decimal point") << 0 << "5.0" << 0;
         QTest::newRow("sign") << 0 << "+5" << 0;
         QTest::newRow("word") << 0 << "five" << 0;
         QTest::newRow("larger than any counter") << 0 << "99999999999999999999999999999999" << 0;
         QTest::newRow("5 set again at 3") << 3 << "5" << 2;
+        QTest::newRow("3 at 3") << 3 << "3" << 1;
         QTest::newRow("2 at 3: already past") << 3 << "2" << 1;
         QTest::newRow("10 at 9, past a carry") << 9 << "10" << 1;
     }

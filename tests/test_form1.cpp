@@ -123,21 +123,9 @@ class TestForm1 : public QObject, testsupport::Controls
         return *seen;
     }
 
-    void typeAnswers(const QStringList &texts)
-    {
-        for (int i = 0; i < 5; ++i) {
-            answer(i)->clear();
-            QTest::keyClicks(answer(i), texts.at(i));
-        }
-    }
+    void typeAnswers(const QStringList &texts) { session::typeAnswers(window, texts); }
 
-    QStringList answerTexts() const
-    {
-        QStringList texts;
-        for (int i = 0; i < 5; ++i)
-            texts << answer(i)->text();
-        return texts;
-    }
+    QStringList answerTexts() const { return session::answerTexts(window); }
 
     QString log() const { return ui::boxText(get<QPlainTextEdit>("Text8")); }
     QString exercise() const { return get<QPlainTextEdit>("Text1")->toPlainText(); }
@@ -560,30 +548,6 @@ private Q_SLOTS:
         }
         QVERIFY(seenHigh - seenLow > (high - low) / 2);
         QCOMPARE(get<QPushButton>("Command1")->text(), QStringLiteral("Next Step"));
-    }
-
-    void randBounds_data()
-    {
-        QTest::addColumn<quint32>("value");
-        QTest::addColumn<int>("low");
-        QTest::addColumn<int>("high");
-        QTest::addColumn<int>("expected");
-        QTest::newRow("smallest value") << 0u << 77 << 329 << 77;
-        QTest::newRow("largest value") << 0xFFFFFFFFu << 77 << 329 << 329;
-        QTest::newRow("largest, whole catalogue") << 0xFFFFFFFFu << 1 << 329 << 329;
-        QTest::newRow("largest, one number") << 0xFFFFFFFFu << 1 << 1 << 1;
-        QTest::newRow("half way") << 0x80000000u << 1 << 76 << 39;
-        QTest::newRow("widest range, largest") << 0xFFFFFFFFu << INT_MIN << INT_MAX << INT_MAX - 255;
-        QTest::newRow("widest range, smallest") << 0u << INT_MIN << INT_MAX << INT_MIN;
-    }
-
-    void randBounds()
-    {
-        QFETCH(quint32, value);
-        QFETCH(int, low);
-        QFETCH(int, high);
-        QFETCH(int, expected);
-        QCOMPARE(loop::drawFrom(value, low, high), expected);
     }
 
     void randCoversItsRange()

@@ -110,7 +110,8 @@ private Q_SLOTS:
         QTest::newRow("a missing folder") << Fault::MissingFolder << true << false << "No such file or directory";
         QTest::newRow("a full disk") << Fault::FullDisk << false << false << "No space left on device";
         QTest::newRow("a file that may not change") << Fault::Immutable << false << false << "Operation not permitted";
-        QTest::newRow("a named pipe with no reader") << Fault::NamedPipe << true << true << "It is a named pipe, not a file.";
+        QTest::newRow("a named pipe with no reader")
+            << Fault::NamedPipe << true << true << "It is a named pipe, not a file.";
         QTest::newRow("a socket") << Fault::Socket << true << true << "It is a socket, not a file.";
         QTest::newRow("a link to nothing") << Fault::DanglingLink << true << true << "which does not exist";
         QTest::newRow("a link to itself") << Fault::LinkLoop << true << true << "Too many levels of symbolic links";
@@ -186,6 +187,21 @@ private Q_SLOTS:
     {
         QCOMPARE(ideasfile::resolve(QStringLiteral("/abs/x.txt")), QStringLiteral("/abs/x.txt"));
         QCOMPARE(ideasfile::resolve(QStringLiteral("/abs/~/x.txt")), QStringLiteral("/abs/~/x.txt"));
+    }
+
+    // (what stands at the path -> whether an append would make a new file there)
+    void wouldMakeNewFile()
+    {
+        const QString file = inDir(QStringLiteral("there.txt"));
+        QVERIFY(write(file, "x"));
+        const QString dangling = inDir(QStringLiteral("dangling-new.txt"));
+        QVERIFY(QFile::link(inDir(QStringLiteral("nowhere/x.txt")), dangling));
+        QVERIFY(ideasfile::wouldMakeNewFile(inDir(QStringLiteral("never-made.txt"))));
+        QVERIFY(!ideasfile::wouldMakeNewFile(file));
+        QVERIFY(!ideasfile::wouldMakeNewFile(dir.path()));                             // a folder
+        QVERIFY(!ideasfile::wouldMakeNewFile(dangling));                               // refused, not made
+        QVERIFY(!ideasfile::wouldMakeNewFile(inDir(QStringLiteral("missing/x.txt")))); // reported, not made
+        QVERIFY(!ideasfile::wouldMakeNewFile(inDir(QStringLiteral("n")) + QChar(0)));  // no file name
     }
 
     // A file copied in a file manager and pasted into the box arrives as a URL.

@@ -110,6 +110,8 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // The timer as the window runs it: the prompt, the store, the ticks and "Time up!" (the minute
+    // arithmetic itself is the engine's, tested by its own table).
     // (counter when the length is set, length as typed, tick that shows "Time up!", 0 for never)
     void timeUp_data()
     {
@@ -118,23 +120,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("timeUpAt");
         QTest::newRow("5 from a fresh start") << 0 << "5" << 5;
         QTest::newRow("0") << 0 << "0" << 1;
-        QTest::newRow("1") << 0 << "1" << 1;
-        QTest::newRow("12, past a carry") << 0 << "12" << 12;
         QTest::newRow("cancelled prompt") << 0 << kNever << 0;
         QTest::newRow("leading zero") << 0 << "05" << 0;
-        QTest::newRow("leading space") << 0 << " 5" << 0;
-        QTest::newRow("trailing space") << 0 << "5 " << 0;
-        QTest::newRow("decimal point") << 0 << "5.0" << 0;
-        QTest::newRow("sign") << 0 << "+5" << 0;
-        QTest::newRow("negative") << 0 << "-1" << 0;
-        QTest::newRow("fraction") << 0 << "0.5" << 0;
-        QTest::newRow("word") << 0 << "five" << 0;
-        QTest::newRow("larger than any counter") << 0 << "99999999999999999999999999999999" << 0;
-        QTest::newRow("very long text") << 0 << QString(5000, QLatin1Char('7')) << 0;
         QTest::newRow("5 set again at counter 3") << 3 << "5" << 2;
-        QTest::newRow("3 at counter 3") << 3 << "3" << 1;
         QTest::newRow("2 at counter 3: already past") << 3 << "2" << 1;
-        QTest::newRow("10 at counter 9, past a carry") << 9 << "10" << 1;
     }
 
     void timeUp()

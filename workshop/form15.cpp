@@ -13,7 +13,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
@@ -222,16 +221,11 @@ void Form15::keepDrafts()
     connect(Text6, &QPlainTextEdit::textChanged, keeper, &drafts::Keeper::changed);
 }
 
-Record Form15::nextRecord() const
-{
-    return steps.nextRecord();
-}
-
 QJsonObject Form15::draftSection() const
 {
     if (!holdsUnrecordedText())
         return QJsonObject();
-    const Record kind = nextRecord();
+    const Record kind = steps.nextRecord();
     QJsonObject section{{key::step, steps.next()}, {key::path, ideasPath()}};
     QJsonArray nameTexts, answerTexts;
     for (std::size_t i = 0; i < answers.size(); ++i) {
@@ -287,10 +281,9 @@ void Form15::putBack(const QJsonObject &section)
     showIntroduction();
     for (int number = 1; number < target; ++number) {
         if (const workshop::Step *step = workshop::step(number))
-            showStep(*step, number, true);
+            showStep(*step, number, true); // the last of them leaves the count at the target
     }
-    steps.startAt(target);
-    const Record kind = nextRecord();
+    const Record kind = steps.nextRecord();
     if (StepEngine::recordsInstructions(kind)) {
         const QString text = section.value(key::instructions).toString();
         if (ui::boxText(Text6) != text) {
@@ -341,7 +334,7 @@ void Form15::markRecorded()
 
 bool Form15::holdsUnrecordedText() const
 {
-    const Record kind = nextRecord();
+    const Record kind = steps.nextRecord();
     if (StepEngine::recordsInstructions(kind) && Text6->document()->isModified() && !Text6->document()->isEmpty())
         return true;
     for (std::size_t i = 0; i < answers.size(); ++i) {
@@ -435,8 +428,7 @@ void Form15::press()
     const int number = steps.next();
     const workshop::Step *step = workshop::step(number);
     // A press that writes to a file not made yet names it first; Cancel leaves everything as it was.
-    if (StepEngine::recordOfPressAt(number) != Record::None && ideasfile::check(path).ok && !ideasfile::exists(path) &&
-        QFileInfo(ideasfile::resolve(path)).dir().exists() &&
+    if (steps.nextRecord() != Record::None && ideasfile::wouldMakeNewFile(path) &&
         !ui::confirmNewFile(this, QDir::toNativeSeparators(ideasfile::resolve(path))))
         return;
     if (!step) {

@@ -72,8 +72,6 @@ private:
     void finish(const QString &path, int number);
     // Everything on show is in the file: closing now loses nothing.
     void markRecorded();
-    // What the next press records of the boxes on show.
-    workshop::Record nextRecord() const;
     // Whether a box the next press records holds text typed since the last press.
     bool holdsUnrecordedText() const;
     QJsonObject draftSection() const;
