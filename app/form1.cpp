@@ -245,9 +245,11 @@ void Form1::buildMenus()
     connect(suggestions, &QAction::triggered, this, [this] { ui::information(this, info::suggestionsText()); });
 }
 
-void Form1::openWorkshop()
+Form15 *Form1::openWorkshop()
 {
-    connect(Form15::open(), &Form15::closed, this, &Form1::clearWorkshopEntry, Qt::UniqueConnection);
+    Form15 *workshop = Form15::open();
+    connect(workshop, &Form15::closed, this, &Form1::clearWorkshopEntry, Qt::UniqueConnection);
+    return workshop;
 }
 
 void Form1::clearWorkshopEntry()

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <random>
 
+class Form15;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -48,7 +49,7 @@ public:
     // to tell the user.
     QString restoreDraft(const QJsonObject &section);
     // Opens the workshop, or brings it forward; its closing clears the hidden entry that opened it.
-    void openWorkshop();
+    Form15 *openWorkshop();
     // The path box: the ideas file the user named.
     QString ideasPath() const;
     void setIdeasPath(const QString &path);

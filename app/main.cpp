@@ -38,8 +38,9 @@ public:
 // program takes (-platform, -style and the others), which QApplication takes out of it.
 void describeOptions(QCommandLineParser &parser)
 {
-    parser.setApplicationDescription(QStringLiteral("A creativity workshop for one person: one exercise at a time, five "
-                                                    "written answers each, kept in a plain-text ideas file."));
+    parser.setApplicationDescription(
+        QStringLiteral("A creativity workshop for one person: one exercise at a time, five "
+                       "written answers each, kept in a plain-text ideas file."));
     parser.addHelpOption();
     parser.addVersionOption();
 }

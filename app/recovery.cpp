@@ -18,14 +18,11 @@ const QString kWorkshop = QStringLiteral("workshop");
 bool readable(const QJsonObject &sections)
 {
     for (auto section = sections.begin(); section != sections.end(); ++section) {
-        if (!section->isObject())
-            return false;
         const QJsonObject kept = section->toObject();
-        if (section.key() == kMain && !Form1::draftIsReadable(kept))
-            return false;
-        if (section.key() == kWorkshop && !Form15::draftIsReadable(kept))
-            return false;
-        if (section.key() != kMain && section.key() != kWorkshop)
+        const bool ok = section.key() == kMain       ? Form1::draftIsReadable(kept)
+                        : section.key() == kWorkshop ? Form15::draftIsReadable(kept)
+                                                     : false; // a window this version does not have
+        if (!section->isObject() || !ok)
             return false;
     }
     return true;
@@ -41,8 +38,8 @@ QStringList restore(drafts::Keeper &keeper, Form1 *main)
         messages << main->restoreDraft(sections.value(kMain).toObject());
     if (sections.contains(kWorkshop)) {
         const QJsonObject kept = sections.value(kWorkshop).toObject();
-        messages << Form15::restoreDraft(kept);
-        main->openWorkshop(); // as the user opened it: its closing clears the entry
+        // Opened as the user opens it, so that its closing clears the entry.
+        messages << main->openWorkshop()->restoreDraft(kept);
         // The file the words were meant for, if the main window has none in its box after the start.
         if (main->ideasPath().isEmpty())
             main->setIdeasPath(Form15::keptPath(kept));

@@ -264,18 +264,9 @@ void Form15::setPathProvider(std::function<QString()> provider)
     pathProvider() = std::move(provider);
 }
 
-QString Form15::restoreDraft(const QJsonObject &section)
-{
-    Form15 *window = open();
-    window->putBack(section);
-    return tr("Brightmill closed before your answers to step %1 of the workshop reached your ideas file. They "
-              "are back in their boxes.")
-        .arg(window->steps.next() - 1);
-}
-
 // Walks the script from the introduction to the step the draft was made at, as the presses did,
 // then puts the kept words back in the boxes that step's press records.
-void Form15::putBack(const QJsonObject &section)
+QString Form15::restoreDraft(const QJsonObject &section)
 {
     const int target = section.value(key::step).toInt();
     showIntroduction();
@@ -299,6 +290,9 @@ void Form15::putBack(const QJsonObject &section)
         if (StepEngine::recordsAnswers(kind))
             putBackInto(answers[i], answerTexts.at(i).toString());
     }
+    return tr("Brightmill closed before your answers to step %1 of the workshop reached your ideas file. They "
+              "are back in their boxes.")
+        .arg(steps.next() - 1);
 }
 
 Form15 *Form15::open()

@@ -45,9 +45,9 @@ public:
 
     // Whether a draft's section for the workshop can be put back.
     static bool draftIsReadable(const QJsonObject &section);
-    // Opens the workshop at the step a draft kept, with the words in its boxes; returns what to
-    // tell the user.
-    static QString restoreDraft(const QJsonObject &section);
+    // Sets the workshop at the step a draft kept, with the words in its boxes; returns what to tell
+    // the user.
+    QString restoreDraft(const QJsonObject &section);
     // The ideas file a draft's words were meant for.
     static QString keptPath(const QJsonObject &section);
 
@@ -76,7 +76,6 @@ private:
     bool holdsUnrecordedText() const;
     QJsonObject draftSection() const;
     void keepDrafts();
-    void putBack(const QJsonObject &section);
     void applyLayout(workshop::Layout layout);
     void showIntroduction();
 
