@@ -16,6 +16,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPalette>
 #include <QSet>
@@ -68,6 +69,15 @@ inline bool isCloseQuestion(const ModalSeen &seen)
            seen.text == QLatin1String("Your answers to this exercise are not in your ideas file yet. Close anyway?") &&
            QSet<QString>(seen.buttons.cbegin(), seen.buttons.cend()) == QSet<QString>({"Close", "Cancel"}) &&
            seen.defaultButton == QLatin1String("Cancel");
+}
+
+// An ideas file the user chose before: it exists (made empty if nothing stands there), so no press
+// asks about making it.
+inline QString chosenBefore(const QString &file)
+{
+    if (!QFileInfo::exists(file))
+        QFile(file).open(QIODevice::WriteOnly);
+    return file;
 }
 
 // The main window's five answer boxes, Text2 to Text6.

@@ -70,13 +70,7 @@ class TestDrafts : public QObject, testsupport::Controls
 
     QString folder() const { return place->filePath(QStringLiteral("drafts")); }
     // The ideas file, chosen before this run: it exists, so no press asks about making it.
-    QString ideas() const
-    {
-        const QString file = place->filePath(QStringLiteral("ideas.txt"));
-        if (!QFileInfo::exists(file))
-            QFile(file).open(QIODevice::WriteOnly);
-        return file;
-    }
+    QString ideas() const { return session::chosenBefore(place->filePath(QStringLiteral("ideas.txt"))); }
 
     QLineEdit *answer(int i) const { return get<QLineEdit>(main, qPrintable(QStringLiteral("Text%1").arg(i + 2))); }
     static QWidget *workshop() { return windows::find(windows::Id::Form15); }

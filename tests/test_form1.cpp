@@ -75,12 +75,7 @@ class TestForm1 : public QObject, testsupport::Controls
     QString path(const char *name) const { return dir.filePath(QString::fromLatin1(name)); }
 
     // An ideas file chosen before: it exists, so no press asks about making it.
-    void usePath(const QString &file)
-    {
-        if (!QFileInfo::exists(file))
-            QFile(file).open(QIODevice::WriteOnly);
-        get<QLineEdit>("Text7")->setText(file);
-    }
+    void usePath(const QString &file) { get<QLineEdit>("Text7")->setText(session::chosenBefore(file)); }
 
     // A press that first asks about making a new ideas file, answered with that button; returns
     // the question and whatever message came after it.

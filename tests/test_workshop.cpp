@@ -76,9 +76,7 @@ class TestWorkshop : public QObject, testsupport::Controls
     // making it.
     void setPath(const QString &path)
     {
-        if (!QFileInfo::exists(path))
-            QFile(path).open(QIODevice::WriteOnly);
-        main->findChild<QLineEdit *>(QStringLiteral("Text7"))->setText(path);
+        main->findChild<QLineEdit *>(QStringLiteral("Text7"))->setText(session::chosenBefore(path));
     }
 
 private Q_SLOTS:
