@@ -42,6 +42,8 @@ struct Control {
     FontSpec font = {};
 };
 
+// The face as the installed family that draws it: the face itself, or where it is missing, the
+// stand-in that substituteFonts() names for it.
 QFont font(const FontSpec &wanted);
 
 // The layouts name Windows faces; registers the metric-compatible families that stand in for them.

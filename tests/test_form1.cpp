@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -234,12 +235,19 @@ private Q_SLOTS:
         QVERIFY(!logBox->isReadOnly());
         QCOMPARE(logBox->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QCOMPARE(logBox->lineWrapMode(), QPlainTextEdit::NoWrap);
-        QCOMPARE(logBox->font().family(), QStringLiteral("Comic Sans MS"));
+        // Each face is asked for by a family that is installed: the face itself, or where it is missing
+        // the stand-in that fontconfig would pick, so that Qt finds it without searching for fallbacks.
+        const auto drawnIn = [](const QFont &font, const QStringList &faceOrStandIns) {
+            return faceOrStandIns.contains(font.family()) && QFontInfo(font).family() == font.family();
+        };
+        const QStringList arial{"Arial", "Liberation Sans", "Arimo"};
+        QVERIFY(drawnIn(logBox->font(), {"Comic Sans MS", "Comic Neue", "Comic Relief"}));
         QCOMPARE(logBox->font().pointSizeF(), 8.25);
+        QVERIFY(drawnIn(get<QWidget>("Text2")->font(), arial));
 
         for (const char *name : {"Command1", "Label2"}) {
             const QFont font = get<QWidget>(name)->font();
-            QCOMPARE(font.family(), QStringLiteral("Arial"));
+            QVERIFY(drawnIn(font, arial));
             QCOMPARE(font.pointSizeF(), 9.75);
             QVERIFY(font.bold());
         }
