@@ -8,11 +8,11 @@
 #include "core/loop.h"
 #include "core/settingsstore.h"
 #include "core/ui.h"
-#include "core/windows.h"
 #include "info/form2.h"
 #include "info/makers.h"
 #include "info/readme.h"
 #include "stimuli/stimuli.h"
+#include "stimuli/windowids.h"
 #include "workshop/form15.h"
 
 #include <QAction>

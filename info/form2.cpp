@@ -1,8 +1,8 @@
 #include "info/form2.h"
 
 #include "core/ui.h"
-#include "core/windows.h"
 #include "info/readme.h"
+#include "stimuli/windowids.h"
 
 #include <QPlainTextEdit>
 #include <QStyle>

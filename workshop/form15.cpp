@@ -4,10 +4,10 @@
 #include "core/drafts.h"
 #include "core/ideasfile.h"
 #include "core/ui.h"
-#include "core/windows.h"
 #include "info/makers.h"
 #include "info/readme.h"
 #include "stimuli/stimuli.h"
+#include "stimuli/windowids.h"
 #include "workshop/script.h"
 
 #include <QCheckBox>
