@@ -141,7 +141,9 @@ QIcon programIcon()
     return lazyicon::fromFiles(QStringLiteral(":/icon%1.png"), {BRIGHTMILL_ICON_SIZES});
 }
 
-QWidget *build(QWidget *parent, const Control &control)
+namespace {
+
+QWidget *buildOne(QWidget *parent, const Control &control)
 {
     QWidget *widget = create(parent, control);
     widget->setObjectName(QString::fromLatin1(control.name));
@@ -155,6 +157,31 @@ QWidget *build(QWidget *parent, const Control &control)
         widget->setGeometry(twips(control.left), twips(control.top), twips(control.width), twips(control.height));
     }
     return widget;
+}
+
+} // namespace
+
+Built build(QWidget *parent, const Control *const *rows, std::size_t count)
+{
+    Built built;
+    built.rows.assign(rows, rows + count);
+    for (std::size_t i = 0; i < count; ++i)
+        built.widgets.push_back(buildOne(parent, *rows[i]));
+    return built;
+}
+
+QObject *Built::at(const Control &row) const
+{
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i] == &row)
+            return widgets[i];
+    }
+    qFatal("%s is not in the layout that was built", row.name);
+}
+
+void Built::notMadeAs(const Control &row, const char *className)
+{
+    qFatal("%s was not built as a %s", row.name, className);
 }
 
 void setCaption(QWidget *control, const QString &caption)

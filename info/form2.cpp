@@ -14,10 +14,16 @@ using ui::Kind;
 constexpr int kClientWidth = 7350;
 constexpr int kClientHeight = 5325;
 
-const ui::Control kLayout[] = {
-    {"Label1", Kind::Label, "Spend a few minutes reading this.", 120, 120, 4215, 255},
-    {"Text1", Kind::MultiLineBox, "Read Me", 120, 480, 7095, 4695},
-};
+// Its controls, one row each.
+namespace layout {
+using ui::Control;
+
+constexpr Control Label1 = {"Label1", Kind::Label, "Spend a few minutes reading this.", 120, 120, 4215, 255};
+constexpr Control Text1 = {"Text1", Kind::MultiLineBox, "Read Me", 120, 480, 7095, 4695};
+
+constexpr const Control *kAll[] = {&Label1, &Text1};
+
+} // namespace layout
 
 } // namespace
 
@@ -29,10 +35,8 @@ Form2::Form2(QWidget *parent) : QWidget(parent)
     setWindowIcon(ui::programIcon());
     setFont(ui::font({}));
     resize(ui::twips(kClientWidth), ui::twips(kClientHeight));
-    for (const ui::Control &control : kLayout)
-        ui::build(this, control);
-    auto *text = findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
-    ui::setBoxText(text, info::readMeText());
+    const ui::Built controls = ui::build(this, layout::kAll);
+    ui::setBoxText(controls.get<QPlainTextEdit>(layout::Text1), info::readMeText());
 }
 
 Form2::~Form2() = default;

@@ -34,30 +34,47 @@ using ui::Kind;
 
 constexpr int kClientWidth = 8550;
 constexpr int kClientHeight = 4530;
-constexpr int kInstructionsLeft = 120, kInstructionsTop = 120, kInstructionsWidth = 8295;
-constexpr int kFullHeight = 3735;
-constexpr int kStoryHeight = 1095;
+constexpr int kStoryHeight = 1095; // the instructions box over the answer lines
 
-// Listed from the bottom of the pile up: the text boxes lie over the labels and the line.
-const ui::Control kLayout[] = {
-    {"Label1", Kind::Label, "", 120, 120, 8295, 255},
-    {"Label2", Kind::Label, "", 120, 360, 8415, 255},
-    {"Line1", Kind::Line, "", 120, 1200, 8400 - 120, 0},
-    {"Label3", Kind::Label, "", 120, 3840, 3495, 255},
-    {"Text1", Kind::TextBox, "Name 1", 120, 720, 1575, 315},
-    {"Text2", Kind::TextBox, "Name 2", 1800, 720, 1575, 315},
-    {"Text3", Kind::TextBox, "Name 3", 3480, 720, 1575, 315},
-    {"Text4", Kind::TextBox, "Name 4", 5160, 720, 1575, 315},
-    {"Text5", Kind::TextBox, "Name 5", 6840, 720, 1575, 315},
-    {"Text7", Kind::TextBox, "Answer 1", 120, 1440, 8295, 315},
-    {"Text8", Kind::TextBox, "Answer 2", 120, 1920, 8295, 315},
-    {"Text9", Kind::TextBox, "Answer 3", 120, 2400, 8295, 315},
-    {"Text10", Kind::TextBox, "Answer 4", 120, 2880, 8295, 315},
-    {"Text11", Kind::TextBox, "Answer 5", 120, 3360, 8295, 315},
-    {"Command1", Kind::Button, "", 6120, 3960, 2295, 495},
-    {"Check10", Kind::CheckBox, "People", 120, 4200, 855, 255},
-    {"Text6", Kind::MultiLineBox, "Instructions", kInstructionsLeft, kInstructionsTop, kInstructionsWidth, kFullHeight},
+// Its controls, one row each.
+namespace layout {
+using ui::Control;
+
+constexpr Control Label1 = {"Label1", Kind::Label, "", 120, 120, 8295, 255};
+constexpr Control Label2 = {"Label2", Kind::Label, "", 120, 360, 8415, 255};
+constexpr Control Line1 = {"Line1", Kind::Line, "", 120, 1200, 8400 - 120, 0};
+constexpr Control Label3 = {"Label3", Kind::Label, "", 120, 3840, 3495, 255};
+constexpr Control Text1 = {"Text1", Kind::TextBox, "Name 1", 120, 720, 1575, 315};
+constexpr Control Text2 = {"Text2", Kind::TextBox, "Name 2", 1800, 720, 1575, 315};
+constexpr Control Text3 = {"Text3", Kind::TextBox, "Name 3", 3480, 720, 1575, 315};
+constexpr Control Text4 = {"Text4", Kind::TextBox, "Name 4", 5160, 720, 1575, 315};
+constexpr Control Text5 = {"Text5", Kind::TextBox, "Name 5", 6840, 720, 1575, 315};
+constexpr Control Text7 = {"Text7", Kind::TextBox, "Answer 1", 120, 1440, 8295, 315};
+constexpr Control Text8 = {"Text8", Kind::TextBox, "Answer 2", 120, 1920, 8295, 315};
+constexpr Control Text9 = {"Text9", Kind::TextBox, "Answer 3", 120, 2400, 8295, 315};
+constexpr Control Text10 = {"Text10", Kind::TextBox, "Answer 4", 120, 2880, 8295, 315};
+constexpr Control Text11 = {"Text11", Kind::TextBox, "Answer 5", 120, 3360, 8295, 315};
+constexpr Control Command1 = {"Command1", Kind::Button, "", 6120, 3960, 2295, 495};
+constexpr Control Check10 = {"Check10", Kind::CheckBox, "People", 120, 4200, 855, 255};
+// The instructions box, at full height over the others.
+constexpr Control Text6 = {"Text6", Kind::MultiLineBox, "Instructions", 120, 120, 8295, 3735};
+
+// Built in this order, from the bottom of the pile up: the text boxes lie over the labels and the line.
+constexpr const Control *kAll[] = {
+    &Label1, &Label2, &Line1, &Label3, &Text1,  &Text2,    &Text3,   &Text4, &Text5,
+    &Text7,  &Text8,  &Text9, &Text10, &Text11, &Command1, &Check10, &Text6,
 };
+
+// The name boxes and the answer lines, first to last.
+constexpr const Control *kNames[] = {&Text1, &Text2, &Text3, &Text4, &Text5};
+constexpr const Control *kAnswers[] = {&Text7, &Text8, &Text9, &Text10, &Text11};
+
+// On show at every step; the rest as the step's layout says.
+constexpr const Control *kAlwaysShown[] = {&Line1, &Label3, &Command1, &Check10};
+
+} // namespace layout
+
+constexpr int kFullHeight = layout::Text6.height;
 
 // What each layout shows of the instructions box, the prompt lines, the name boxes and the answer lines.
 struct LayoutShows {
@@ -169,20 +186,21 @@ Form15::Form15(QWidget *parent) : QWidget(parent)
     setFont(ui::font({}));
     resize(ui::twips(kClientWidth), ui::twips(kClientHeight));
 
-    for (const ui::Control &control : kLayout)
-        ui::build(this, control)->hide();
-    Text6 = findChild<QPlainTextEdit *>(QStringLiteral("Text6"));
-    Label1 = findChild<QLabel *>(QStringLiteral("Label1"));
-    Label2 = findChild<QLabel *>(QStringLiteral("Label2"));
-    Label3 = findChild<QLabel *>(QStringLiteral("Label3"));
-    Command1 = findChild<QPushButton *>(QStringLiteral("Command1"));
-    Check10 = findChild<QCheckBox *>(QStringLiteral("Check10"));
+    const ui::Built controls = ui::build(this, layout::kAll);
+    for (const ui::Control *row : layout::kAll)
+        controls.get<QWidget>(*row)->hide();
+    Text6 = controls.get<QPlainTextEdit>(layout::Text6);
+    Label1 = controls.get<QLabel>(layout::Label1);
+    Label2 = controls.get<QLabel>(layout::Label2);
+    Label3 = controls.get<QLabel>(layout::Label3);
+    Command1 = controls.get<QPushButton>(layout::Command1);
+    Check10 = controls.get<QCheckBox>(layout::Check10);
     for (std::size_t i = 0; i < answers.size(); ++i) {
-        names[i] = findChild<QLineEdit *>(QStringLiteral("Text%1").arg(i + 1));
-        answers[i] = findChild<QLineEdit *>(QStringLiteral("Text%1").arg(i + 7));
+        names[i] = controls.get<QLineEdit>(*layout::kNames[i]);
+        answers[i] = controls.get<QLineEdit>(*layout::kAnswers[i]);
     }
-    for (const char *shown : {"Line1", "Label3", "Command1", "Check10"})
-        findChild<QWidget *>(QLatin1String(shown))->show();
+    for (const ui::Control *shown : layout::kAlwaysShown)
+        controls.get<QWidget>(*shown)->show();
     Text6->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     colourFirstLine(Label1, false);
     Text6->setTabChangesFocus(true);
