@@ -52,44 +52,58 @@ constexpr ui::FontSpec kButtonFont = {"Arial", 9.75, true};
 constexpr int kClientWidth = 9480;
 constexpr int kClientHeight = 6210;
 
-// Its controls, one row each.
+// The window's controls, one row each: name, kind, caption (translated as the window's own texts), left,
+// top, width and height in twips, font.
 namespace layout {
 using ui::Control;
 
-constexpr Control Text1 = {"Text1", Kind::MultiLineBox, "Exercise", 120, 120, 4935, 1815};
+// clang-format off
+constexpr Control Text1 = {"Text1", Kind::MultiLineBox, QT_TRANSLATE_NOOP("Form1", "Exercise"), 120, 120, 4935, 1815};
 // The log: in Comic Sans MS, after the first paint.
-constexpr Control Text8 = {"Text8", Kind::MultiLineBox, "Log", 5400, 120, 3975, 4150};
-constexpr Control Label1 = {"Label1", Kind::Label, "List five answers to each exercise. ", 120, 2040, 4455, 255};
-constexpr Control Label3 = {
-    "Label3", Kind::Label, "Force yourself to complete each exercise before moving on. ", 120, 2280, 4935, 255};
-constexpr Control Text2 = {"Text2", Kind::TextBox, "Idea 1", 120, 2520, 4935, 315};
-constexpr Control Text3 = {"Text3", Kind::TextBox, "Idea 2", 120, 2880, 4935, 315};
-constexpr Control Text4 = {"Text4", Kind::TextBox, "Idea 3", 120, 3240, 4935, 315};
-constexpr Control Text5 = {"Text5", Kind::TextBox, "Idea 4", 120, 3600, 4935, 315};
-constexpr Control Text6 = {"Text6", Kind::TextBox, "Idea 5", 120, 3960, 4935, 315};
-constexpr Control Check4 = {"Check4", Kind::CheckBox, "Cartoons", 120, 4320, 975, 255};
-constexpr Control Check5 = {"Check5", Kind::CheckBox, "Environments", 1200, 4320, 1335, 255};
-constexpr Control Check6 = {"Check6", Kind::CheckBox, "Animals", 2640, 4320, 975, 255};
-constexpr Control Check7 = {"Check7", Kind::CheckBox, "Words", 3600, 4320, 855, 255};
-constexpr Control Check8 = {"Check8", Kind::CheckBox, "Confusion", 4440, 4320, 1095, 255};
-constexpr Control Check10 = {"Check10", Kind::CheckBox, "People", 5520, 4320, 855, 255};
-constexpr Control Check11 = {"Check11", Kind::CheckBox, "Texture", 6360, 4320, 975, 255};
-constexpr Control Check12 = {"Check12", Kind::CheckBox, "Light", 7320, 4320, 975, 255};
-constexpr Control Check13 = {"Check13", Kind::CheckBox, "Kaleidoscopes", 8040, 4320, 1455, 255};
-constexpr Control Check1 = {"Check1", Kind::CheckBox, "Problem Identification Only", 120, 4680, 2295, 255};
-constexpr Control Check2 = {"Check2", Kind::CheckBox, "Solution Generation Only", 2400, 4680, 2175, 255};
-constexpr Control Check3 = {"Check3", Kind::CheckBox, "Set Timer", 4680, 4680, 1695, 255};
-constexpr Control Command1 = {"Command1", Kind::Button, "Start", 7080, 4680, 2295, 615, kButtonFont};
-constexpr Control Check14 = {"Check14", Kind::CheckBox, "Increasing Creative Output", 120, 5040, 4455, 210};
-constexpr Control Check15 = {"Check15", Kind::CheckBox, "Creative Writing", 2400, 5040, 2055, 210};
-constexpr Control Check9 = {"Check9", Kind::CheckBox, "Cancel Timer", 4680, 5040, 1695, 210};
+constexpr Control Text8 = {"Text8", Kind::MultiLineBox, QT_TRANSLATE_NOOP("Form1", "Log"), 5400, 120, 3975, 4150};
+constexpr Control Label1 = {"Label1", Kind::Label, QT_TRANSLATE_NOOP("Form1", "List five answers to each exercise. "),
+                            120, 2040, 4455, 255};
+constexpr Control Label3 = {"Label3", Kind::Label,
+                            QT_TRANSLATE_NOOP("Form1", "Force yourself to complete each exercise before moving on. "),
+                            120, 2280, 4935, 255};
+constexpr Control Text2 = {"Text2", Kind::TextBox, QT_TRANSLATE_NOOP("Form1", "Idea 1"), 120, 2520, 4935, 315};
+constexpr Control Text3 = {"Text3", Kind::TextBox, QT_TRANSLATE_NOOP("Form1", "Idea 2"), 120, 2880, 4935, 315};
+constexpr Control Text4 = {"Text4", Kind::TextBox, QT_TRANSLATE_NOOP("Form1", "Idea 3"), 120, 3240, 4935, 315};
+constexpr Control Text5 = {"Text5", Kind::TextBox, QT_TRANSLATE_NOOP("Form1", "Idea 4"), 120, 3600, 4935, 315};
+constexpr Control Text6 = {"Text6", Kind::TextBox, QT_TRANSLATE_NOOP("Form1", "Idea 5"), 120, 3960, 4935, 315};
+constexpr Control Check4 = {"Check4", Kind::CheckBox, QT_TRANSLATE_NOOP("Form1", "Cartoons"), 120, 4320, 975, 255};
+constexpr Control Check5 = {"Check5", Kind::CheckBox, QT_TRANSLATE_NOOP("Form1", "Environments"),
+                            1200, 4320, 1335, 255};
+constexpr Control Check6 = {"Check6", Kind::CheckBox, QT_TRANSLATE_NOOP("Form1", "Animals"), 2640, 4320, 975, 255};
+constexpr Control Check7 = {"Check7", Kind::CheckBox, QT_TRANSLATE_NOOP("Form1", "Words"), 3600, 4320, 855, 255};
+constexpr Control Check8 = {"Check8", Kind::CheckBox, QT_TRANSLATE_NOOP("Form1", "Confusion"), 4440, 4320, 1095, 255};
+constexpr Control Check10 = {"Check10", Kind::CheckBox, QT_TRANSLATE_NOOP("Form1", "People"), 5520, 4320, 855, 255};
+constexpr Control Check11 = {"Check11", Kind::CheckBox, QT_TRANSLATE_NOOP("Form1", "Texture"), 6360, 4320, 975, 255};
+constexpr Control Check12 = {"Check12", Kind::CheckBox, QT_TRANSLATE_NOOP("Form1", "Light"), 7320, 4320, 975, 255};
+constexpr Control Check13 = {"Check13", Kind::CheckBox, QT_TRANSLATE_NOOP("Form1", "Kaleidoscopes"),
+                             8040, 4320, 1455, 255};
+constexpr Control Check1 = {"Check1", Kind::CheckBox, QT_TRANSLATE_NOOP("Form1", "Problem Identification Only"),
+                            120, 4680, 2295, 255};
+constexpr Control Check2 = {"Check2", Kind::CheckBox, QT_TRANSLATE_NOOP("Form1", "Solution Generation Only"),
+                            2400, 4680, 2175, 255};
+constexpr Control Check3 = {"Check3", Kind::CheckBox, QT_TRANSLATE_NOOP("Form1", "Set Timer"), 4680, 4680, 1695, 255};
+constexpr Control Command1 = {"Command1", Kind::Button, QT_TRANSLATE_NOOP("Form1", "Start"),
+                              7080, 4680, 2295, 615, kButtonFont};
+constexpr Control Check14 = {"Check14", Kind::CheckBox, QT_TRANSLATE_NOOP("Form1", "Increasing Creative Output"),
+                             120, 5040, 4455, 210};
+constexpr Control Check15 = {"Check15", Kind::CheckBox, QT_TRANSLATE_NOOP("Form1", "Creative Writing"),
+                             2400, 5040, 2055, 210};
+constexpr Control Check9 = {"Check9", Kind::CheckBox, QT_TRANSLATE_NOOP("Form1", "Cancel Timer"),
+                            4680, 5040, 1695, 210};
 constexpr Control Line1 = {"Line1", Kind::Line, "", 120, 5280, 6840 - 120, 0};
-constexpr Control Command2 = {"Command2", Kind::Button, "Choose a file to store ideas", 120, 5400, 2175, 375};
-constexpr Control Command4 = {"Command4", Kind::Button, "Open", 2400, 5400, 615, 375};
-constexpr Control Text7 = {"Text7", Kind::TextBox, "Ideas file", 3120, 5400, 3735, 375};
-constexpr Control Command5 = {"Command5", Kind::Button, "Read Me", 7080, 5400, 1095, 375};
+constexpr Control Command2 = {"Command2", Kind::Button, QT_TRANSLATE_NOOP("Form1", "Choose a file to store ideas"),
+                              120, 5400, 2175, 375};
+constexpr Control Command4 = {"Command4", Kind::Button, QT_TRANSLATE_NOOP("Form1", "Open"), 2400, 5400, 615, 375};
+constexpr Control Text7 = {"Text7", Kind::TextBox, QT_TRANSLATE_NOOP("Form1", "Ideas file"), 3120, 5400, 3735, 375};
+constexpr Control Command5 = {"Command5", Kind::Button, QT_TRANSLATE_NOOP("Form1", "Read Me"), 7080, 5400, 1095, 375};
 // The makers' address: set as built.
 constexpr Control Label2 = {"Label2", Kind::Label, "", 1920, 5880, 6255, 255, kButtonFont};
+// clang-format on
 
 // Built in this order, each over the ones before it.
 constexpr const Control *kAll[] = {
@@ -138,9 +152,6 @@ constexpr windows::Id kClosedBeforeNextExercise[] = {
     windows::Id::Form10, windows::Id::Form11, windows::Id::Form12, windows::Id::Form14,
 };
 
-const QString kNextStep = QStringLiteral("Next Step");
-const QString kProductCaption = QStringLiteral("Brightmill 300+. Includes more than 300 creativity exercises.");
-
 // Where the path is kept between runs.
 const QString kApplication = QStringLiteral("brightmill");
 const QString kSection = QStringLiteral("brightmill");
@@ -166,7 +177,7 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(kProductCaption);
+    setWindowTitle(tr("Brightmill 300+. Includes more than 300 creativity exercises."));
     setFont(ui::font({})); // its icon is the program's, set on the application after the first paint
 
     buildControls();
@@ -190,7 +201,7 @@ void Form1::buildControls()
     auto *client = new ui::ClientArea(this);
     client->setObjectName(QStringLiteral("client"));
     setCentralWidget(client);
-    controls = ui::build(client, layout::kAll);
+    controls = ui::build(client, staticMetaObject.className(), layout::kAll);
 
     Text1 = controls.get<QPlainTextEdit>(layout::Text1);
     Text7 = controls.get<QLineEdit>(layout::Text7);
@@ -220,7 +231,7 @@ void Form1::buildControls()
 
     // Built here, not as a constant, so that it never depends on which constant is made first.
     ui::setCaption(controls.get<QLabel>(layout::Label2),
-                   QStringLiteral("Check latest version at ") + QLatin1String(makers::kWebAddress));
+                   tr("Check latest version at %1").arg(QLatin1String(makers::kWebAddress)));
     Check15->hide();
 
     for (const ui::Control *row : layout::kAll) {
@@ -238,20 +249,20 @@ void Form1::buildControls()
 void Form1::buildMenus()
 {
     // The File menu is never shown: it stays out of the menu bar, where even a screen reader would find it.
-    auto *File = new QMenu(QStringLiteral("File"), this);
+    auto *File = new QMenu(tr("File"), this);
     File->setObjectName(QStringLiteral("File"));
-    QAction *creativeWriting = File->addAction(QStringLiteral("Creative Writing"));
+    QAction *creativeWriting = File->addAction(tr("Creative Writing"));
     creativeWriting->setObjectName(QStringLiteral("CreativeWriting"));
     connect(creativeWriting, &QAction::triggered, this, &Form1::openWorkshop);
 
-    QMenu *Help = menuBar()->addMenu(QStringLiteral("Info"));
+    QMenu *Help = menuBar()->addMenu(tr("Info"));
     Help->setObjectName(QStringLiteral("Help"));
     // The menu bar from the keyboard, without an "&" in the caption: F10, as desktops use, and Alt+I,
     // which would otherwise type an "i" into the box that has the focus.
     auto *menuKey = new QShortcut(this);
     menuKey->setKeys({QKeySequence(Qt::Key_F10), QKeySequence(Qt::ALT | Qt::Key_I)});
     connect(menuKey, &QShortcut::activated, this, [this, Help] { menuBar()->setActiveAction(Help->menuAction()); });
-    QAction *suggestions = Help->addAction(QStringLiteral("Suggestions"));
+    QAction *suggestions = Help->addAction(tr("Suggestions"));
     suggestions->setObjectName(QStringLiteral("Help1"));
     connect(suggestions, &QAction::triggered, this, [this] { ui::information(this, info::suggestionsText()); });
 }
@@ -390,8 +401,8 @@ QString Form1::restoreDraft(const QJsonObject &section)
     Text7->setText(section.value(key::path).toString());
     // The exercise comes back as the press showed it, with the window it opens.
     exerciseLoop.resume(number);
-    setWindowTitle(QStringLiteral("Step ") + QString::number(number));
-    ui::setCaption(Command1, kNextStep);
+    setWindowTitle(tr("Step %1").arg(number));
+    ui::setCaption(Command1, tr("Next Step"));
     for (QLineEdit *answer : answers)
         answer->clear();
     catalogue::present(number, {Text1, answers});
@@ -414,8 +425,8 @@ void Form1::keepPath(bool quietly)
 {
     const settingsstore::Stored stored = settingsstore::set(kApplication, kSection, kPathKey, Text7->text());
     if (!stored.ok && !quietly) {
-        ui::warning(this, QStringLiteral("The ideas file's path could not be kept for the next start.\r\n\r\n"
-                                         "%1\r\n\r\n%2")
+        ui::warning(this, tr("The ideas file's path could not be kept for the next start.\r\n\r\n"
+                             "%1\r\n\r\n%2")
                               .arg(stored.file, stored.reason));
     }
 }
@@ -462,7 +473,7 @@ void Form1::pressMainButton()
         texts << answer->text();
     const loop::Decision decision = exerciseLoop.press(path, texts);
     if (decision.verdict == loop::Verdict::NoPath) {
-        ui::information(this, QStringLiteral("Please choose a file where you would like to store ideas."));
+        ui::information(this, tr("Please choose a file where you would like to store ideas."));
         return;
     }
 
@@ -473,14 +484,14 @@ void Form1::pressMainButton()
         return;
 
     if (const ideasfile::Result created = ideasfile::ensureExists(path); !created.ok) {
-        const QString what = created.unusable ? QStringLiteral("The ideas file cannot be used.")
-                                              : QStringLiteral("The ideas file could not be created.");
+        const QString what =
+            created.unusable ? tr("The ideas file cannot be used.") : tr("The ideas file could not be created.");
         ui::warning(this, what + QStringLiteral("\r\n\r\n%1\r\n\r\n%2").arg(ideasfile::resolve(path), created.error));
         return;
     }
 
     if (decision.verdict == loop::Verdict::Incomplete) {
-        ui::warning(this, QStringLiteral("You must complete all boxes before you can move on."));
+        ui::warning(this, tr("You must complete all boxes before you can move on."));
         answers[std::size_t(decision.firstEmpty)]->setFocus(Qt::OtherFocusReason); // the first box still to fill
         return;
     }
@@ -499,8 +510,8 @@ void Form1::pressMainButton()
     const loop::Range range = exerciseLoop.range(Check1->isChecked(), Check2->isChecked());
     const int number = Rand(range.low, range.high);
 
-    setWindowTitle(QStringLiteral("Step ") + QString::number(number));
-    ui::setCaption(Command1, kNextStep);
+    setWindowTitle(tr("Step %1").arg(number));
+    ui::setCaption(Command1, tr("Next Step"));
     exerciseLoop.show(number);
     catalogue::present(number, {Text1, answers});
     // What a sighted user sees change, for a screen reader: the record went in, the new exercise. (The
@@ -520,6 +531,7 @@ bool Form1::recordExercise()
     QStringList texts;
     for (const QLineEdit *answer : answers)
         texts << answer->text();
+    // The exercise as the box shows it: with a translation loaded, the file holds what the user read.
     const QString record = ideasfile::exerciseRecord(ui::boxText(Text1), texts);
 
     const int start = ui::appendToBox(Text8, record);
@@ -531,25 +543,25 @@ bool Form1::recordExercise()
     ui::takeBackFrom(Text8, start);
     if (written.partial) {
         // Pressing again would write the exercise a second time after the part already there.
-        ui::warning(this, QStringLiteral("This exercise could not be added to the ideas file whole.\r\n\r\n"
-                                         "%1\r\n\r\n%2\r\n\r\nYour answers are still in the boxes. Look at the "
-                                         "end of the file before you press the button again.")
+        ui::warning(this, tr("This exercise could not be added to the ideas file whole.\r\n\r\n"
+                             "%1\r\n\r\n%2\r\n\r\nYour answers are still in the boxes. Look at the "
+                             "end of the file before you press the button again.")
                               .arg(ideasfile::resolve(path), written.error));
         return false;
     }
-    ui::warning(this, QStringLiteral("This exercise could not be added to the ideas file, so it has not "
-                                     "been recorded.\r\n\r\n%1\r\n\r\n%2\r\n\r\nYour answers are still "
-                                     "in the boxes. Choose another file, or make room for this one, and "
-                                     "press the button again.")
+    ui::warning(this, tr("This exercise could not be added to the ideas file, so it has not "
+                         "been recorded.\r\n\r\n%1\r\n\r\n%2\r\n\r\nYour answers are still "
+                         "in the boxes. Choose another file, or make room for this one, and "
+                         "press the button again.")
                           .arg(ideasfile::resolve(path), written.error));
     return false;
 }
 
 void Form1::chooseFile()
 {
-    QFileDialog dialog(this, QStringLiteral("Choose a file to store ideas"));
+    QFileDialog dialog(this, tr("Choose a file to store ideas"));
     dialog.setObjectName(QStringLiteral("CommonDialog1"));
-    dialog.setNameFilter(QStringLiteral("Text files (*.txt)"));
+    dialog.setNameFilter(tr("Text files (*.txt)"));
     // The user may name a new file; the first press creates it.
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -585,22 +597,23 @@ void Form1::openFile()
 {
     const QString path = Text7->text();
     if (path.isEmpty()) {
-        ui::information(this, QStringLiteral("Nothing to open"));
+        ui::information(this, tr("Nothing to open"));
         return;
     }
     if (const ideasfile::Result usable = ideasfile::check(path); !usable.ok) {
-        ui::warning(this, QStringLiteral("The ideas file could not be opened.\r\n\r\n%1").arg(usable.error));
+        ui::warning(this, tr("The ideas file could not be opened.\r\n\r\n%1").arg(usable.error));
         return;
     }
     // Handed straight to the desktop as a file URL: no shell ever reads the path.
     const QString file = ideasfile::resolve(path);
     if (!QFileInfo::exists(file) && !QFileInfo(file).isSymLink()) {
-        ui::information(this, QStringLiteral("There is no ideas file at %1 yet. It is made at the first press.")
-                                  .arg(QDir::toNativeSeparators(file)));
+        ui::information(
+            this,
+            tr("There is no ideas file at %1 yet. It is made at the first press.").arg(QDir::toNativeSeparators(file)));
         return;
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file))) {
-        ui::warning(this, QStringLiteral("No program could be found to open the ideas file.\r\n\r\n%1").arg(file));
+        ui::warning(this, tr("No program could be found to open the ideas file.\r\n\r\n%1").arg(file));
     }
 }
 
@@ -608,15 +621,15 @@ void Form1::setTimer()
 {
     if (!Check3->isChecked())
         return; // unticking leaves a running timer running
-    const QString minutes = ui::ask(this, QStringLiteral("How many minutes would you like to set the timer for?"));
+    const QString minutes = ui::ask(this, tr("How many minutes would you like to set the timer for?"));
     minuteTimer.setLength(minutes);
     const settingsstore::Stored stored = settingsstore::set(kTimerApplication, kTimerSection, kTimerKey, minutes);
     Timer1->start();
     // The timer runs from the length kept here all the same; the user is told once.
     if (!stored.ok && !timerUnstoredToldOnce) {
         timerUnstoredToldOnce = true;
-        ui::warning(this, QStringLiteral("The timer's length could not be stored in the settings. The timer "
-                                         "runs all the same.\r\n\r\n%1\r\n\r\n%2")
+        ui::warning(this, tr("The timer's length could not be stored in the settings. The timer "
+                             "runs all the same.\r\n\r\n%1\r\n\r\n%2")
                               .arg(stored.file, stored.reason));
     }
 }
@@ -625,7 +638,7 @@ void Form1::cancelTimer()
 {
     if (Check9->isChecked()) {
         Timer1->stop();
-        ui::information(this, QStringLiteral("Timer disabled"));
+        ui::information(this, tr("Timer disabled"));
     }
     Check9->setChecked(false);
 }
@@ -640,5 +653,5 @@ void Form1::tick()
     Check3->setChecked(false);
     settingsstore::remove(kTimerApplication, kTimerSection, kTimerKey);
     QApplication::alert(this); // the user may be writing in another program
-    ui::information(this, QStringLiteral("Time up!"));
+    ui::information(this, tr("Time up!"));
 }

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QColor>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -25,9 +26,8 @@
 namespace ui {
 namespace {
 
-QWidget *create(QWidget *parent, const Control &control)
+QWidget *create(QWidget *parent, const Control &control, const QString &caption)
 {
-    const QString caption = QString::fromUtf8(control.caption);
     switch (control.kind) {
     case Kind::Label:
         return new QLabel(caption, parent);
@@ -143,13 +143,14 @@ QIcon programIcon()
 
 namespace {
 
-QWidget *buildOne(QWidget *parent, const Control &control)
+QWidget *buildOne(QWidget *parent, const char *context, const Control &control)
 {
-    QWidget *widget = create(parent, control);
+    const QString caption = QCoreApplication::translate(context, control.caption);
+    QWidget *widget = create(parent, control, caption);
     widget->setObjectName(QString::fromLatin1(control.name));
     widget->setFont(font(control.font));
     // Screen readers name a control by its caption; a text box by what it holds.
-    widget->setAccessibleName(QString::fromUtf8(control.caption));
+    widget->setAccessibleName(caption);
     if (control.kind == Kind::Line) {
         // A line runs from (left, top) to (left + width, top): one pixel high.
         widget->setGeometry(twips(control.left), twips(control.top), twips(control.width), 1);
@@ -161,12 +162,12 @@ QWidget *buildOne(QWidget *parent, const Control &control)
 
 } // namespace
 
-Built build(QWidget *parent, const Control *const *rows, std::size_t count)
+Built build(QWidget *parent, const char *context, const Control *const *rows, std::size_t count)
 {
     Built built;
     built.rows.assign(rows, rows + count);
     for (std::size_t i = 0; i < count; ++i)
-        built.widgets.push_back(buildOne(parent, *rows[i]));
+        built.widgets.push_back(buildOne(parent, context, *rows[i]));
     return built;
 }
 
@@ -237,8 +238,8 @@ void warning(QWidget *parent, const QString &text)
 bool confirmNewFile(QWidget *parent, const QString &file)
 {
     QMessageBox box(QMessageBox::Question, QString::fromLatin1(kTitle),
-                    QObject::tr("Brightmill will keep your ideas in a new file: %1").arg(file), QMessageBox::NoButton,
-                    parent);
+                    QCoreApplication::translate("ui", "Brightmill will keep your ideas in a new file: %1").arg(file),
+                    QMessageBox::NoButton, parent);
     QPushButton *ok = box.addButton(QMessageBox::Ok);
     QPushButton *cancel = box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(ok);
@@ -251,10 +252,11 @@ bool confirmNewFile(QWidget *parent, const QString &file)
 bool confirmClose(QWidget *parent)
 {
     QMessageBox box(QMessageBox::Question, QString::fromLatin1(kTitle),
-                    QStringLiteral("Your answers to this exercise are not in your ideas file yet. Close anyway?"),
+                    QCoreApplication::translate(
+                        "ui", "Your answers to this exercise are not in your ideas file yet. Close anyway?"),
                     QMessageBox::NoButton, parent);
-    QPushButton *close = box.addButton(QStringLiteral("Close"), QMessageBox::DestructiveRole);
-    QPushButton *cancel = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+    QPushButton *close = box.addButton(QCoreApplication::translate("ui", "Close"), QMessageBox::DestructiveRole);
+    QPushButton *cancel = box.addButton(QCoreApplication::translate("ui", "Cancel"), QMessageBox::RejectRole);
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);
     fitTitle(box);

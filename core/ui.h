@@ -40,7 +40,7 @@ struct FontSpec {
 struct Control {
     const char *name; // its object name, by which tests find it
     Kind kind;
-    const char *caption; // the caption, or for a text box its accessible name
+    const char *caption; // the caption, or for a text box its accessible name; marked for translation
     int left, top, width, height;
     FontSpec font = {};
 };
@@ -62,7 +62,7 @@ public:
     }
 
 private:
-    friend Built build(QWidget *parent, const Control *const *rows, std::size_t count);
+    friend Built build(QWidget *parent, const char *context, const Control *const *rows, std::size_t count);
 
     QObject *at(const Control &row) const;
     [[noreturn]] static void notMadeAs(const Control &row, const char *className);
@@ -84,13 +84,14 @@ void afterFirstPaint(QWidget *window, std::function<void()> work);
 QIcon programIcon();
 
 // Creates each control of the layout as a child of parent, in the layout's order (the first at the
-// bottom of the pile), named, placed and captioned as its row says.
-Built build(QWidget *parent, const Control *const *rows, std::size_t count);
+// bottom of the pile), named, placed and captioned as its row says. The captions are translated in
+// context, the window's class name, as its own tr() translates.
+Built build(QWidget *parent, const char *context, const Control *const *rows, std::size_t count);
 
 template <std::size_t N>
-Built build(QWidget *parent, const Control *const (&layout)[N])
+Built build(QWidget *parent, const char *context, const Control *const (&layout)[N])
 {
-    return build(parent, layout, N);
+    return build(parent, context, layout, N);
 }
 
 // Sets a button's or a label's caption, and the name a screen reader announces with it.
