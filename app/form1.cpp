@@ -561,6 +561,7 @@ void Form1::chooseFile()
 {
     QFileDialog dialog(this, tr("Choose a file to store ideas"));
     dialog.setObjectName(QStringLiteral("CommonDialog1"));
+    //: The file dialog finds the pattern in the brackets: keep "(*.txt)" as it is.
     dialog.setNameFilter(tr("Text files (*.txt)"));
     // The user may name a new file; the first press creates it.
     dialog.setFileMode(QFileDialog::AnyFile);
