@@ -8,11 +8,11 @@
 #include "core/loop.h"
 #include "core/settingsstore.h"
 #include "core/ui.h"
-#include "core/windows.h"
 #include "info/form2.h"
 #include "info/makers.h"
 #include "info/readme.h"
 #include "stimuli/stimuli.h"
+#include "stimuli/windowids.h"
 #include "workshop/form15.h"
 
 #include <QAction>
@@ -46,77 +46,102 @@ namespace {
 
 using ui::Kind;
 
-const ui::FontSpec kButtonFont = {"Arial", 9.75, true};
+constexpr ui::FontSpec kButtonFont = {"Arial", 9.75, true};
 
 // The window's client area and its controls, in twips from its top-left corner.
 constexpr int kClientWidth = 9480;
 constexpr int kClientHeight = 6210;
 
-const ui::Control kLayout[] = {
-    {"Text1", Kind::MultiLineBox, "Exercise", 120, 120, 4935, 1815},
-    {"Text8", Kind::MultiLineBox, "Log", 5400, 120, 3975, 4150}, // Comic Sans MS, after the first paint
-    {"Label1", Kind::Label, "List five answers to each exercise. ", 120, 2040, 4455, 255},
-    {"Label3", Kind::Label, "Force yourself to complete each exercise before moving on. ", 120, 2280, 4935, 255},
-    {"Text2", Kind::TextBox, "Idea 1", 120, 2520, 4935, 315},
-    {"Text3", Kind::TextBox, "Idea 2", 120, 2880, 4935, 315},
-    {"Text4", Kind::TextBox, "Idea 3", 120, 3240, 4935, 315},
-    {"Text5", Kind::TextBox, "Idea 4", 120, 3600, 4935, 315},
-    {"Text6", Kind::TextBox, "Idea 5", 120, 3960, 4935, 315},
-    {"Check4", Kind::CheckBox, "Cartoons", 120, 4320, 975, 255},
-    {"Check5", Kind::CheckBox, "Environments", 1200, 4320, 1335, 255},
-    {"Check6", Kind::CheckBox, "Animals", 2640, 4320, 975, 255},
-    {"Check7", Kind::CheckBox, "Words", 3600, 4320, 855, 255},
-    {"Check8", Kind::CheckBox, "Confusion", 4440, 4320, 1095, 255},
-    {"Check10", Kind::CheckBox, "People", 5520, 4320, 855, 255},
-    {"Check11", Kind::CheckBox, "Texture", 6360, 4320, 975, 255},
-    {"Check12", Kind::CheckBox, "Light", 7320, 4320, 975, 255},
-    {"Check13", Kind::CheckBox, "Kaleidoscopes", 8040, 4320, 1455, 255},
-    {"Check1", Kind::CheckBox, "Problem Identification Only", 120, 4680, 2295, 255},
-    {"Check2", Kind::CheckBox, "Solution Generation Only", 2400, 4680, 2175, 255},
-    {"Check3", Kind::CheckBox, "Set Timer", 4680, 4680, 1695, 255},
-    {"Command1", Kind::Button, "Start", 7080, 4680, 2295, 615, kButtonFont},
-    {"Check14", Kind::CheckBox, "Increasing Creative Output", 120, 5040, 4455, 210},
-    {"Check15", Kind::CheckBox, "Creative Writing", 2400, 5040, 2055, 210},
-    {"Check9", Kind::CheckBox, "Cancel Timer", 4680, 5040, 1695, 210},
-    {"Line1", Kind::Line, "", 120, 5280, 6840 - 120, 0},
-    {"Command2", Kind::Button, "Choose a file to store ideas", 120, 5400, 2175, 375},
-    {"Command4", Kind::Button, "Open", 2400, 5400, 615, 375},
-    {"Text7", Kind::TextBox, "Ideas file", 3120, 5400, 3735, 375},
-    {"Command5", Kind::Button, "Read Me", 7080, 5400, 1095, 375},
-    {"Label2", Kind::Label, "", 1920, 5880, 6255, 255, kButtonFont}, // the makers' address: set as built
+// The window's controls, one row each: name, kind, caption (translated as the window's own texts), left,
+// top, width and height in twips, font.
+namespace layout {
+using ui::Control;
+
+// clang-format off
+constexpr Control Text1 = {"Text1", Kind::MultiLineBox, QT_TRANSLATE_NOOP("Form1", "Exercise"), 120, 120, 4935, 1815};
+// The log: in Comic Sans MS, after the first paint.
+constexpr Control Text8 = {"Text8", Kind::MultiLineBox, QT_TRANSLATE_NOOP("Form1", "Log"), 5400, 120, 3975, 4150};
+constexpr Control Label1 = {"Label1", Kind::Label, QT_TRANSLATE_NOOP("Form1", "List five answers to each exercise. "),
+                            120, 2040, 4455, 255};
+constexpr Control Label3 = {"Label3", Kind::Label,
+                            QT_TRANSLATE_NOOP("Form1", "Force yourself to complete each exercise before moving on. "),
+                            120, 2280, 4935, 255};
+constexpr Control Text2 = {"Text2", Kind::TextBox, QT_TRANSLATE_NOOP("Form1", "Idea 1"), 120, 2520, 4935, 315};
+constexpr Control Text3 = {"Text3", Kind::TextBox, QT_TRANSLATE_NOOP("Form1", "Idea 2"), 120, 2880, 4935, 315};
+constexpr Control Text4 = {"Text4", Kind::TextBox, QT_TRANSLATE_NOOP("Form1", "Idea 3"), 120, 3240, 4935, 315};
+constexpr Control Text5 = {"Text5", Kind::TextBox, QT_TRANSLATE_NOOP("Form1", "Idea 4"), 120, 3600, 4935, 315};
+constexpr Control Text6 = {"Text6", Kind::TextBox, QT_TRANSLATE_NOOP("Form1", "Idea 5"), 120, 3960, 4935, 315};
+constexpr Control Check4 = {"Check4", Kind::CheckBox, QT_TRANSLATE_NOOP("Form1", "Cartoons"), 120, 4320, 975, 255};
+constexpr Control Check5 = {"Check5", Kind::CheckBox, QT_TRANSLATE_NOOP("Form1", "Environments"),
+                            1200, 4320, 1335, 255};
+constexpr Control Check6 = {"Check6", Kind::CheckBox, QT_TRANSLATE_NOOP("Form1", "Animals"), 2640, 4320, 975, 255};
+constexpr Control Check7 = {"Check7", Kind::CheckBox, QT_TRANSLATE_NOOP("Form1", "Words"), 3600, 4320, 855, 255};
+constexpr Control Check8 = {"Check8", Kind::CheckBox, QT_TRANSLATE_NOOP("Form1", "Confusion"), 4440, 4320, 1095, 255};
+constexpr Control Check10 = {"Check10", Kind::CheckBox, QT_TRANSLATE_NOOP("Form1", "People"), 5520, 4320, 855, 255};
+constexpr Control Check11 = {"Check11", Kind::CheckBox, QT_TRANSLATE_NOOP("Form1", "Texture"), 6360, 4320, 975, 255};
+constexpr Control Check12 = {"Check12", Kind::CheckBox, QT_TRANSLATE_NOOP("Form1", "Light"), 7320, 4320, 975, 255};
+constexpr Control Check13 = {"Check13", Kind::CheckBox, QT_TRANSLATE_NOOP("Form1", "Kaleidoscopes"),
+                             8040, 4320, 1455, 255};
+constexpr Control Check1 = {"Check1", Kind::CheckBox, QT_TRANSLATE_NOOP("Form1", "Problem Identification Only"),
+                            120, 4680, 2295, 255};
+constexpr Control Check2 = {"Check2", Kind::CheckBox, QT_TRANSLATE_NOOP("Form1", "Solution Generation Only"),
+                            2400, 4680, 2175, 255};
+constexpr Control Check3 = {"Check3", Kind::CheckBox, QT_TRANSLATE_NOOP("Form1", "Set Timer"), 4680, 4680, 1695, 255};
+constexpr Control Command1 = {"Command1", Kind::Button, QT_TRANSLATE_NOOP("Form1", "Start"),
+                              7080, 4680, 2295, 615, kButtonFont};
+constexpr Control Check14 = {"Check14", Kind::CheckBox, QT_TRANSLATE_NOOP("Form1", "Increasing Creative Output"),
+                             120, 5040, 4455, 210};
+constexpr Control Check15 = {"Check15", Kind::CheckBox, QT_TRANSLATE_NOOP("Form1", "Creative Writing"),
+                             2400, 5040, 2055, 210};
+constexpr Control Check9 = {"Check9", Kind::CheckBox, QT_TRANSLATE_NOOP("Form1", "Cancel Timer"),
+                            4680, 5040, 1695, 210};
+constexpr Control Line1 = {"Line1", Kind::Line, "", 120, 5280, 6840 - 120, 0};
+constexpr Control Command2 = {"Command2", Kind::Button, QT_TRANSLATE_NOOP("Form1", "Choose a file to store ideas"),
+                              120, 5400, 2175, 375};
+constexpr Control Command4 = {"Command4", Kind::Button, QT_TRANSLATE_NOOP("Form1", "Open"), 2400, 5400, 615, 375};
+constexpr Control Text7 = {"Text7", Kind::TextBox, QT_TRANSLATE_NOOP("Form1", "Ideas file"), 3120, 5400, 3735, 375};
+constexpr Control Command5 = {"Command5", Kind::Button, QT_TRANSLATE_NOOP("Form1", "Read Me"), 7080, 5400, 1095, 375};
+// The makers' address: set as built.
+constexpr Control Label2 = {"Label2", Kind::Label, "", 1920, 5880, 6255, 255, kButtonFont};
+// clang-format on
+
+// Built in this order, each over the ones before it.
+constexpr const Control *kAll[] = {
+    &Text1,   &Text8,   &Label1, &Label3,  &Text2,    &Text3,    &Text4,   &Text5,    &Text6,  &Check4, &Check5,
+    &Check6,  &Check7,  &Check8, &Check10, &Check11,  &Check12,  &Check13, &Check1,   &Check2, &Check3, &Command1,
+    &Check14, &Check15, &Check9, &Line1,   &Command2, &Command4, &Text7,   &Command5, &Label2,
 };
 
 // Focus moves in this order; the main button leads, so it holds the focus at start.
-const char *const kTabOrder[] = {
-    "Command1", "Text2",    "Text3",  "Text4",    "Text5",   "Text6",   "Text7",   "Command2", "Check1",
-    "Check2",   "Command5", "Check3", "Command4", "Text1",   "Check8",  "Check7",  "Check6",   "Check5",
-    "Check4",   "Check9",   "Text8",  "Check10",  "Check11", "Check12", "Check13", "Check14",  "Check15",
+constexpr const Control *kTabOrder[] = {
+    &Command1, &Text2,    &Text3,  &Text4,    &Text5,   &Text6,   &Text7,   &Command2, &Check1,
+    &Check2,   &Command5, &Check3, &Command4, &Text1,   &Check8,  &Check7,  &Check6,   &Check5,
+    &Check4,   &Check9,   &Text8,  &Check10,  &Check11, &Check12, &Check13, &Check14,  &Check15,
 };
 
-template <typename Control>
-Control *child(const QWidget *parent, const char *name)
-{
-    return parent->findChild<Control *>(QString::fromLatin1(name));
-}
+// The answer boxes, first to last.
+constexpr const Control *kAnswers[] = {&Text2, &Text3, &Text4, &Text5, &Text6};
+
+} // namespace layout
 
 // The stimulus check boxes: the window each opens, and how it answers a toggle.
 struct StimulusBox {
-    const char *box;
+    const ui::Control *box;
     stimuli::Id window;
     stimuli::Toggle toggle;
 };
 
 constexpr StimulusBox kStimulusBoxes[] = {
-    {"Check4", stimuli::Id::Cartoons, stimuli::Toggle::WhenTicked},
-    {"Check5", stimuli::Id::Environments, stimuli::Toggle::Every},
-    {"Check6", stimuli::Id::Animals, stimuli::Toggle::Every},
-    {"Check7", stimuli::Id::RandomWords, stimuli::Toggle::Every},
-    {"Check8", stimuli::Id::Confusion, stimuli::Toggle::Every},
-    {"Check10", stimuli::Id::People, stimuli::Toggle::WhenTicked},
-    {"Check11", stimuli::Id::Texture, stimuli::Toggle::WhenTicked},
-    {"Check12", stimuli::Id::Light, stimuli::Toggle::WhenTicked},
-    {"Check13", stimuli::Id::Kaleidoscopes, stimuli::Toggle::Every},
-    {"Check14", stimuli::Id::InsightChart, stimuli::Toggle::Push},
+    {&layout::Check4, stimuli::Id::Cartoons, stimuli::Toggle::WhenTicked},
+    {&layout::Check5, stimuli::Id::Environments, stimuli::Toggle::Every},
+    {&layout::Check6, stimuli::Id::Animals, stimuli::Toggle::Every},
+    {&layout::Check7, stimuli::Id::RandomWords, stimuli::Toggle::Every},
+    {&layout::Check8, stimuli::Id::Confusion, stimuli::Toggle::Every},
+    {&layout::Check10, stimuli::Id::People, stimuli::Toggle::WhenTicked},
+    {&layout::Check11, stimuli::Id::Texture, stimuli::Toggle::WhenTicked},
+    {&layout::Check12, stimuli::Id::Light, stimuli::Toggle::WhenTicked},
+    {&layout::Check13, stimuli::Id::Kaleidoscopes, stimuli::Toggle::Every},
+    {&layout::Check14, stimuli::Id::InsightChart, stimuli::Toggle::Push},
 };
 
 // Closed at every press, in this order: the Read Me window and the stimulus windows an exercise can
@@ -126,9 +151,6 @@ constexpr windows::Id kClosedBeforeNextExercise[] = {
     windows::Id::Form6,  windows::Id::Form7,  windows::Id::Form8,  windows::Id::Form9,
     windows::Id::Form10, windows::Id::Form11, windows::Id::Form12, windows::Id::Form14,
 };
-
-const QString kNextStep = QStringLiteral("Next Step");
-const QString kProductCaption = QStringLiteral("Brightmill 300+. Includes more than 300 creativity exercises.");
 
 // Where the path is kept between runs.
 const QString kApplication = QStringLiteral("brightmill");
@@ -155,7 +177,7 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(kProductCaption);
+    setWindowTitle(tr("Brightmill 300+. Includes more than 300 creativity exercises."));
     setFont(ui::font({})); // its icon is the program's, set on the application after the first paint
 
     buildControls();
@@ -179,20 +201,19 @@ void Form1::buildControls()
     auto *client = new ui::ClientArea(this);
     client->setObjectName(QStringLiteral("client"));
     setCentralWidget(client);
-    for (const ui::Control &control : kLayout)
-        ui::build(client, control);
+    controls = ui::build(client, staticMetaObject.className(), layout::kAll);
 
-    Text1 = child<QPlainTextEdit>(client, "Text1");
-    Text7 = child<QLineEdit>(client, "Text7");
-    Text8 = child<QPlainTextEdit>(client, "Text8");
-    Check1 = child<QCheckBox>(client, "Check1");
-    Check2 = child<QCheckBox>(client, "Check2");
-    Check3 = child<QCheckBox>(client, "Check3");
-    Check9 = child<QCheckBox>(client, "Check9");
-    Command1 = child<QPushButton>(client, "Command1");
-    const char *const answerNames[] = {"Text2", "Text3", "Text4", "Text5", "Text6"};
+    Text1 = controls.get<QPlainTextEdit>(layout::Text1);
+    Text7 = controls.get<QLineEdit>(layout::Text7);
+    Text8 = controls.get<QPlainTextEdit>(layout::Text8);
+    Check1 = controls.get<QCheckBox>(layout::Check1);
+    Check2 = controls.get<QCheckBox>(layout::Check2);
+    Check3 = controls.get<QCheckBox>(layout::Check3);
+    Check9 = controls.get<QCheckBox>(layout::Check9);
+    Check15 = controls.get<QCheckBox>(layout::Check15);
+    Command1 = controls.get<QPushButton>(layout::Command1);
     for (std::size_t i = 0; i < answers.size(); ++i)
-        answers[i] = child<QLineEdit>(client, answerNames[i]);
+        answers[i] = controls.get<QLineEdit>(*layout::kAnswers[i]);
 
     // The exercise is for reading: blue on white, selectable and scrollable, not editable.
     Text1->setReadOnly(true);
@@ -209,15 +230,16 @@ void Form1::buildControls()
     ui::afterFirstPaint(this, [this] { Text8->setFont(ui::font({"Comic Sans MS", 8.25, false})); });
 
     // Built here, not as a constant, so that it never depends on which constant is made first.
-    ui::setCaption(child<QLabel>(client, "Label2"),
-                   QStringLiteral("Check latest version at ") + QLatin1String(makers::kWebAddress));
-    child<QCheckBox>(client, "Check15")->hide();
+    ui::setCaption(controls.get<QLabel>(layout::Label2),
+                   tr("Check latest version at %1").arg(QLatin1String(makers::kWebAddress)));
+    Check15->hide();
 
-    for (QLabel *label : client->findChildren<QLabel *>())
-        label->setFocusPolicy(Qt::NoFocus);
-    for (std::size_t i = 1; i < std::size(kTabOrder); ++i) {
-        setTabOrder(child<QWidget>(client, kTabOrder[i - 1]), child<QWidget>(client, kTabOrder[i]));
+    for (const ui::Control *row : layout::kAll) {
+        if (row->kind == Kind::Label)
+            controls.get<QLabel>(*row)->setFocusPolicy(Qt::NoFocus);
     }
+    for (std::size_t i = 1; i < std::size(layout::kTabOrder); ++i)
+        setTabOrder(controls.get<QWidget>(*layout::kTabOrder[i - 1]), controls.get<QWidget>(*layout::kTabOrder[i]));
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -227,20 +249,20 @@ void Form1::buildControls()
 void Form1::buildMenus()
 {
     // The File menu is never shown: it stays out of the menu bar, where even a screen reader would find it.
-    auto *File = new QMenu(QStringLiteral("File"), this);
+    auto *File = new QMenu(tr("File"), this);
     File->setObjectName(QStringLiteral("File"));
-    QAction *creativeWriting = File->addAction(QStringLiteral("Creative Writing"));
+    QAction *creativeWriting = File->addAction(tr("Creative Writing"));
     creativeWriting->setObjectName(QStringLiteral("CreativeWriting"));
     connect(creativeWriting, &QAction::triggered, this, &Form1::openWorkshop);
 
-    QMenu *Help = menuBar()->addMenu(QStringLiteral("Info"));
+    QMenu *Help = menuBar()->addMenu(tr("Info"));
     Help->setObjectName(QStringLiteral("Help"));
     // The menu bar from the keyboard, without an "&" in the caption: F10, as desktops use, and Alt+I,
     // which would otherwise type an "i" into the box that has the focus.
     auto *menuKey = new QShortcut(this);
     menuKey->setKeys({QKeySequence(Qt::Key_F10), QKeySequence(Qt::ALT | Qt::Key_I)});
     connect(menuKey, &QShortcut::activated, this, [this, Help] { menuBar()->setActiveAction(Help->menuAction()); });
-    QAction *suggestions = Help->addAction(QStringLiteral("Suggestions"));
+    QAction *suggestions = Help->addAction(tr("Suggestions"));
     suggestions->setObjectName(QStringLiteral("Help1"));
     connect(suggestions, &QAction::triggered, this, [this] { ui::information(this, info::suggestionsText()); });
 }
@@ -254,7 +276,7 @@ Form15 *Form1::openWorkshop()
 
 void Form1::clearWorkshopEntry()
 {
-    child<QCheckBox>(this, "Check15")->setChecked(false);
+    Check15->setChecked(false);
 }
 
 QString Form1::ideasPath() const
@@ -288,16 +310,15 @@ void Form1::connectControls()
     auto *press = new QShortcut(this);
     press->setKeys({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
     connect(press, &QShortcut::activated, Command1, &QPushButton::click);
-    connect(child<QPushButton>(this, "Command2"), &QPushButton::clicked, this, &Form1::chooseFile);
-    connect(child<QPushButton>(this, "Command4"), &QPushButton::clicked, this, &Form1::openFile);
-    connect(child<QPushButton>(this, "Command5"), &QPushButton::clicked, this, [this] { Form2::open(this); });
+    connect(controls.get<QPushButton>(layout::Command2), &QPushButton::clicked, this, &Form1::chooseFile);
+    connect(controls.get<QPushButton>(layout::Command4), &QPushButton::clicked, this, &Form1::openFile);
+    connect(controls.get<QPushButton>(layout::Command5), &QPushButton::clicked, this, [this] { Form2::open(this); });
     connect(Check3, &QCheckBox::clicked, this, &Form1::setTimer);
     // The workshop's hidden entry: it opens the window and never stays ticked.
-    QCheckBox *creativeWriting = child<QCheckBox>(this, "Check15");
-    connect(creativeWriting, &QCheckBox::clicked, this, [this, creativeWriting] {
-        if (creativeWriting->isChecked()) {
+    connect(Check15, &QCheckBox::clicked, this, [this] {
+        if (Check15->isChecked()) {
             openWorkshop();
-            creativeWriting->setChecked(false);
+            Check15->setChecked(false);
         }
     });
     connect(Check9, &QCheckBox::clicked, this, &Form1::cancelTimer);
@@ -307,12 +328,12 @@ void Form1::connectControls()
     connect(&stimuli::closings(), &stimuli::Closings::closed, this, [this](stimuli::Id closed) {
         for (const StimulusBox &stimulus : kStimulusBoxes) {
             if (stimulus.window == closed && stimulus.toggle != stimuli::Toggle::Push)
-                child<QCheckBox>(this, stimulus.box)->setChecked(false);
+                controls.get<QCheckBox>(*stimulus.box)->setChecked(false);
         }
     });
     // A user's toggle is a click or the space bar; the program's own clearing emits nothing.
     for (const StimulusBox &stimulus : kStimulusBoxes) {
-        QCheckBox *box = child<QCheckBox>(this, stimulus.box);
+        QCheckBox *box = controls.get<QCheckBox>(*stimulus.box);
         connect(box, &QCheckBox::clicked, this,
                 [stimulus, box] { stimuli::toggled(stimulus.window, stimulus.toggle, box); });
     }
@@ -380,8 +401,8 @@ QString Form1::restoreDraft(const QJsonObject &section)
     Text7->setText(section.value(key::path).toString());
     // The exercise comes back as the press showed it, with the window it opens.
     exerciseLoop.resume(number);
-    setWindowTitle(QStringLiteral("Step ") + QString::number(number));
-    ui::setCaption(Command1, kNextStep);
+    setWindowTitle(tr("Step %1").arg(number));
+    ui::setCaption(Command1, tr("Next Step"));
     for (QLineEdit *answer : answers)
         answer->clear();
     catalogue::present(number, {Text1, answers});
@@ -404,8 +425,8 @@ void Form1::keepPath(bool quietly)
 {
     const settingsstore::Stored stored = settingsstore::set(kApplication, kSection, kPathKey, Text7->text());
     if (!stored.ok && !quietly) {
-        ui::warning(this, QStringLiteral("The ideas file's path could not be kept for the next start.\r\n\r\n"
-                                         "%1\r\n\r\n%2")
+        ui::warning(this, tr("The ideas file's path could not be kept for the next start.\r\n\r\n"
+                             "%1\r\n\r\n%2")
                               .arg(stored.file, stored.reason));
     }
 }
@@ -452,7 +473,7 @@ void Form1::pressMainButton()
         texts << answer->text();
     const loop::Decision decision = exerciseLoop.press(path, texts);
     if (decision.verdict == loop::Verdict::NoPath) {
-        ui::information(this, QStringLiteral("Please choose a file where you would like to store ideas."));
+        ui::information(this, tr("Please choose a file where you would like to store ideas."));
         return;
     }
 
@@ -463,14 +484,14 @@ void Form1::pressMainButton()
         return;
 
     if (const ideasfile::Result created = ideasfile::ensureExists(path); !created.ok) {
-        const QString what = created.unusable ? QStringLiteral("The ideas file cannot be used.")
-                                              : QStringLiteral("The ideas file could not be created.");
+        const QString what =
+            created.unusable ? tr("The ideas file cannot be used.") : tr("The ideas file could not be created.");
         ui::warning(this, what + QStringLiteral("\r\n\r\n%1\r\n\r\n%2").arg(ideasfile::resolve(path), created.error));
         return;
     }
 
     if (decision.verdict == loop::Verdict::Incomplete) {
-        ui::warning(this, QStringLiteral("You must complete all boxes before you can move on."));
+        ui::warning(this, tr("You must complete all boxes before you can move on."));
         answers[std::size_t(decision.firstEmpty)]->setFocus(Qt::OtherFocusReason); // the first box still to fill
         return;
     }
@@ -489,8 +510,8 @@ void Form1::pressMainButton()
     const loop::Range range = exerciseLoop.range(Check1->isChecked(), Check2->isChecked());
     const int number = Rand(range.low, range.high);
 
-    setWindowTitle(QStringLiteral("Step ") + QString::number(number));
-    ui::setCaption(Command1, kNextStep);
+    setWindowTitle(tr("Step %1").arg(number));
+    ui::setCaption(Command1, tr("Next Step"));
     exerciseLoop.show(number);
     catalogue::present(number, {Text1, answers});
     // What a sighted user sees change, for a screen reader: the record went in, the new exercise. (The
@@ -510,6 +531,7 @@ bool Form1::recordExercise()
     QStringList texts;
     for (const QLineEdit *answer : answers)
         texts << answer->text();
+    // The exercise as the box shows it: with a translation loaded, the file holds what the user read.
     const QString record = ideasfile::exerciseRecord(ui::boxText(Text1), texts);
 
     const int start = ui::appendToBox(Text8, record);
@@ -521,25 +543,26 @@ bool Form1::recordExercise()
     ui::takeBackFrom(Text8, start);
     if (written.partial) {
         // Pressing again would write the exercise a second time after the part already there.
-        ui::warning(this, QStringLiteral("This exercise could not be added to the ideas file whole.\r\n\r\n"
-                                         "%1\r\n\r\n%2\r\n\r\nYour answers are still in the boxes. Look at the "
-                                         "end of the file before you press the button again.")
+        ui::warning(this, tr("This exercise could not be added to the ideas file whole.\r\n\r\n"
+                             "%1\r\n\r\n%2\r\n\r\nYour answers are still in the boxes. Look at the "
+                             "end of the file before you press the button again.")
                               .arg(ideasfile::resolve(path), written.error));
         return false;
     }
-    ui::warning(this, QStringLiteral("This exercise could not be added to the ideas file, so it has not "
-                                     "been recorded.\r\n\r\n%1\r\n\r\n%2\r\n\r\nYour answers are still "
-                                     "in the boxes. Choose another file, or make room for this one, and "
-                                     "press the button again.")
+    ui::warning(this, tr("This exercise could not be added to the ideas file, so it has not "
+                         "been recorded.\r\n\r\n%1\r\n\r\n%2\r\n\r\nYour answers are still "
+                         "in the boxes. Choose another file, or make room for this one, and "
+                         "press the button again.")
                           .arg(ideasfile::resolve(path), written.error));
     return false;
 }
 
 void Form1::chooseFile()
 {
-    QFileDialog dialog(this, QStringLiteral("Choose a file to store ideas"));
+    QFileDialog dialog(this, tr("Choose a file to store ideas"));
     dialog.setObjectName(QStringLiteral("CommonDialog1"));
-    dialog.setNameFilter(QStringLiteral("Text files (*.txt)"));
+    //: The file dialog finds the pattern in the brackets: keep "(*.txt)" as it is.
+    dialog.setNameFilter(tr("Text files (*.txt)"));
     // The user may name a new file; the first press creates it.
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -575,22 +598,23 @@ void Form1::openFile()
 {
     const QString path = Text7->text();
     if (path.isEmpty()) {
-        ui::information(this, QStringLiteral("Nothing to open"));
+        ui::information(this, tr("Nothing to open"));
         return;
     }
     if (const ideasfile::Result usable = ideasfile::check(path); !usable.ok) {
-        ui::warning(this, QStringLiteral("The ideas file could not be opened.\r\n\r\n%1").arg(usable.error));
+        ui::warning(this, tr("The ideas file could not be opened.\r\n\r\n%1").arg(usable.error));
         return;
     }
     // Handed straight to the desktop as a file URL: no shell ever reads the path.
     const QString file = ideasfile::resolve(path);
     if (!QFileInfo::exists(file) && !QFileInfo(file).isSymLink()) {
-        ui::information(this, QStringLiteral("There is no ideas file at %1 yet. It is made at the first press.")
-                                  .arg(QDir::toNativeSeparators(file)));
+        ui::information(
+            this,
+            tr("There is no ideas file at %1 yet. It is made at the first press.").arg(QDir::toNativeSeparators(file)));
         return;
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file))) {
-        ui::warning(this, QStringLiteral("No program could be found to open the ideas file.\r\n\r\n%1").arg(file));
+        ui::warning(this, tr("No program could be found to open the ideas file.\r\n\r\n%1").arg(file));
     }
 }
 
@@ -598,15 +622,15 @@ void Form1::setTimer()
 {
     if (!Check3->isChecked())
         return; // unticking leaves a running timer running
-    const QString minutes = ui::ask(this, QStringLiteral("How many minutes would you like to set the timer for?"));
+    const QString minutes = ui::ask(this, tr("How many minutes would you like to set the timer for?"));
     minuteTimer.setLength(minutes);
     const settingsstore::Stored stored = settingsstore::set(kTimerApplication, kTimerSection, kTimerKey, minutes);
     Timer1->start();
     // The timer runs from the length kept here all the same; the user is told once.
     if (!stored.ok && !timerUnstoredToldOnce) {
         timerUnstoredToldOnce = true;
-        ui::warning(this, QStringLiteral("The timer's length could not be stored in the settings. The timer "
-                                         "runs all the same.\r\n\r\n%1\r\n\r\n%2")
+        ui::warning(this, tr("The timer's length could not be stored in the settings. The timer "
+                             "runs all the same.\r\n\r\n%1\r\n\r\n%2")
                               .arg(stored.file, stored.reason));
     }
 }
@@ -615,7 +639,7 @@ void Form1::cancelTimer()
 {
     if (Check9->isChecked()) {
         Timer1->stop();
-        ui::information(this, QStringLiteral("Timer disabled"));
+        ui::information(this, tr("Timer disabled"));
     }
     Check9->setChecked(false);
 }
@@ -630,5 +654,5 @@ void Form1::tick()
     Check3->setChecked(false);
     settingsstore::remove(kTimerApplication, kTimerSection, kTimerKey);
     QApplication::alert(this); // the user may be writing in another program
-    ui::information(this, QStringLiteral("Time up!"));
+    ui::information(this, tr("Time up!"));
 }

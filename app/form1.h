@@ -11,6 +11,7 @@
 #include "catalogue/catalogue.h"
 #include "core/loop.h"
 #include "core/minutetimer.h"
+#include "core/ui.h"
 
 #include <QJsonObject>
 #include <QMainWindow>
@@ -88,8 +89,10 @@ private:
     QCheckBox *Check2 = nullptr;          // solution generation only
     QCheckBox *Check3 = nullptr;          // "Set Timer"
     QCheckBox *Check9 = nullptr;          // "Cancel Timer"
+    QCheckBox *Check15 = nullptr;         // the workshop's hidden entry
     QPushButton *Command1 = nullptr;      // "Start", then "Next Step"
     QTimer *Timer1 = nullptr;
+    ui::Built controls; // every control of the layout, the ones above too
 
     std::mt19937 generator;
     loop::ExerciseLoop exerciseLoop{catalogue::kFirst, catalogue::kLastProblem, catalogue::kLast};

@@ -8,9 +8,11 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFont>
+#include <QLocale>
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QSessionManager>
+#include <QTranslator>
 
 #include <vector>
 
@@ -91,6 +93,11 @@ int main(int argc, char *argv[])
         describeOptions(parser);
         parser.process(app);
     }
+    // The program's texts in the user's language when the program carries a translation into it
+    // (":/translations/brightmill_<language>.qm", docs/DEVELOPING.md); otherwise as they are written.
+    QTranslator translator;
+    if (translator.load(QLocale(), QStringLiteral("brightmill"), QStringLiteral("_"), QStringLiteral(":/translations")))
+        QCoreApplication::installTranslator(&translator);
     QApplication::setStyle(new Style(QApplication::style()->name()));
     // Under Wayland the window is matched to its menu entry by this name, as StartupWMClass does on X11.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.brightmill.Brightmill"));

@@ -2,7 +2,7 @@
 
 #include "app/form1.h"
 #include "core/drafts.h"
-#include "core/windows.h"
+#include "stimuli/windowids.h"
 #include "workshop/form15.h"
 
 #include <QApplication>

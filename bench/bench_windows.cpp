@@ -3,8 +3,8 @@
 // resident memory of the process before and after.
 
 #include "core/ui.h"
-#include "core/windows.h"
 #include "stimuli/stimuli.h"
+#include "stimuli/windowids.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

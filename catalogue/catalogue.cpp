@@ -1,5 +1,6 @@
 #include "catalogue/catalogue.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -22,6 +23,12 @@ const std::array<const Exercise *, kLast + 1> &index()
     return table;
 }
 
+// A text of the catalogue as the window shows it: translated.
+QString shown(const char *text)
+{
+    return QCoreApplication::translate("catalogue", text);
+}
+
 } // namespace
 
 const Exercise *lookup(int number)
@@ -38,10 +45,10 @@ void present(int number, const Target &target)
         return;
     if (exercise->kind == Kind::WindowThenText)
         stimuli::open(exercise->window);
-    target.exerciseBox->setPlainText(QString::fromLatin1(exercise->prompt));
+    target.exerciseBox->setPlainText(shown(exercise->prompt));
     if (exercise->kind == Kind::SubPrompts) {
         for (std::size_t i = 0; i < target.answerBoxes.size(); ++i)
-            target.answerBoxes[i]->setText(QString::fromLatin1(exercise->subPrompts[i]));
+            target.answerBoxes[i]->setText(shown(exercise->subPrompts[i]));
     }
     if (exercise->kind == Kind::TextThenWindow)
         stimuli::open(exercise->window);

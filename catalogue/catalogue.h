@@ -5,10 +5,11 @@
  * identification (1 to 76) and solution generation (77 to 329).
  *
  * Each range lives in its own constant table (problem.cpp, solution1.cpp,
- * solution2.cpp), one exercise a line, in the order of its numbers. lookup()
- * finds an exercise by number; present() puts it on show in the main window:
- * the prompt into the exercise box, sub-prompts into the five answer boxes,
- * and for some exercises a stimulus window.
+ * solution2.cpp), one exercise an entry, in the order of its numbers, its
+ * texts marked for translation in the context "catalogue". lookup() finds an
+ * exercise by number; present() puts it on show in the main window, its texts
+ * translated: the prompt into the exercise box, sub-prompts into the five
+ * answer boxes, and for some exercises a stimulus window.
  */
 
 #include "stimuli/stimuli.h"

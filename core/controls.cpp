@@ -168,12 +168,14 @@ void refuseForLength(QWidget *box, int limit)
         qApp,
         [where, limit] {
             const QString most = QLocale(QLocale::English).toString(limit);
-            const QString what = qobject_cast<QLineEdit *>(where.data())
-                                     ? QObject::tr("This box holds up to %1 characters.").arg(most)
-                                     : QObject::tr("One paste can add up to %1 characters to this box.").arg(most);
+            const QString what =
+                qobject_cast<QLineEdit *>(where.data())
+                    ? QCoreApplication::translate("ui", "This box holds up to %1 characters.").arg(most)
+                    : QCoreApplication::translate("ui", "One paste can add up to %1 characters to this box.").arg(most);
             ui::warning(where ? where->window() : nullptr,
-                        QObject::tr("That text is too long to add here. %1 Nothing was added, and what the box held "
-                                    "is still there.")
+                        QCoreApplication::translate(
+                            "ui", "That text is too long to add here. %1 Nothing was added, and what the box held "
+                                  "is still there.")
                             .arg(what));
             telling = false;
         },

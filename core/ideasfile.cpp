@@ -1,5 +1,6 @@
 #include "core/ideasfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -48,14 +49,14 @@ QString refusalFor(mode_t mode)
     if (S_ISREG(mode) || S_ISCHR(mode))
         return QString();
     if (S_ISDIR(mode))
-        return QStringLiteral("It is a folder, not a file.");
+        return QCoreApplication::translate("ideasfile", "It is a folder, not a file.");
     if (S_ISFIFO(mode))
-        return QStringLiteral("It is a named pipe, not a file.");
+        return QCoreApplication::translate("ideasfile", "It is a named pipe, not a file.");
     if (S_ISSOCK(mode))
-        return QStringLiteral("It is a socket, not a file.");
+        return QCoreApplication::translate("ideasfile", "It is a socket, not a file.");
     if (S_ISBLK(mode))
-        return QStringLiteral("It is a block device, not a file.");
-    return QStringLiteral("It is not a file.");
+        return QCoreApplication::translate("ideasfile", "It is a block device, not a file.");
+    return QCoreApplication::translate("ideasfile", "It is not a file.");
 }
 
 // What stands at the path: nothing (ok, nothing there), something that may be written (ok),
@@ -74,7 +75,8 @@ Found look(const QByteArray &file)
     const int error = errno;
     if (error == ENOENT && ::lstat(file.constData(), &info) == 0 && S_ISLNK(info.st_mode)) {
         const QString target = QFile::symLinkTarget(QFile::decodeName(file));
-        return {true, QStringLiteral("It is a link to %1, which does not exist.").arg(target)};
+        return {true,
+                QCoreApplication::translate("ideasfile", "It is a link to %1, which does not exist.").arg(target)};
     }
     if (error == ENOENT)
         return {};
@@ -86,7 +88,8 @@ Result encodedPath(const QString &path, QByteArray &file)
 {
     // A NUL would end the name early: the record would go to a file the user never named.
     if (path.contains(QChar(0)))
-        return failure(QStringLiteral("The path holds a NUL character, which no file name may hold."));
+        return failure(
+            QCoreApplication::translate("ideasfile", "The path holds a NUL character, which no file name may hold."));
     file = QFile::encodeName(resolve(path));
     return {};
 }
@@ -260,8 +263,9 @@ Result append(const QString &path, const QString &text)
     if (regular && !lockExclusively(fd, error)) {
         ::close(fd);
         return failure(error == EWOULDBLOCK
-                           ? QStringLiteral("Another program has been writing to the file for a while and has "
-                                            "not finished.")
+                           ? QCoreApplication::translate(
+                                 "ideasfile", "Another program has been writing to the file for a while and has "
+                                              "not finished.")
                            : systemReason(error));
     }
     // The size before the append, now that nobody else can change it: a failure cuts the file back to it.
@@ -291,13 +295,17 @@ Result append(const QString &path, const QString &text)
         const qint64 target = ::fstat(fd, &now) == 0 ? cutBackTo(info.st_size, written, now.st_size) : -1;
         if (target < 0) {
             result.partial = true;
-            result.error += QStringLiteral("\r\n\r\nThe file changed while this was being written, so the "
-                                           "part that reached it was left at its end.");
+            result.error +=
+                kLineBreak + kLineBreak +
+                QCoreApplication::translate("ideasfile", "The file changed while this was being written, so the "
+                                                         "part that reached it was left at its end.");
         } else if (::ftruncate(fd, target) != 0) {
             result.partial = true;
-            result.error += QStringLiteral("\r\n\r\nPart of it may be at the end of the file and could not be "
-                                           "taken out again: %1.")
-                                .arg(systemReason(errno));
+            result.error +=
+                kLineBreak + kLineBreak +
+                QCoreApplication::translate("ideasfile", "Part of it may be at the end of the file and could not be "
+                                                         "taken out again: %1.")
+                    .arg(systemReason(errno));
         }
     }
     ::close(fd); // and with it the lock

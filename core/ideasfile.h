@@ -54,6 +54,8 @@ qint64 cutBackTo(qint64 sizeBefore, qint64 written, qint64 sizeNow);
 void setLockWait(int milliseconds);
 
 // One finished exercise as the log box shows it; the file receives it followed by one more "\r\n".
+// The exercise is taken as the window showed it, translated or not; the record's own words ("Idea 1")
+// are the file's layout and are never translated.
 QString exerciseRecord(const QString &exercise, const QStringList &answers);
 
 // A workshop step's record: the header, then each answer after an empty line, then the

@@ -1,5 +1,6 @@
 #include "core/settingsstore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -49,7 +50,7 @@ QString whyNoFolder(const QString &folder)
             continue;
         if (::mkdir(QFile::encodeName(made).constData(), 0700) != 0) {
             const int error = errno;
-            return QStringLiteral("The folder %1 could not be made: %2")
+            return QCoreApplication::translate("settingsstore", "The folder %1 could not be made: %2")
                 .arg(QDir::toNativeSeparators(QDir::cleanPath(made)), QString::fromLocal8Bit(std::strerror(error)));
         }
     }
@@ -68,7 +69,7 @@ QString whyUnwritable(const QString &file)
     QTemporaryFile beside(QFileInfo(file).absolutePath() + QStringLiteral("/XXXXXX"));
     if (!beside.open())
         return beside.errorString();
-    return QStringLiteral("The file could not be written.");
+    return QCoreApplication::translate("settingsstore", "The file could not be written.");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QColor>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QFontDatabase>
 #include <QFrame>
@@ -41,8 +42,8 @@ constexpr StandIns kStandIns[] = {
 
 // The family a layout's face is drawn in: the face where it is installed, else the first of its
 // stand-ins that is, else the face, for fontconfig to match. Asked for a family it does not have, Qt
-// searches fontconfig's fallbacks twice for each face (some milliseconds of the first frame) before
-// it arrives at the same stand-in; asked for the stand-in by name, it finds it at once.
+// searches fontconfig's fallbacks twice for each face (a tenth of the instructions run before the first
+// frame) before it arrives at the same stand-in; asked for the stand-in by name, it finds it at once.
 QString installedFamily(const char *face)
 {
     static QHash<QString, QString> found;
@@ -66,9 +67,8 @@ QString installedFamily(const char *face)
     return family;
 }
 
-QWidget *create(QWidget *parent, const Control &control)
+QWidget *create(QWidget *parent, const Control &control, const QString &caption)
 {
-    const QString caption = QString::fromUtf8(control.caption);
     switch (control.kind) {
     case Kind::Label:
         return new QLabel(caption, parent);
@@ -182,13 +182,16 @@ QIcon programIcon()
     return lazyicon::fromFiles(QStringLiteral(":/icon%1.png"), {BRIGHTMILL_ICON_SIZES});
 }
 
-QWidget *build(QWidget *parent, const Control &control)
+namespace {
+
+QWidget *buildOne(QWidget *parent, const char *context, const Control &control)
 {
-    QWidget *widget = create(parent, control);
+    const QString caption = QCoreApplication::translate(context, control.caption);
+    QWidget *widget = create(parent, control, caption);
     widget->setObjectName(QString::fromLatin1(control.name));
     widget->setFont(font(control.font));
     // Screen readers name a control by its caption; a text box by what it holds.
-    widget->setAccessibleName(QString::fromUtf8(control.caption));
+    widget->setAccessibleName(caption);
     if (control.kind == Kind::Line) {
         // A line runs from (left, top) to (left + width, top): one pixel high.
         widget->setGeometry(twips(control.left), twips(control.top), twips(control.width), 1);
@@ -196,6 +199,31 @@ QWidget *build(QWidget *parent, const Control &control)
         widget->setGeometry(twips(control.left), twips(control.top), twips(control.width), twips(control.height));
     }
     return widget;
+}
+
+} // namespace
+
+Built build(QWidget *parent, const char *context, const Control *const *rows, std::size_t count)
+{
+    Built built;
+    built.rows.assign(rows, rows + count);
+    for (std::size_t i = 0; i < count; ++i)
+        built.widgets.push_back(buildOne(parent, context, *rows[i]));
+    return built;
+}
+
+QObject *Built::at(const Control &row) const
+{
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i] == &row)
+            return widgets[i];
+    }
+    qFatal("%s is not in the layout that was built", row.name);
+}
+
+void Built::notMadeAs(const Control &row, const char *className)
+{
+    qFatal("%s was not built as a %s", row.name, className);
 }
 
 void setCaption(QWidget *control, const QString &caption)
@@ -251,8 +279,8 @@ void warning(QWidget *parent, const QString &text)
 bool confirmNewFile(QWidget *parent, const QString &file)
 {
     QMessageBox box(QMessageBox::Question, QString::fromLatin1(kTitle),
-                    QObject::tr("Brightmill will keep your ideas in a new file: %1").arg(file), QMessageBox::NoButton,
-                    parent);
+                    QCoreApplication::translate("ui", "Brightmill will keep your ideas in a new file: %1").arg(file),
+                    QMessageBox::NoButton, parent);
     QPushButton *ok = box.addButton(QMessageBox::Ok);
     QPushButton *cancel = box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(ok);
@@ -265,10 +293,11 @@ bool confirmNewFile(QWidget *parent, const QString &file)
 bool confirmClose(QWidget *parent)
 {
     QMessageBox box(QMessageBox::Question, QString::fromLatin1(kTitle),
-                    QStringLiteral("Your answers to this exercise are not in your ideas file yet. Close anyway?"),
+                    QCoreApplication::translate(
+                        "ui", "Your answers to this exercise are not in your ideas file yet. Close anyway?"),
                     QMessageBox::NoButton, parent);
-    QPushButton *close = box.addButton(QStringLiteral("Close"), QMessageBox::DestructiveRole);
-    QPushButton *cancel = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+    QPushButton *close = box.addButton(QCoreApplication::translate("ui", "Close"), QMessageBox::DestructiveRole);
+    QPushButton *cancel = box.addButton(QCoreApplication::translate("ui", "Cancel"), QMessageBox::RejectRole);
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);
     fitTitle(box);

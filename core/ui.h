@@ -6,9 +6,12 @@
  * extending multi-line boxes as "\r\n" text.
  */
 
+#include <QObject>
 #include <QString>
 
+#include <cstddef>
 #include <functional>
+#include <vector>
 
 class QColor;
 class QFont;
@@ -35,11 +38,37 @@ struct FontSpec {
 
 // One control of a window's layout, placed in twips from the top-left of the client area.
 struct Control {
-    const char *name;
+    const char *name; // its object name, by which tests find it
     Kind kind;
-    const char *caption; // the caption, or for a text box its accessible name
+    const char *caption; // the caption, or for a text box its accessible name; marked for translation
     int left, top, width, height;
     FontSpec font = {};
+};
+
+// The controls built from a window's layout, each found by its row of the layout.
+class Built
+{
+public:
+    // The control built from that row, as the class its kind makes or one that class derives from:
+    // QLabel, QPushButton, QCheckBox, QLineEdit, QPlainTextEdit, QFrame. A row that is not in the
+    // layout, or a class the kind does not make, is a mistake in the window: it stops the program.
+    template <class Widget>
+    Widget *get(const Control &row) const
+    {
+        auto *widget = qobject_cast<Widget *>(at(row));
+        if (!widget)
+            notMadeAs(row, Widget::staticMetaObject.className());
+        return widget;
+    }
+
+private:
+    friend Built build(QWidget *parent, const char *context, const Control *const *rows, std::size_t count);
+
+    QObject *at(const Control &row) const;
+    [[noreturn]] static void notMadeAs(const Control &row, const char *className);
+
+    std::vector<const Control *> rows;
+    std::vector<QWidget *> widgets; // in the order of rows
 };
 
 // The face as the installed family that draws it: the face itself, or where it is missing, the
@@ -56,8 +85,16 @@ void afterFirstPaint(QWidget *window, std::function<void()> work);
 // The smiling face every window of the program carries.
 QIcon programIcon();
 
-// Creates the control as a child of parent, named, placed and captioned as the layout says.
-QWidget *build(QWidget *parent, const Control &control);
+// Creates each control of the layout as a child of parent, in the layout's order (the first at the
+// bottom of the pile), named, placed and captioned as its row says. The captions are translated in
+// context, the window's class name, as its own tr() translates.
+Built build(QWidget *parent, const char *context, const Control *const *rows, std::size_t count);
+
+template <std::size_t N>
+Built build(QWidget *parent, const char *context, const Control *const (&layout)[N])
+{
+    return build(parent, context, layout, N);
+}
 
 // Sets a button's or a label's caption, and the name a screen reader announces with it.
 void setCaption(QWidget *control, const QString &caption);

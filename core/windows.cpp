@@ -1,49 +1,37 @@
 #include "core/windows.h"
 
-#include <QPointer>
 #include <QShortcut>
 #include <QWidget>
 
-#include <array>
-
 namespace windows {
-namespace {
 
-// One place for each kind, indexed by its Id.
-using Registry = std::array<QPointer<QWidget>, static_cast<std::size_t>(Id::Count)>;
-static_assert(static_cast<std::size_t>(Id::Form15) < std::tuple_size<Registry>::value, "every window has its place");
+Registry::Registry(std::size_t kinds) : places(kinds) {}
 
-Registry &registry()
+QPointer<QWidget> &Registry::place(std::size_t kind)
 {
-    static Registry open;
-    return open;
+    Q_ASSERT(kind < places.size()); // every kind has its place
+    return places[kind];
 }
 
-QPointer<QWidget> &slot(Id id)
+void Registry::track(std::size_t kind, QWidget *window)
 {
-    return registry()[static_cast<int>(id)];
+    place(kind) = window;
 }
 
-} // namespace
-
-void track(Id id, QWidget *window)
+QWidget *Registry::find(std::size_t kind) const
 {
-    slot(id) = window;
-}
-
-QWidget *find(Id id)
-{
-    QWidget *window = slot(id);
+    Q_ASSERT(kind < places.size());
+    QWidget *window = places[kind];
     // A closed window lingers until its deferred deletion; it is gone all the same.
     return window && window->isVisible() ? window : nullptr;
 }
 
-QWidget *open(Id id, const std::function<QWidget *()> &create)
+QWidget *Registry::open(std::size_t kind, const std::function<QWidget *()> &create)
 {
-    QWidget *window = find(id);
+    QWidget *window = find(kind);
     if (!window) {
         window = create();
-        track(id, window);
+        track(kind, window);
         // Ctrl+W closes the window as its close button does, with its closing rule.
         auto *close = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), window);
         QObject::connect(close, &QShortcut::activated, window, &QWidget::close);
@@ -54,11 +42,11 @@ QWidget *open(Id id, const std::function<QWidget *()> &create)
     return window;
 }
 
-void close(Id id)
+void Registry::close(std::size_t kind)
 {
-    if (QWidget *window = find(id)) {
+    if (QWidget *window = find(kind)) {
         if (window->close())
-            slot(id) = nullptr;
+            place(kind) = nullptr;
     }
 }
 

@@ -1,8 +1,8 @@
 #include "info/form2.h"
 
 #include "core/ui.h"
-#include "core/windows.h"
 #include "info/readme.h"
+#include "stimuli/windowids.h"
 
 #include <QPlainTextEdit>
 #include <QStyle>
@@ -14,10 +14,20 @@ using ui::Kind;
 constexpr int kClientWidth = 7350;
 constexpr int kClientHeight = 5325;
 
-const ui::Control kLayout[] = {
-    {"Label1", Kind::Label, "Spend a few minutes reading this.", 120, 120, 4215, 255},
-    {"Text1", Kind::MultiLineBox, "Read Me", 120, 480, 7095, 4695},
-};
+// The window's controls, one row each: name, kind, caption (translated as the window's own texts), left,
+// top, width and height in twips, font.
+namespace layout {
+using ui::Control;
+
+// clang-format off
+constexpr Control Label1 = {"Label1", Kind::Label, QT_TRANSLATE_NOOP("Form2", "Spend a few minutes reading this."),
+                            120, 120, 4215, 255};
+constexpr Control Text1 = {"Text1", Kind::MultiLineBox, QT_TRANSLATE_NOOP("Form2", "Read Me"), 120, 480, 7095, 4695};
+// clang-format on
+
+constexpr const Control *kAll[] = {&Label1, &Text1};
+
+} // namespace layout
 
 } // namespace
 
@@ -25,14 +35,12 @@ Form2::Form2(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form2"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Read Me"));
+    setWindowTitle(tr("Read Me"));
     setWindowIcon(ui::programIcon());
     setFont(ui::font({}));
     resize(ui::twips(kClientWidth), ui::twips(kClientHeight));
-    for (const ui::Control &control : kLayout)
-        ui::build(this, control);
-    auto *text = findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
-    ui::setBoxText(text, info::readMeText());
+    const ui::Built controls = ui::build(this, staticMetaObject.className(), layout::kAll);
+    ui::setBoxText(controls.get<QPlainTextEdit>(layout::Text1), info::readMeText());
 }
 
 Form2::~Form2() = default;

@@ -6,6 +6,8 @@
  * sizes are in twips from the top-left corner of the client area. In the
  * collage galleries the boxes are listed from the topmost to the lowest.
  * The picture fields are the manifest the embedded files are checked against.
+ * Captions, subjects and words are marked for translation in the context
+ * "stimuli" and translated where they are shown; box and folder names are not.
  * Each picture is embedded twice: at its own size and, for high-DPI screens,
  * at twice that size ("<box>@2x.<jpg|gif>", Qt's name for it), drawn afresh
  * with the same content, so that a box shows the same part of it either way.

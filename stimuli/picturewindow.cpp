@@ -4,6 +4,7 @@
 #include "core/controls.h"
 #include "core/ui.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QImage>
 #include <QKeyEvent>
@@ -119,9 +120,9 @@ PictureWindow::PictureWindow(const stimuli::PictureLayout &layout)
         auto *box = new PictureBox(this, layout, entry);
         box->setObjectName(QString::fromLatin1(entry.box));
         accessibility::exposeAsImage(box);
-        box->setAccessibleName(QString::fromLatin1(entry.subject));
+        box->setAccessibleName(QCoreApplication::translate("stimuli", entry.subject));
         if (entry.words)
-            box->setAccessibleDescription(QString::fromUtf8(entry.words));
+            box->setAccessibleDescription(QCoreApplication::translate("stimuli", entry.words));
         box->setGeometry(places.at(i));
         boxes[i] = box;
     }

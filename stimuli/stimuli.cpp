@@ -1,8 +1,8 @@
 #include "stimuli/stimuli.h"
 
-#include "core/windows.h"
 #include "stimuli/layouts.h"
 #include "stimuli/picturewindow.h"
+#include "stimuli/windowids.h"
 #include "stimuli/wordlistwindow.h"
 
 #include <QCoreApplication>

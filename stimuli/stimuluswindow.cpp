@@ -3,12 +3,13 @@
 #include "core/ui.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 
 StimulusWindow::StimulusWindow(stimuli::Id id, const char *caption, int clientWidth, int clientHeight) : kind(id)
 {
     setObjectName(QStringLiteral("Form%1").arg(static_cast<int>(id)));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QString::fromLatin1(caption));
+    setWindowTitle(QCoreApplication::translate("stimuli", caption));
     setWindowIcon(ui::programIcon());
     resize(ui::twips(clientWidth), ui::twips(clientHeight));
 }

@@ -16,6 +16,7 @@ class StimulusWindow : public QWidget
     Q_OBJECT
 
 public:
+    // The caption is marked for translation in the context "stimuli".
     StimulusWindow(stimuli::Id id, const char *caption, int clientWidth, int clientHeight);
     ~StimulusWindow() override;
 

@@ -21,8 +21,10 @@ struct WordListLayout {
 };
 
 const WordListLayout kLayouts[] = {
-    {stimuli::Id::Confusion, "Confusion", 7620, 4740, 120, 120, 7335, 4455, &stimuli::confusionText},
-    {stimuli::Id::RandomWords, "Random Words", 7020, 4800, 120, 120, 6735, 4575, &stimuli::randomWordsText},
+    {stimuli::Id::Confusion, QT_TRANSLATE_NOOP("stimuli", "Confusion"), 7620, 4740, 120, 120, 7335, 4455,
+     &stimuli::confusionText},
+    {stimuli::Id::RandomWords, QT_TRANSLATE_NOOP("stimuli", "Random Words"), 7020, 4800, 120, 120, 6735, 4575,
+     &stimuli::randomWordsText},
 };
 
 const WordListLayout &layoutOf(stimuli::Id id)
@@ -41,7 +43,7 @@ WordListWindow::WordListWindow(stimuli::Id id)
     const WordListLayout &layout = layoutOf(id);
     auto *box = new QPlainTextEdit(this);
     box->setObjectName(QStringLiteral("Text1"));
-    box->setAccessibleName(QString::fromLatin1(layout.caption));
+    box->setAccessibleName(QCoreApplication::translate("stimuli", layout.caption));
     box->setGeometry(ui::twips(layout.left), ui::twips(layout.top), ui::twips(layout.width), ui::twips(layout.height));
     // The desktop's own small sans-serif face: the columns line up only roughly, as intended.
     QFont font = QApplication::font();

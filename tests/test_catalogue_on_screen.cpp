@@ -3,8 +3,8 @@
 
 #include "app/form1.h"
 #include "catalogue/catalogue.h"
-#include "core/windows.h"
 #include "session.h"
+#include "stimuli/windowids.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

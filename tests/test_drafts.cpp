@@ -5,9 +5,9 @@
 #include "app/recovery.h"
 #include "core/drafts.h"
 #include "core/endings.h"
-#include "core/windows.h"
 #include "modal.h"
 #include "session.h"
+#include "stimuli/windowids.h"
 #include "workshop/form15.h"
 #include "workshop/script.h"
 

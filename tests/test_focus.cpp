@@ -3,10 +3,10 @@
 // CTest runs this at 100% and at 200% scaling.
 
 #include "app/form1.h"
-#include "core/windows.h"
 #include "info/form2.h"
 #include "session.h"
 #include "stimuli/stimuli.h"
+#include "stimuli/windowids.h"
 #include "workshop/form15.h"
 
 #include <QAccessible>

@@ -6,9 +6,9 @@
 #include "core/settingsstore.h"
 #include "core/loop.h"
 #include "core/ui.h"
-#include "core/windows.h"
 #include "modal.h"
 #include "session.h"
+#include "stimuli/windowids.h"
 
 #include <QAccessible>
 #include <QAction>

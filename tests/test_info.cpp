@@ -3,10 +3,10 @@
 #include "app/form1.h"
 #include "core/settingsstore.h"
 #include "core/ui.h"
-#include "core/windows.h"
 #include "info/readme.h"
 #include "modal.h"
 #include "session.h"
+#include "stimuli/windowids.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -4,11 +4,11 @@
 
 #include "app/form1.h"
 #include "core/ui.h"
-#include "core/windows.h"
 #include "info/form2.h"
 #include "session.h"
 #include "stimuli/layouts.h"
 #include "stimuli/stimuli.h"
+#include "stimuli/windowids.h"
 #include "testsupport/windows.h"
 #include "workshop/form15.h"
 

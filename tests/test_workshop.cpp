@@ -4,10 +4,10 @@
 #include "app/form1.h"
 #include "core/settingsstore.h"
 #include "core/ui.h"
-#include "core/windows.h"
 #include "modal.h"
 #include "session.h"
 #include "stimuli/stimuli.h"
+#include "stimuli/windowids.h"
 #include "workshop/form15.h"
 #include "workshop/script.h"
 

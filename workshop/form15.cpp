@@ -4,14 +4,15 @@
 #include "core/drafts.h"
 #include "core/ideasfile.h"
 #include "core/ui.h"
-#include "core/windows.h"
 #include "info/makers.h"
 #include "info/readme.h"
 #include "stimuli/stimuli.h"
+#include "stimuli/windowids.h"
 #include "workshop/script.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QJsonArray>
 #include <QLabel>
@@ -34,30 +35,51 @@ using ui::Kind;
 
 constexpr int kClientWidth = 8550;
 constexpr int kClientHeight = 4530;
-constexpr int kInstructionsLeft = 120, kInstructionsTop = 120, kInstructionsWidth = 8295;
-constexpr int kFullHeight = 3735;
-constexpr int kStoryHeight = 1095;
+constexpr int kStoryHeight = 1095; // the instructions box over the answer lines
 
-// Listed from the bottom of the pile up: the text boxes lie over the labels and the line.
-const ui::Control kLayout[] = {
-    {"Label1", Kind::Label, "", 120, 120, 8295, 255},
-    {"Label2", Kind::Label, "", 120, 360, 8415, 255},
-    {"Line1", Kind::Line, "", 120, 1200, 8400 - 120, 0},
-    {"Label3", Kind::Label, "", 120, 3840, 3495, 255},
-    {"Text1", Kind::TextBox, "Name 1", 120, 720, 1575, 315},
-    {"Text2", Kind::TextBox, "Name 2", 1800, 720, 1575, 315},
-    {"Text3", Kind::TextBox, "Name 3", 3480, 720, 1575, 315},
-    {"Text4", Kind::TextBox, "Name 4", 5160, 720, 1575, 315},
-    {"Text5", Kind::TextBox, "Name 5", 6840, 720, 1575, 315},
-    {"Text7", Kind::TextBox, "Answer 1", 120, 1440, 8295, 315},
-    {"Text8", Kind::TextBox, "Answer 2", 120, 1920, 8295, 315},
-    {"Text9", Kind::TextBox, "Answer 3", 120, 2400, 8295, 315},
-    {"Text10", Kind::TextBox, "Answer 4", 120, 2880, 8295, 315},
-    {"Text11", Kind::TextBox, "Answer 5", 120, 3360, 8295, 315},
-    {"Command1", Kind::Button, "", 6120, 3960, 2295, 495},
-    {"Check10", Kind::CheckBox, "People", 120, 4200, 855, 255},
-    {"Text6", Kind::MultiLineBox, "Instructions", kInstructionsLeft, kInstructionsTop, kInstructionsWidth, kFullHeight},
+// The window's controls, one row each: name, kind, caption (translated as the window's own texts), left,
+// top, width and height in twips, font.
+namespace layout {
+using ui::Control;
+
+// clang-format off
+constexpr Control Label1 = {"Label1", Kind::Label, "", 120, 120, 8295, 255};
+constexpr Control Label2 = {"Label2", Kind::Label, "", 120, 360, 8415, 255};
+constexpr Control Line1 = {"Line1", Kind::Line, "", 120, 1200, 8400 - 120, 0};
+constexpr Control Label3 = {"Label3", Kind::Label, "", 120, 3840, 3495, 255};
+constexpr Control Text1 = {"Text1", Kind::TextBox, QT_TRANSLATE_NOOP("Form15", "Name 1"), 120, 720, 1575, 315};
+constexpr Control Text2 = {"Text2", Kind::TextBox, QT_TRANSLATE_NOOP("Form15", "Name 2"), 1800, 720, 1575, 315};
+constexpr Control Text3 = {"Text3", Kind::TextBox, QT_TRANSLATE_NOOP("Form15", "Name 3"), 3480, 720, 1575, 315};
+constexpr Control Text4 = {"Text4", Kind::TextBox, QT_TRANSLATE_NOOP("Form15", "Name 4"), 5160, 720, 1575, 315};
+constexpr Control Text5 = {"Text5", Kind::TextBox, QT_TRANSLATE_NOOP("Form15", "Name 5"), 6840, 720, 1575, 315};
+constexpr Control Text7 = {"Text7", Kind::TextBox, QT_TRANSLATE_NOOP("Form15", "Answer 1"), 120, 1440, 8295, 315};
+constexpr Control Text8 = {"Text8", Kind::TextBox, QT_TRANSLATE_NOOP("Form15", "Answer 2"), 120, 1920, 8295, 315};
+constexpr Control Text9 = {"Text9", Kind::TextBox, QT_TRANSLATE_NOOP("Form15", "Answer 3"), 120, 2400, 8295, 315};
+constexpr Control Text10 = {"Text10", Kind::TextBox, QT_TRANSLATE_NOOP("Form15", "Answer 4"), 120, 2880, 8295, 315};
+constexpr Control Text11 = {"Text11", Kind::TextBox, QT_TRANSLATE_NOOP("Form15", "Answer 5"), 120, 3360, 8295, 315};
+constexpr Control Command1 = {"Command1", Kind::Button, "", 6120, 3960, 2295, 495};
+constexpr Control Check10 = {"Check10", Kind::CheckBox, QT_TRANSLATE_NOOP("Form15", "People"), 120, 4200, 855, 255};
+// The instructions box, at full height over the others.
+constexpr Control Text6 = {"Text6", Kind::MultiLineBox, QT_TRANSLATE_NOOP("Form15", "Instructions"),
+                           120, 120, 8295, 3735};
+// clang-format on
+
+// Built in this order, from the bottom of the pile up: the text boxes lie over the labels and the line.
+constexpr const Control *kAll[] = {
+    &Label1, &Label2, &Line1, &Label3, &Text1,  &Text2,    &Text3,   &Text4, &Text5,
+    &Text7,  &Text8,  &Text9, &Text10, &Text11, &Command1, &Check10, &Text6,
 };
+
+// The name boxes and the answer lines, first to last.
+constexpr const Control *kNames[] = {&Text1, &Text2, &Text3, &Text4, &Text5};
+constexpr const Control *kAnswers[] = {&Text7, &Text8, &Text9, &Text10, &Text11};
+
+// On show at every step; the rest as the step's layout says.
+constexpr const Control *kAlwaysShown[] = {&Line1, &Label3, &Command1, &Check10};
+
+} // namespace layout
+
+constexpr int kFullHeight = layout::Text6.height;
 
 // What each layout shows of the instructions box, the prompt lines, the name boxes and the answer lines.
 struct LayoutShows {
@@ -76,11 +98,17 @@ constexpr LayoutShows kLayouts[] = {
 
 const QString kLineBreak = QStringLiteral("\r\n");
 
+// A text of the script, as the window shows it: translated.
+QString scriptText(const char *text)
+{
+    return QCoreApplication::translate("workshop", text);
+}
+
 QString joined(const char *const *paragraphs, std::size_t count, const QString &separator)
 {
     QStringList texts;
     for (std::size_t i = 0; i < count; ++i)
-        texts << QString::fromLatin1(paragraphs[i]);
+        texts << scriptText(paragraphs[i]);
     return texts.join(separator);
 }
 
@@ -90,8 +118,7 @@ QString introductionText()
     const workshop::Paragraphs intro = workshop::introduction();
     QStringList paragraphs;
     for (std::size_t i = 0; i < intro.count; ++i)
-        paragraphs
-            << QString::fromLatin1(intro.first[i]).replace(QLatin1String("%1"), QLatin1String(makers::kWebAddress));
+        paragraphs << scriptText(intro.first[i]).replace(QLatin1String("%1"), QLatin1String(makers::kWebAddress));
     paragraphs << info::studyQuestions() << QString::fromLatin1(makers::kTeamName);
     return paragraphs.join(kLineBreak + kLineBreak) + kLineBreak + QLatin1String(makers::kWebAddress) + kLineBreak +
            QLatin1String(makers::kEmailAddress) + kLineBreak + kLineBreak + kLineBreak + kLineBreak;
@@ -101,7 +128,7 @@ QString storyboardText(const workshop::Step &step)
 {
     QString text = joined(step.paragraphs, step.paragraphCount, kLineBreak + kLineBreak) + kLineBreak + kLineBreak;
     for (int page = 1; page <= workshop::kStoryboardPages; ++page)
-        text += QStringLiteral("Page ") + QString::number(page) + QStringLiteral(" :") + kLineBreak;
+        text += Form15::tr("Page %1 :").arg(page) + kLineBreak;
     return text;
 }
 
@@ -164,25 +191,26 @@ Form15::Form15(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form15"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Creative Writing"));
+    setWindowTitle(tr("Creative Writing"));
     setWindowIcon(ui::programIcon());
     setFont(ui::font({}));
     resize(ui::twips(kClientWidth), ui::twips(kClientHeight));
 
-    for (const ui::Control &control : kLayout)
-        ui::build(this, control)->hide();
-    Text6 = findChild<QPlainTextEdit *>(QStringLiteral("Text6"));
-    Label1 = findChild<QLabel *>(QStringLiteral("Label1"));
-    Label2 = findChild<QLabel *>(QStringLiteral("Label2"));
-    Label3 = findChild<QLabel *>(QStringLiteral("Label3"));
-    Command1 = findChild<QPushButton *>(QStringLiteral("Command1"));
-    Check10 = findChild<QCheckBox *>(QStringLiteral("Check10"));
+    const ui::Built controls = ui::build(this, staticMetaObject.className(), layout::kAll);
+    for (const ui::Control *row : layout::kAll)
+        controls.get<QWidget>(*row)->hide();
+    Text6 = controls.get<QPlainTextEdit>(layout::Text6);
+    Label1 = controls.get<QLabel>(layout::Label1);
+    Label2 = controls.get<QLabel>(layout::Label2);
+    Label3 = controls.get<QLabel>(layout::Label3);
+    Command1 = controls.get<QPushButton>(layout::Command1);
+    Check10 = controls.get<QCheckBox>(layout::Check10);
     for (std::size_t i = 0; i < answers.size(); ++i) {
-        names[i] = findChild<QLineEdit *>(QStringLiteral("Text%1").arg(i + 1));
-        answers[i] = findChild<QLineEdit *>(QStringLiteral("Text%1").arg(i + 7));
+        names[i] = controls.get<QLineEdit>(*layout::kNames[i]);
+        answers[i] = controls.get<QLineEdit>(*layout::kAnswers[i]);
     }
-    for (const char *shown : {"Line1", "Label3", "Command1", "Check10"})
-        findChild<QWidget *>(QLatin1String(shown))->show();
+    for (const ui::Control *shown : layout::kAlwaysShown)
+        controls.get<QWidget>(*shown)->show();
     Text6->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     colourFirstLine(Label1, false);
     Text6->setTabChangesFocus(true);
@@ -313,8 +341,7 @@ void Form15::finish(const QString &path, int number)
         return;
     markRecorded();
     steps.advance();
-    ui::information(this,
-                    QStringLiteral("That is the end of the workshop. Everything you wrote is in your ideas file."));
+    ui::information(this, tr("That is the end of the workshop. Everything you wrote is in your ideas file."));
 }
 
 void Form15::markRecorded()
@@ -359,7 +386,7 @@ void Form15::closeEvent(QCloseEvent *event)
 void Form15::showIntroduction()
 {
     steps.startAt(1);
-    ui::setCaption(Command1, QStringLiteral("Start"));
+    ui::setCaption(Command1, tr("Start"));
     Text6->show();
     ui::setBoxText(Text6, introductionText());
     markRecorded();
@@ -397,15 +424,15 @@ bool Form15::writeRecord(const QString &path, Record kind)
     const ideasfile::Result written = ideasfile::append(path, record);
     if (!written.ok && written.partial) {
         // Pressing again would write the step a second time after the part already there.
-        ui::warning(this, QStringLiteral("This step could not be added to the ideas file whole.\r\n\r\n%1\r\n\r\n"
-                                         "%2\r\n\r\nEverything you wrote is still here. Look at the end of the "
-                                         "file before you press the button again.")
+        ui::warning(this, tr("This step could not be added to the ideas file whole.\r\n\r\n%1\r\n\r\n"
+                             "%2\r\n\r\nEverything you wrote is still here. Look at the end of the "
+                             "file before you press the button again.")
                               .arg(ideasfile::resolve(path), written.error));
     } else if (!written.ok) {
-        ui::warning(this, QStringLiteral("This step could not be added to the ideas file, so it has not been "
-                                         "recorded.\r\n\r\n%1\r\n\r\n%2\r\n\r\nEverything you wrote is still "
-                                         "here. Choose another file in the main window, or make room for this "
-                                         "one, and press the button again.")
+        ui::warning(this, tr("This step could not be added to the ideas file, so it has not been "
+                             "recorded.\r\n\r\n%1\r\n\r\n%2\r\n\r\nEverything you wrote is still "
+                             "here. Choose another file in the main window, or make room for this "
+                             "one, and press the button again.")
                               .arg(ideasfile::resolve(path), written.error));
     }
     return written.ok;
@@ -415,8 +442,8 @@ void Form15::press()
 {
     const QString path = ideasPath();
     if (path.isEmpty()) {
-        ui::information(this, QStringLiteral("Please choose a file where you would like to store ideas (use the "
-                                             "text box on the main screen)."));
+        ui::information(this, tr("Please choose a file where you would like to store ideas (use the "
+                                 "text box on the main screen)."));
         return;
     }
     const int number = steps.next();
@@ -474,15 +501,14 @@ void Form15::changeEvent(QEvent *event)
 
 void Form15::showStep(const workshop::Step &step, int number, bool quietly)
 {
-    ui::setCaption(Label3, step.caption ? QString::fromLatin1(step.caption)
-                                        : QStringLiteral("Step ") + QString::number(number));
+    ui::setCaption(Label3, step.caption ? scriptText(step.caption) : tr("Step %1").arg(number));
     applyLayout(step.layout);
     if (step.emptiesAnswers) {
         for (QLineEdit *answer : answers)
             answer->clear();
     }
     if (step.message && !step.messageLast && !quietly)
-        ui::information(this, QString::fromLatin1(step.message));
+        ui::information(this, scriptText(step.message));
     if (StepEngine::firstLineRed(number)) {
         // The dialogue series on: the first prompt line turns red for the rest of the workshop.
         colourFirstLine(Label1, true);
@@ -502,16 +528,18 @@ void Form15::showStep(const workshop::Step &step, int number, bool quietly)
         break;
     }
     if (step.label1) {
-        promptLines = {QString::fromLatin1(step.label1), QString::fromLatin1(step.label2)};
+        // The record takes the lines as the window shows them, translated or not: the file holds what the
+        // writer saw.
+        promptLines = {scriptText(step.label1), scriptText(step.label2)};
         ui::setCaption(Label1, promptLines[0]);
         // A second line may begin with the space that parts it from the first in the record; on
         // screen it starts at the margin.
         ui::setCaption(Label2, QString(promptLines[1]).remove(QRegularExpression(QStringLiteral("^ +"))));
     }
-    ui::setCaption(Command1, QStringLiteral("Next"));
+    ui::setCaption(Command1, tr("Next"));
     steps.startAt(number + 1);
     markRecorded();
 
     if (step.message && step.messageLast && !quietly)
-        ui::information(this, QString::fromLatin1(step.message));
+        ui::information(this, scriptText(step.message));
 }

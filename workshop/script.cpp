@@ -4,6 +4,8 @@
 
 #include "workshop/script.h"
 
+#include <QtGlobal>
+
 #include <iterator>
 
 namespace workshop {
@@ -11,124 +13,154 @@ namespace {
 
 // The introduction, paragraph by paragraph. "%1" stands for the makers' web address.
 constexpr const char *kIntroduction[] = {
-    "The hardest part of creative writing is often knowing what to write and where to start. This "
-    "workshop helps you to build, quickly, a pool of ideas for a screenplay: storylines, characters, "
-    "their typical behaviours and actions, and dialogue. Step by step it leads you to a first draft, "
-    "with words on paper, through exercises that are designed to unblock you and to draw out the tacit "
-    "knowledge you already carry: the people you have met, the places you have seen and the "
-    "conversations you have had.",
-    "The workshop follows the form of a screenplay, but it does not try to produce a technically perfect "
-    "one. What you will have at the end is 90 pages (the length of a typical European screenplay) or 120 "
-    "pages (the length of a typical American one) of raw, first-draft material, ready to be formatted "
-    "and improved. When you come up against problems later on, the rest of Brightmill is there to help "
-    "you solve them.",
-    "a) First you create a set of storylines, each with a setup, a conflict and a resolution. At the end "
-    "you choose one of them to develop.",
-    "b) Next you create a set of characters, which you will later sort into main, major and secondary "
-    "characters.",
-    "c) You give each character personality attributes.",
-    "d) You write down typical actions or behaviour for each character.",
-    "e) You gather 150 ideas for dialogue, drawn from your own tacit knowledge.",
-    "In all, 43 exercises build up this pool of ideas. The workshop then goes on with three more phases:",
-    "f) Storyboarding: you arrange your ideas around the storyline you have chosen, in a sequence of 90 "
-    "or 120 pages.",
-    "g) You extrapolate each idea and write.",
-    "h) In a second stage you improve each section of the script (the setup, the conflict and the "
-    "resolution), using these exercises or the other exercises in Brightmill.",
-    "For more about this process, visit %1.",
-    "To get the most out of the workshop, we recommend that you study the principles of creativity and "
-    "innovation. Our study, The Brightmill Guide to Creativity and Innovation, available at %1, "
-    "discusses questions such as these:",
+    QT_TRANSLATE_NOOP("workshop", "The hardest part of creative writing is often knowing what to write and where "
+                                  "to start. This workshop helps you to build, quickly, a pool of ideas for a "
+                                  "screenplay: storylines, characters, their typical behaviours and actions, and "
+                                  "dialogue. Step by step it leads you to a first draft, with words on paper, "
+                                  "through exercises that are designed to unblock you and to draw out the tacit "
+                                  "knowledge you already carry: the people you have met, the places you have seen "
+                                  "and the conversations you have had."),
+    QT_TRANSLATE_NOOP("workshop", "The workshop follows the form of a screenplay, but it does not try to produce a "
+                                  "technically perfect one. What you will have at the end is 90 pages (the length "
+                                  "of a typical European screenplay) or 120 pages (the length of a typical "
+                                  "American one) of raw, first-draft material, ready to be formatted and improved. "
+                                  "When you come up against problems later on, the rest of Brightmill is there to "
+                                  "help you solve them."),
+    QT_TRANSLATE_NOOP("workshop", "a) First you create a set of storylines, each with a setup, a conflict and a "
+                                  "resolution. At the end you choose one of them to develop."),
+    QT_TRANSLATE_NOOP("workshop", "b) Next you create a set of characters, which you will later sort into main, "
+                                  "major and secondary characters."),
+    QT_TRANSLATE_NOOP("workshop", "c) You give each character personality attributes."),
+    QT_TRANSLATE_NOOP("workshop", "d) You write down typical actions or behaviour for each character."),
+    QT_TRANSLATE_NOOP("workshop", "e) You gather 150 ideas for dialogue, drawn from your own tacit knowledge."),
+    QT_TRANSLATE_NOOP("workshop", "In all, 43 exercises build up this pool of ideas. The workshop then goes on "
+                                  "with three more phases:"),
+    QT_TRANSLATE_NOOP("workshop", "f) Storyboarding: you arrange your ideas around the storyline you have chosen, "
+                                  "in a sequence of 90 or 120 pages."),
+    QT_TRANSLATE_NOOP("workshop", "g) You extrapolate each idea and write."),
+    QT_TRANSLATE_NOOP("workshop", "h) In a second stage you improve each section of the script (the setup, the "
+                                  "conflict and the resolution), using these exercises or the other exercises in "
+                                  "Brightmill."),
+    QT_TRANSLATE_NOOP("workshop", "For more about this process, visit %1."),
+    QT_TRANSLATE_NOOP("workshop", "To get the most out of the workshop, we recommend that you study the principles "
+                                  "of creativity and innovation. Our study, The Brightmill Guide to Creativity and "
+                                  "Innovation, available at %1, discusses questions such as these:"),
 };
 
 // Step 1: one-sentence stories about single pictures. Shown one paragraph a line.
 constexpr const char *kPictureStories[] = {
-    "Choose five pictures of people from the People window (tick \"People\" at the foot of this window) or "
-    "from a magazine or newspaper.",
-    "Then, in the five boxes below, write a one-sentence story for each picture, with an obstacle and a "
-    "happy ending.",
-    "For example: a young girl, chased by a shadow, runs to a church, finds it shut and hides in the "
-    "garden until the priest opens the door and defeats the shadow.",
-    "Do not worry yet about what kind of story it is (humour, drama or anything else): this exercise "
-    "only gives you a starting point and a framework.",
-    "Strictly speaking, a story needs a resolution rather than a happy ending: at the end of Casablanca "
-    "Rick loses the woman he loves, yet the story is resolved and the ending satisfies.",
+    QT_TRANSLATE_NOOP("workshop", "Choose five pictures of people from the People window (tick \"People\" at the "
+                                  "foot of this window) or from a magazine or newspaper."),
+    QT_TRANSLATE_NOOP("workshop", "Then, in the five boxes below, write a one-sentence story for each picture, "
+                                  "with an obstacle and a happy ending."),
+    QT_TRANSLATE_NOOP("workshop", "For example: a young girl, chased by a shadow, runs to a church, finds it shut "
+                                  "and hides in the garden until the priest opens the door and defeats the shadow."),
+    QT_TRANSLATE_NOOP("workshop", "Do not worry yet about what kind of story it is (humour, drama or anything "
+                                  "else): this exercise only gives you a starting point and a framework."),
+    QT_TRANSLATE_NOOP("workshop", "Strictly speaking, a story needs a resolution rather than a happy ending: at "
+                                  "the end of Casablanca Rick loses the woman he loves, yet the story is resolved "
+                                  "and the ending satisfies."),
 };
 
 // Step 2: one-sentence stories about pairs of pictures, the first the opening scene, the second the last.
 constexpr const char *kPairStories[] = {
-    "This exercise produces radically different stories.",
-    "Choose ten pictures from the People window or from a magazine or newspaper, and make five pairs of "
-    "them: pictures 1 and 2, 3 and 4, 5 and 6, 7 and 8, 9 and 10.",
-    "Then type over the five stories in the boxes below (they are already in your ideas file) with a "
-    "one-sentence story about each pair: the first picture of the pair is the opening scene and the second "
-    "is the last scene.",
-    "For example, with the first two pictures in the top row of the People window: two men riding camels "
-    "set out across the desert to rescue a friend, lose their way, and are guided to him by the man they "
-    "find standing alone.",
-    "Again, the point is to give you a starting framework, which you can shape later around your "
-    "favourite story.",
+    QT_TRANSLATE_NOOP("workshop", "This exercise produces radically different stories."),
+    QT_TRANSLATE_NOOP("workshop", "Choose ten pictures from the People window or from a magazine or newspaper, and "
+                                  "make five pairs of them: pictures 1 and 2, 3 and 4, 5 and 6, 7 and 8, 9 and 10."),
+    QT_TRANSLATE_NOOP("workshop", "Then type over the five stories in the boxes below (they are already in your "
+                                  "ideas file) with a one-sentence story about each pair: the first picture of the "
+                                  "pair is the opening scene and the second is the last scene."),
+    QT_TRANSLATE_NOOP("workshop", "For example, with the first two pictures in the top row of the People window: "
+                                  "two men riding camels set out across the desert to rescue a friend, lose their "
+                                  "way, and are guided to him by the man they find standing alone."),
+    QT_TRANSLATE_NOOP("workshop", "Again, the point is to give you a starting framework, which you can shape later "
+                                  "around your favourite story."),
 };
 
 // Step 45: the storyboard's instructions, an empty line between paragraphs; the page lines follow.
 constexpr const char *kStoryboard[] = {
-    "Printing out the material you have generated so far will make the next step easier. ",
-    "Now choose your favourite storyline and your main character, and organise your characters, actions "
-    "and dialogue into a story with a beginning, a middle and an end. Do not skip this step: it is where "
-    "your ideas become a screenplay.",
-    "In the structure below, write a keyword sentence for each page: use 90 lines for a European script "
-    "of 90 pages, or all 120 lines for an American script of 120 pages.",
-    "It may help to write your ideas on cards and move them around until the order feels right. When you "
-    "are satisfied with your storyboard, go on to the next exercises.",
+    QT_TRANSLATE_NOOP("workshop", "Printing out the material you have generated so far will make the next step "
+                                  "easier. "),
+    QT_TRANSLATE_NOOP("workshop", "Now choose your favourite storyline and your main character, and organise your "
+                                  "characters, actions and dialogue into a story with a beginning, a middle and an "
+                                  "end. Do not skip this step: it is where your ideas become a screenplay."),
+    QT_TRANSLATE_NOOP("workshop", "In the structure below, write a keyword sentence for each page: use 90 lines "
+                                  "for a European script of 90 pages, or all 120 lines for an American script of "
+                                  "120 pages."),
+    QT_TRANSLATE_NOOP("workshop", "It may help to write your ideas on cards and move them around until the order "
+                                  "feels right. When you are satisfied with your storyboard, go on to the next "
+                                  "exercises."),
 };
 
 constexpr char kPicturesMessage[] =
-    "This first series of exercises asks you to look at pictures of people, come up with short ideas for "
-    "stories about them, give the people personality characteristics and write down their typical "
-    "behaviours."
-    "\r\n\r\n"
-    "The People pop-up window (tick \"People\" at the foot of this window), or a newspaper or magazine you "
-    "have at hand, gives you quick stimuli. Go with the first ideas that come to mind: they work better "
-    "than thinking for a long time about each image and character.";
+    QT_TRANSLATE_NOOP("workshop", "This first series of exercises asks you to look at pictures of people, come up "
+                                  "with short ideas for stories about them, give the people personality "
+                                  "characteristics and write down their typical behaviours."
+                                  "\r\n\r\n"
+                                  "The People pop-up window (tick \"People\" at the foot of this window), or a "
+                                  "newspaper or magazine you have at hand, gives you quick stimuli. Go with the "
+                                  "first ideas that come to mind: they work better than thinking for a long time "
+                                  "about each image and character.");
 
 constexpr char kDialogueMessage[] =
-    "The next series of exercises asks you to put yourself in common situations and environments, and to "
-    "recall briefly the interesting conversations you have had there and the thoughts you had at the time."
-    "\r\n\r\n"
-    "The aim is to recall streams of dialogue that appealed to you, so that you can give them to your "
-    "characters. This brings your scenes alive and overcomes one of the major blocks in writing: not "
-    "knowing what your characters would say.";
+    QT_TRANSLATE_NOOP("workshop", "The next series of exercises asks you to put yourself in common situations and "
+                                  "environments, and to recall briefly the interesting conversations you have had "
+                                  "there and the thoughts you had at the time."
+                                  "\r\n\r\n"
+                                  "The aim is to recall streams of dialogue that appealed to you, so that you can "
+                                  "give them to your characters. This brings your scenes alive and overcomes one "
+                                  "of the major blocks in writing: not knowing what your characters would say.");
 
 // The five characters: who, what they are like, what they do. Each takes the face of a picture, in the order
 // of the names typed at step 3, which are hidden from then on.
 constexpr char kFirstCharacter[] =
-    "Choose a picture for the first name of step 3: tick \"People\" below, or use a magazine or newspaper. ";
+    QT_TRANSLATE_NOOP("workshop", "Choose a picture for the first name of step 3: tick \"People\" below, or use a "
+                                  "magazine or newspaper. ");
 constexpr char kAnotherCharacter[] =
-    "Choose a picture for the next name of step 3: tick \"People\" below, or use a magazine or newspaper. ";
+    QT_TRANSLATE_NOOP("workshop", "Choose a picture for the next name of step 3: tick \"People\" below, or use a "
+                                  "magazine or newspaper. ");
 constexpr char kActionsLine[] =
-    "Staying with the same character, write five typical actions or behaviours of this person.";
-constexpr char kPersonality1[] = "Write down five personality characteristics of this person (this is character 1).";
-constexpr char kPersonality2[] = "Write down five personality characteristics of this person (this is character 2).";
-constexpr char kPersonality3[] = "Write down five personality characteristics of this person (this is character 3).";
-constexpr char kPersonality4[] = "Write down five personality characteristics of this person (this is character 4).";
-constexpr char kPersonality5[] = "Write down five personality characteristics of this person (this is character 5).";
+    QT_TRANSLATE_NOOP("workshop", "Staying with the same character, write five typical actions or behaviours of "
+                                  "this person.");
+constexpr char kPersonality1[] =
+    QT_TRANSLATE_NOOP("workshop", "Write down five personality characteristics of this person (this is character "
+                                  "1).");
+constexpr char kPersonality2[] =
+    QT_TRANSLATE_NOOP("workshop", "Write down five personality characteristics of this person (this is character "
+                                  "2).");
+constexpr char kPersonality3[] =
+    QT_TRANSLATE_NOOP("workshop", "Write down five personality characteristics of this person (this is character "
+                                  "3).");
+constexpr char kPersonality4[] =
+    QT_TRANSLATE_NOOP("workshop", "Write down five personality characteristics of this person (this is character "
+                                  "4).");
+constexpr char kPersonality5[] =
+    QT_TRANSLATE_NOOP("workshop", "Write down five personality characteristics of this person (this is character "
+                                  "5).");
 
 // The dialogue series: an opener on the first prompt line, the situation that ends its sentence on the
 // second.
 constexpr char kOpener1[] =
-    "In the boxes below, write a few words representing five interesting conversations you have had ";
+    QT_TRANSLATE_NOOP("workshop", "In the boxes below, write a few words representing five interesting "
+                                  "conversations you have had ");
 constexpr char kOpener2[] = // its situations begin "you have had"
-    "In the boxes below, write a few words representing five interesting conversations or arguments ";
+    QT_TRANSLATE_NOOP("workshop", "In the boxes below, write a few words representing five interesting "
+                                  "conversations or arguments ");
 constexpr char kOpener3[] = // its situation begins "imagine having"
-    "In the boxes below, write a few words representing five conversations you can ";
-constexpr char kOpener4[] = "In the boxes below, write a few words representing five conversations you have had ";
-constexpr char kOpener5[] = "In the boxes below, write a few words representing five interesting (or not) "
-                            "conversations you have had ";
+    QT_TRANSLATE_NOOP("workshop", "In the boxes below, write a few words representing five conversations you can ");
+constexpr char kOpener4[] =
+    QT_TRANSLATE_NOOP("workshop", "In the boxes below, write a few words representing five conversations you have "
+                                  "had ");
+constexpr char kOpener5[] =
+    QT_TRANSLATE_NOOP("workshop", "In the boxes below, write a few words representing five interesting (or not) "
+                                  "conversations you have had ");
 
 // The plot series: steps 53 and 54 share their first line, and so do steps 55 and 56.
 constexpr char kCamels[] =
-    "In the People window (tick \"People\" below), look at the two men riding camels at its top left. ";
-constexpr char kForceToChange[] = "List five events that could force your main character to ";
+    QT_TRANSLATE_NOOP("workshop", "In the People window (tick \"People\" below), look at the two men riding camels "
+                                  "at its top left. ");
+constexpr char kForceToChange[] =
+    QT_TRANSLATE_NOOP("workshop", "List five events that could force your main character to ");
 
 // A step in the list layout: a record of the previous prompt, then the answer lines emptied and the
 // two prompt lines set.
@@ -154,9 +186,10 @@ constexpr Step kScript[] = {
 
     // Five characters.
     {3, Layout::Names, Record::Instructions, true,
-     "Write down the names of three PRIMARY characters and two SECONDARY characters.",
+     QT_TRANSLATE_NOOP("workshop", "Write down the names of three PRIMARY characters and two SECONDARY characters."),
      // The space between the two lines in the record; the window does not show it.
-     " Type the characters' names, casting famous actors you like: it helps you and your reader to see them.",
+     QT_TRANSLATE_NOOP("workshop", " Type the characters' names, casting famous actors you like: it helps you and "
+                                   "your reader to see them."),
      Instructions::Keep, nullptr, 0, nullptr, false, nullptr},
     {4, Layout::List, Record::Names, true, kFirstCharacter, kPersonality1, Instructions::Keep, nullptr, 0, nullptr,
      false, nullptr},
@@ -172,63 +205,82 @@ constexpr Step kScript[] = {
 
     // Conversations remembered, as a store of dialogue. The message comes up over the emptied answer
     // lines, before the first situation is shown.
-    {14, Layout::List, Record::Prompt, true, kOpener1, "in a bar or on a social occasion.", Instructions::Keep, nullptr,
-     0, kDialogueMessage, false, nullptr},
-    list(15, kOpener1, "while playing your favourite sport."),
-    list(16, kOpener1, "with a lover, or about the lack of one."),
-    list(17, kOpener2, "you have had with members of your family."),
-    list(18, kOpener2, "you have had with someone (or a group) who attacked, bullied or beat you."),
-    list(19, kOpener1, "about topics you are passionate about."),
-    list(20, kOpener1, "about topics that greatly annoy you."),
-    list(21, kOpener1, "with yourself in front of the mirror in the morning."),
-    list(22, kOpener1, "with a lover before making love."),
-    list(23, kOpener1, "with a stranger on holiday."),
-    list(24, kOpener1, "with your boss or your work colleagues, or ones you wish you had had."),
-    list(25, kOpener1, "or imagined with an attractive stranger you saw in town."),
-    list(26, kOpener3, "imagine having with someone who hurts your family."),
-    list(27, kOpener4, "when advising someone about something you are really good at."),
-    list(28, kOpener5, "in the gym."),
-    list(29, kOpener5, "while walking on the beach."),
-    list(30, kOpener5, "about religion and ethics."),
-    list(31, kOpener5, "about current affairs."),
-    list(32, kOpener5, "with a barman or barwoman."),
-    list(33, kOpener5, "about men, women, the gender wars and sexual politics."),
-    list(34, kOpener1, "with a child in the street."),
-    list(35, kOpener1, "with the young child of a friend or relative."),
-    list(36, kOpener5, "with your hairdresser."),
-    list(37, kOpener5, "with a famous person."),
-    list(38, kOpener5, "with a platonic friend."),
-    list(39, kOpener1, "with a person of the same sex, about sex."),
-    list(40, kOpener1, "with a person of the opposite sex, about sex."),
-    list(41, kOpener1, "while walking somewhere in nature."),
-    list(42, kOpener1, "in the place where you usually meet a lot of people."),
-    list(43, kOpener1, "in a place, situation or environment where you feel unusually calm."),
-    list(44, kOpener1, "at the best party you have ever been to."),
+    {14, Layout::List, Record::Prompt, true, kOpener1,
+     QT_TRANSLATE_NOOP("workshop", "in a bar or on a social occasion."), Instructions::Keep, nullptr, 0,
+     kDialogueMessage, false, nullptr},
+    list(15, kOpener1, QT_TRANSLATE_NOOP("workshop", "while playing your favourite sport.")),
+    list(16, kOpener1, QT_TRANSLATE_NOOP("workshop", "with a lover, or about the lack of one.")),
+    list(17, kOpener2, QT_TRANSLATE_NOOP("workshop", "you have had with members of your family.")),
+    list(18, kOpener2,
+         QT_TRANSLATE_NOOP("workshop", "you have had with someone (or a group) who attacked, bullied or beat you.")),
+    list(19, kOpener1, QT_TRANSLATE_NOOP("workshop", "about topics you are passionate about.")),
+    list(20, kOpener1, QT_TRANSLATE_NOOP("workshop", "about topics that greatly annoy you.")),
+    list(21, kOpener1, QT_TRANSLATE_NOOP("workshop", "with yourself in front of the mirror in the morning.")),
+    list(22, kOpener1, QT_TRANSLATE_NOOP("workshop", "with a lover before making love.")),
+    list(23, kOpener1, QT_TRANSLATE_NOOP("workshop", "with a stranger on holiday.")),
+    list(24, kOpener1,
+         QT_TRANSLATE_NOOP("workshop", "with your boss or your work colleagues, or ones you wish you had had.")),
+    list(25, kOpener1, QT_TRANSLATE_NOOP("workshop", "or imagined with an attractive stranger you saw in town.")),
+    list(26, kOpener3, QT_TRANSLATE_NOOP("workshop", "imagine having with someone who hurts your family.")),
+    list(27, kOpener4, QT_TRANSLATE_NOOP("workshop", "when advising someone about something you are really good at.")),
+    list(28, kOpener5, QT_TRANSLATE_NOOP("workshop", "in the gym.")),
+    list(29, kOpener5, QT_TRANSLATE_NOOP("workshop", "while walking on the beach.")),
+    list(30, kOpener5, QT_TRANSLATE_NOOP("workshop", "about religion and ethics.")),
+    list(31, kOpener5, QT_TRANSLATE_NOOP("workshop", "about current affairs.")),
+    list(32, kOpener5, QT_TRANSLATE_NOOP("workshop", "with a barman or barwoman.")),
+    list(33, kOpener5, QT_TRANSLATE_NOOP("workshop", "about men, women, the gender wars and sexual politics.")),
+    list(34, kOpener1, QT_TRANSLATE_NOOP("workshop", "with a child in the street.")),
+    list(35, kOpener1, QT_TRANSLATE_NOOP("workshop", "with the young child of a friend or relative.")),
+    list(36, kOpener5, QT_TRANSLATE_NOOP("workshop", "with your hairdresser.")),
+    list(37, kOpener5, QT_TRANSLATE_NOOP("workshop", "with a famous person.")),
+    list(38, kOpener5, QT_TRANSLATE_NOOP("workshop", "with a platonic friend.")),
+    list(39, kOpener1, QT_TRANSLATE_NOOP("workshop", "with a person of the same sex, about sex.")),
+    list(40, kOpener1, QT_TRANSLATE_NOOP("workshop", "with a person of the opposite sex, about sex.")),
+    list(41, kOpener1, QT_TRANSLATE_NOOP("workshop", "while walking somewhere in nature.")),
+    list(42, kOpener1, QT_TRANSLATE_NOOP("workshop", "in the place where you usually meet a lot of people.")),
+    list(43, kOpener1,
+         QT_TRANSLATE_NOOP("workshop", "in a place, situation or environment where you feel unusually calm.")),
+    list(44, kOpener1, QT_TRANSLATE_NOOP("workshop", "at the best party you have ever been to.")),
 
     // The storyboard: the prompt lines keep step 44's text under the full-height box.
     {45, Layout::Storyboard, Record::Prompt, true, nullptr, nullptr, Instructions::Storyboard, kStoryboard,
-     std::size(kStoryboard), nullptr, false, "A most CRITICAL step..."},
+     std::size(kStoryboard), nullptr, false, QT_TRANSLATE_NOOP("workshop", "A most CRITICAL step...")},
 
     // Plot: what could change, move or hinder the main character.
     {46, Layout::List, Record::Storyboard, true,
-     "Name five moments that dramatically changed the direction of your life. ",
-     "Relate each of them to your main character.", Instructions::Empty, nullptr, 0, nullptr, false, nullptr},
-    list(47, "Name five arguments or points of view that were put to you in your life ",
-         "that fundamentally changed your attitudes and beliefs. Relate them to your main character."),
-    list(48, "List five incidents that could dramatically affect your main character.", ""),
-    list(49, "List five incidents that could trigger your main character to act. ",
-         "What would motivate him or her to act?"),
-    list(50, "List five ideas that would let you introduce obstacles ",
-         "that prevent your main character from fulfilling his or her need."),
-    list(51, "What could your main character do, or what could happen to him or her, to ", "push the action forward?"),
-    list(52, "In the People window (tick \"People\" below), look at the elderly couple in its bottom-left corner. ",
-         "List five dramatic events that could have turned them from friends into lovers."),
-    list(53, kCamels, "List five dramatic events that could have made them set out on a long journey."),
-    list(54, kCamels, "List five events that could force one of the men to change."),
-    list(55, kForceToChange, "change his or her point of view."),
-    list(56, kForceToChange, "change his or her attitude."),
-    list(57, "List five events that could force your main character to change, and say into what. ",
-         "Think of how Michael Corleone (Al Pacino) is forced to change in The Godfather."),
+     QT_TRANSLATE_NOOP("workshop", "Name five moments that dramatically changed the direction of your life. "),
+     QT_TRANSLATE_NOOP("workshop", "Relate each of them to your main character."), Instructions::Empty, nullptr, 0,
+     nullptr, false, nullptr},
+    list(47, QT_TRANSLATE_NOOP("workshop", "Name five arguments or points of view that were put to you in your life "),
+         QT_TRANSLATE_NOOP("workshop",
+                           "that fundamentally changed your attitudes and beliefs. Relate them to your main "
+                           "character.")),
+    list(48, QT_TRANSLATE_NOOP("workshop", "List five incidents that could dramatically affect your main character."),
+         ""),
+    list(49, QT_TRANSLATE_NOOP("workshop", "List five incidents that could trigger your main character to act. "),
+         QT_TRANSLATE_NOOP("workshop", "What would motivate him or her to act?")),
+    list(50, QT_TRANSLATE_NOOP("workshop", "List five ideas that would let you introduce obstacles "),
+         QT_TRANSLATE_NOOP("workshop", "that prevent your main character from fulfilling his or her need.")),
+    list(51,
+         QT_TRANSLATE_NOOP("workshop", "What could your main character do, or what could happen to him or her, to "),
+         QT_TRANSLATE_NOOP("workshop", "push the action forward?")),
+    list(52,
+         QT_TRANSLATE_NOOP("workshop",
+                           "In the People window (tick \"People\" below), look at the elderly couple in its "
+                           "bottom-left corner. "),
+         QT_TRANSLATE_NOOP("workshop",
+                           "List five dramatic events that could have turned them from friends into lovers.")),
+    list(53, kCamels,
+         QT_TRANSLATE_NOOP("workshop",
+                           "List five dramatic events that could have made them set out on a long journey.")),
+    list(54, kCamels, QT_TRANSLATE_NOOP("workshop", "List five events that could force one of the men to change.")),
+    list(55, kForceToChange, QT_TRANSLATE_NOOP("workshop", "change his or her point of view.")),
+    list(56, kForceToChange, QT_TRANSLATE_NOOP("workshop", "change his or her attitude.")),
+    list(57,
+         QT_TRANSLATE_NOOP("workshop", "List five events that could force your main character to change, and say into "
+                                       "what. "),
+         QT_TRANSLATE_NOOP("workshop",
+                           "Think of how Michael Corleone (Al Pacino) is forced to change in The Godfather.")),
 };
 
 constexpr bool numberedInOrder()

@@ -4,7 +4,9 @@
  * The creative-writing workshop's script: 57 steps, one per press of the
  * workshop button, as one constant table. A press performs the step that the
  * counter names: it writes a record of what is on screen (the previous
- * step's header and answers), then sets its own step up.
+ * step's header and answers), then sets its own step up. Its texts are
+ * marked for translation in the context "workshop"; the window translates
+ * them as it shows them.
  */
 
 #include <cstddef>

@@ -1,7 +1,7 @@
 #include "testsupport/windows.h"
 
 #include "catalogue/catalogue.h"
-#include "core/windows.h"
+#include "stimuli/windowids.h"
 #include "testsupport/testsupport.h"
 
 #include <QRegularExpression>
