@@ -42,8 +42,8 @@ constexpr StandIns kStandIns[] = {
 
 // The family a layout's face is drawn in: the face where it is installed, else the first of its
 // stand-ins that is, else the face, for fontconfig to match. Asked for a family it does not have, Qt
-// searches fontconfig's fallbacks twice for each face (a tenth of the instructions run before the first
-// frame) before it arrives at the same stand-in; asked for the stand-in by name, it finds it at once.
+// searches fontconfig's fallbacks twice for each face (one instruction in twenty of those run before
+// the first frame) before it arrives at the same stand-in; asked for the stand-in by name, it finds it at once.
 QString installedFamily(const char *face)
 {
     static QHash<QString, QString> found;
