@@ -13,9 +13,11 @@
 // then ends it. It prints the medians of each and the ratios program / bare window.
 //
 // Every launch gets the same environment: the caller's, with DISPLAY set to the private server,
-// QT_QPA_PLATFORM=xcb, and HOME and the XDG folders in an empty temporary folder, so that no real
-// settings are read. One launch of each is made first and not counted (it fills the font cache and
-// starts the session bus Qt asks for).
+// QT_QPA_PLATFORM=xcb, HOME and the XDG folders in an empty temporary folder, so that no real
+// settings are read, and DBUS_SESSION_BUS_ADDRESS naming a session bus of the benchmark's own
+// (dbus-daemon, package dbus-daemon), as a desktop session gives every program it starts. One launch
+// of each is made first and not counted (it fills the font cache and has the bus start the
+// accessibility bus that Qt asks it for).
 //
 // It always starts its own Xvfb, on a display Xvfb picks (-displayfd), and never uses the caller's
 // DISPLAY: a desktop's window manager and compositor would change the figures. The second set runs
@@ -93,6 +95,7 @@ struct Launch {
 // What the benchmark leaves running or on disk until it ends, ended and removed when it fails too.
 struct Leftovers {
     pid_t xvfb = 0;
+    pid_t sessionBus = 0;
     pid_t windowManager = 0;
     std::string work; // the temporary folder
 } leftovers;
@@ -112,6 +115,10 @@ struct Leftovers {
     if (leftovers.windowManager > 0) {
         kill(leftovers.windowManager, SIGTERM);
         waitpid(leftovers.windowManager, nullptr, 0);
+    }
+    if (leftovers.sessionBus > 0) {
+        kill(leftovers.sessionBus, SIGTERM);
+        waitpid(leftovers.sessionBus, nullptr, 0);
     }
     if (leftovers.xvfb > 0) {
         kill(leftovers.xvfb, SIGTERM);
@@ -162,11 +169,53 @@ pid_t startXvfb(std::string &display, const std::string &log)
     return pid;
 }
 
-// The environment every launch gets, identical for the program and the bare window.
-std::vector<std::string> childEnvironment(const std::string &display, const std::string &home)
+// Starts a session bus of the benchmark's own, listening in the temporary folder, and returns its
+// address once it takes connections (--print-address writes it then).
+pid_t startSessionBus(std::string &address, const std::string &folder, const std::vector<std::string> &environment,
+                      const std::string &log)
 {
-    // No session bus is passed on: each launch has libdbus start or find one on the private display,
-    // as Qt asks for one, so a desktop's own bus and accessibility services play no part.
+    int ready[2];
+    if (pipe(ready) != 0)
+        fail("pipe failed");
+    const pid_t pid = fork();
+    if (pid < 0)
+        fail("fork failed");
+    if (pid == 0) {
+        close(ready[0]);
+        const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(out, STDOUT_FILENO);
+        dup2(out, STDERR_FILENO);
+        const std::string listen = "--address=unix:path=" + folder + "/bus";
+        const std::string print = "--print-address=" + std::to_string(ready[1]);
+        std::vector<std::string> variables = environment;
+        std::vector<char *> envp;
+        for (std::string &variable : variables)
+            envp.push_back(variable.data());
+        envp.push_back(nullptr);
+        char name[] = "dbus-daemon", session[] = "--session", nofork[] = "--nofork", nopidfile[] = "--nopidfile";
+        char *argv[] = {name, session, nofork, nopidfile, const_cast<char *>(listen.c_str()),
+                        const_cast<char *>(print.c_str()), nullptr};
+        execvpe("dbus-daemon", argv, envp.data());
+        _exit(127);
+    }
+    leftovers.sessionBus = pid;
+    close(ready[1]);
+    pollfd waiting{ready[0], POLLIN, 0};
+    char c = 0;
+    while (poll(&waiting, 1, 10000) > 0 && read(ready[0], &c, 1) == 1 && c != '\n')
+        address += c;
+    close(ready[0]);
+    if (address.empty())
+        fail("dbus-daemon did not start (is the dbus-daemon package installed?)", log);
+    return pid;
+}
+
+// The environment every launch gets, identical for the program and the bare window. A desktop's own
+// session bus is not passed on, so that its accessibility services play no part: the benchmark's own
+// bus (busAddress) takes its place, or, before that bus has started, none.
+std::vector<std::string> childEnvironment(const std::string &display, const std::string &home,
+                                          const std::string &busAddress = {})
+{
     const char *const replaced[] = {"DISPLAY",        "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "DBUS_SESSION_BUS_ADDRESS",
                                     "HOME",           "XDG_CONFIG_HOME", "XDG_CACHE_HOME",  "XDG_DATA_HOME",
                                     "XDG_STATE_HOME", "XDG_RUNTIME_DIR"};
@@ -179,6 +228,8 @@ std::vector<std::string> childEnvironment(const std::string &display, const std:
     }
     result.push_back("DISPLAY=" + display);
     result.push_back("QT_QPA_PLATFORM=xcb");
+    if (!busAddress.empty())
+        result.push_back("DBUS_SESSION_BUS_ADDRESS=" + busAddress);
     result.push_back("HOME=" + home);
     const char *const folders[][2] = {{"XDG_CONFIG_HOME", "/.config"},
                                       {"XDG_CACHE_HOME", "/.cache"},
@@ -488,6 +539,8 @@ int main(int argc, char *argv[])
 
     std::string display;
     const pid_t xvfb = startXvfb(display, work + "/xvfb.log");
+    std::string bus;
+    const pid_t sessionBus = startSessionBus(bus, work, childEnvironment(display, home), work + "/bus.log");
 
     const char *const rows[kMeasures] = {"window viewable after (ms)", "first drawn after (ms)",
                                          "CPU until viewable (ms)",    "CPU until drawn (ms)",
@@ -498,7 +551,7 @@ int main(int argc, char *argv[])
             break;
         if (managed) {
             // openbox on the same server; the launches wait until it manages the screen.
-            std::vector<std::string> variables = childEnvironment(display, home);
+            std::vector<std::string> variables = childEnvironment(display, home, bus);
             std::vector<char *> envp;
             for (std::string &variable : variables)
                 envp.push_back(variable.data());
@@ -525,7 +578,7 @@ int main(int argc, char *argv[])
             std::vector<double> measures[kMeasures];
         } subjects[] = {{"program", options.program, {}}, {"bare window", options.bare, {}}};
         {
-            Bench bench(display, childEnvironment(display, home));
+            Bench bench(display, childEnvironment(display, home, bus));
             for (int run = -1; run < options.runs; ++run) {
                 for (Subject &subject : subjects) {
                     const Launch launch = bench.launch(subject.path, work + "/launch.log");
@@ -561,6 +614,8 @@ int main(int argc, char *argv[])
         kill(leftovers.windowManager, SIGTERM);
         waitpid(leftovers.windowManager, nullptr, 0);
     }
+    kill(sessionBus, SIGTERM);
+    waitpid(sessionBus, nullptr, 0);
     kill(xvfb, SIGTERM);
     waitpid(xvfb, nullptr, 0);
     std::filesystem::remove_all(work);
