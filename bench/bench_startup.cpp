@@ -48,6 +48,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -136,13 +137,27 @@ double msSince(Clock::time_point start)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// Starts Xvfb on a display it picks itself (-displayfd), so no other server is ever taken.
-pid_t startXvfb(std::string &display, const std::string &log)
+// The pointers execve and posix_spawn take, into strings that must outlive them, ending in null.
+std::vector<char *> pointers(std::vector<std::string> &strings)
+{
+    std::vector<char *> result;
+    for (std::string &string : strings)
+        result.push_back(string.data());
+    result.push_back(nullptr);
+    return result;
+}
+
+// Starts a server that writes one line to a pipe once it takes connections (Xvfb its display number,
+// dbus-daemon its address) and returns that line. arguments(fd) gives its command line, naming the
+// pipe's end; environment, when given, replaces the benchmark's own. Fails, naming the package, when
+// no line comes within ten seconds.
+std::string startServer(pid_t &pid, const std::function<std::vector<std::string>(const std::string &fd)> &arguments,
+                        std::vector<std::string> environment, const std::string &package, const std::string &log)
 {
     int ready[2];
     if (pipe(ready) != 0)
         fail("pipe failed");
-    const pid_t pid = fork();
+    pid = fork();
     if (pid < 0)
         fail("fork failed");
     if (pid == 0) {
@@ -150,23 +165,33 @@ pid_t startXvfb(std::string &display, const std::string &log)
         const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         dup2(out, STDOUT_FILENO);
         dup2(out, STDERR_FILENO);
-        const std::string fd = std::to_string(ready[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset",
-               static_cast<char *>(nullptr));
+        std::vector<std::string> command = arguments(std::to_string(ready[1]));
+        const std::vector<char *> argv = pointers(command);
+        const std::vector<char *> envp = pointers(environment);
+        execvpe(argv[0], argv.data(), environment.empty() ? environ : envp.data());
         _exit(127);
     }
-    leftovers.xvfb = pid;
     close(ready[1]);
-    std::string number;
+    std::string line;
     pollfd waiting{ready[0], POLLIN, 0};
     char c = 0;
     while (poll(&waiting, 1, 10000) > 0 && read(ready[0], &c, 1) == 1 && c != '\n')
-        number += c;
+        line += c;
     close(ready[0]);
-    if (number.empty())
-        fail("Xvfb did not start (is the xvfb package installed?)", log);
-    display = ':' + number;
-    return pid;
+    if (line.empty())
+        fail("cannot start " + package + " (is the " + package + " package installed?)", log);
+    return line;
+}
+
+// Starts Xvfb on a display it picks itself (-displayfd), so no other server is ever taken.
+pid_t startXvfb(std::string &display, const std::string &log)
+{
+    const auto arguments = [](const std::string &fd) {
+        return std::vector<std::string>{"Xvfb", "-displayfd", fd, "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                                        "-noreset"};
+    };
+    display = ':' + startServer(leftovers.xvfb, arguments, {}, "xvfb", log);
+    return leftovers.xvfb;
 }
 
 // Starts a session bus of the benchmark's own, listening in the temporary folder, and returns its
@@ -174,40 +199,12 @@ pid_t startXvfb(std::string &display, const std::string &log)
 pid_t startSessionBus(std::string &address, const std::string &folder, const std::vector<std::string> &environment,
                       const std::string &log)
 {
-    int ready[2];
-    if (pipe(ready) != 0)
-        fail("pipe failed");
-    const pid_t pid = fork();
-    if (pid < 0)
-        fail("fork failed");
-    if (pid == 0) {
-        close(ready[0]);
-        const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        dup2(out, STDOUT_FILENO);
-        dup2(out, STDERR_FILENO);
-        const std::string listen = "--address=unix:path=" + folder + "/bus";
-        const std::string print = "--print-address=" + std::to_string(ready[1]);
-        std::vector<std::string> variables = environment;
-        std::vector<char *> envp;
-        for (std::string &variable : variables)
-            envp.push_back(variable.data());
-        envp.push_back(nullptr);
-        char name[] = "dbus-daemon", session[] = "--session", nofork[] = "--nofork", nopidfile[] = "--nopidfile";
-        char *argv[] = {name, session, nofork, nopidfile, const_cast<char *>(listen.c_str()),
-                        const_cast<char *>(print.c_str()), nullptr};
-        execvpe("dbus-daemon", argv, envp.data());
-        _exit(127);
-    }
-    leftovers.sessionBus = pid;
-    close(ready[1]);
-    pollfd waiting{ready[0], POLLIN, 0};
-    char c = 0;
-    while (poll(&waiting, 1, 10000) > 0 && read(ready[0], &c, 1) == 1 && c != '\n')
-        address += c;
-    close(ready[0]);
-    if (address.empty())
-        fail("dbus-daemon did not start (is the dbus-daemon package installed?)", log);
-    return pid;
+    const auto arguments = [&folder](const std::string &fd) {
+        return std::vector<std::string>{"dbus-daemon", "--session", "--nofork", "--nopidfile",
+                                        "--address=unix:path=" + folder + "/bus", "--print-address=" + fd};
+    };
+    address = startServer(leftovers.sessionBus, arguments, environment, "dbus-daemon", log);
+    return leftovers.sessionBus;
 }
 
 // The environment every launch gets, identical for the program and the bare window. A desktop's own
@@ -310,10 +307,7 @@ public:
 
     Launch launch(const std::string &path, const std::string &log)
     {
-        std::vector<char *> envp;
-        for (std::string &variable : environment)
-            envp.push_back(variable.data());
-        envp.push_back(nullptr);
+        const std::vector<char *> envp = pointers(environment);
         std::string program = path;
         char *argv[] = {program.data(), nullptr};
         posix_spawn_file_actions_t actions;
@@ -552,10 +546,7 @@ int main(int argc, char *argv[])
         if (managed) {
             // openbox on the same server; the launches wait until it manages the screen.
             std::vector<std::string> variables = childEnvironment(display, home, bus);
-            std::vector<char *> envp;
-            for (std::string &variable : variables)
-                envp.push_back(variable.data());
-            envp.push_back(nullptr);
+            const std::vector<char *> envp = pointers(variables);
             char name[] = "openbox";
             char *argv[] = {name, nullptr};
             posix_spawn_file_actions_t actions;
