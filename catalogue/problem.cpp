@@ -63,10 +63,10 @@ constexpr Exercise kExercises[] = {
      QT_TRANSLATE_NOOP("catalogue", "What could be COMBINED with the problem, or ADDED to it, to make it smaller? "
                                     "Think of people, resources, ideas and objects. List five.")},
     {16, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Look for PARTS OF THE PROBLEM that could be ADAPTED to work differently. For "
-                                    "each part you find, ask yourself: is this part the REAL PROBLEM? Write five "
-                                    "answers, each naming a part, how it could be adapted and whether it is the real "
-                                    "problem.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Look for PARTS OF THE PROBLEM that could be ADAPTED to work differently. For each part you "
+                       "find, ask yourself: is this part the REAL PROBLEM? Write five parts, one in each box, each "
+                       "with how it could be adapted, and add 'REAL' after any part that is the real problem.")},
     {17, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue",
                        "How could you MODIFY THE PROBLEM, or a part of it, so that its shape, size, "
@@ -159,9 +159,10 @@ constexpr Exercise kExercises[] = {
      QT_TRANSLATE_NOOP("catalogue", "Write five solutions that would BRING YOU RECOGNITION: solutions that would get "
                                     "you noticed, praised or rewarded by the people who matter to you.")},
     {44, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "What RULES inhibit your goal: laws, regulations, company policy, habits, "
-                                    "unwritten rules? Write five sentences, each in the form 'THE RULE ... STOPS ME, "
-                                    "AND I COULD BYPASS IT BY ...'.")},
+     QT_TRANSLATE_NOOP(
+         "catalogue",
+         "What RULES inhibit your goal: laws, regulations, company policy, habits, unwritten rules? Write five short "
+         "sentences, each in the form '... STOPS ME; I COULD ...', naming the rule and how you could bypass it.")},
     {45, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue", "Imagine you are writing a QUESTIONNAIRE to help you find a solution. What "
                                     "QUESTIONS would you ask, and of whom? Write the five most important questions, "
@@ -194,27 +195,33 @@ constexpr Exercise kExercises[] = {
                                     "BOX. Then write four PERIPHERAL ISSUES, the matters around its edge that touch "
                                     "it, one in each of the other four boxes.")},
     {53, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Send an E-MAIL TO EVERYBODY IN YOUR ADDRESS BOOK. Describe your problem in a "
-                                    "few lines and ask each person how they see it: what do they think the problem "
-                                    "really is? Give them a day or so to reply, read all the answers, and write down "
-                                    "the five most useful views you got, one in each box.")},
+     QT_TRANSLATE_NOOP(
+         "catalogue",
+         "Send an E-MAIL TO EVERYBODY IN YOUR ADDRESS BOOK whom you trust, a dozen people or more, and share nothing "
+         "confidential. Describe your problem in a few lines and ask each person how they see it: what do they think "
+         "the problem really is? Give them a day or so to reply, then write the five most useful views, one in each "
+         "box. If you cannot wait, write the five people whose views you most want, and come back to them.")},
     {54, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Send a GROUP E-MAIL to five WORK COLLEAGUES, describing your problem briefly "
-                                    "and asking each of them to REDEFINE THE PROBLEM in their own words. Write the "
-                                    "five answers you receive.")},
+     QT_TRANSLATE_NOOP(
+         "catalogue",
+         "Send a GROUP E-MAIL to five WORK COLLEAGUES, describing your problem briefly and asking each of them to "
+         "REDEFINE THE PROBLEM in their own words. Write the five answers you receive. If the replies have not come "
+         "yet, write the five colleagues' names for now, and come back to them when they answer.")},
     {55, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Send a group e-mail to five PEOPLE FROM OUTSIDE WORK - friends, family, "
-                                    "neighbours - describing your problem and asking each of them to REDEFINE IT in "
-                                    "their own words. Write down the five answers they send back.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Send a group e-mail to five PEOPLE FROM OUTSIDE WORK - friends, family, neighbours - "
+                       "describing your problem and asking each of them to REDEFINE IT in their own words. Write down "
+                       "the five answers they send back. If the replies have not come yet, write the five people's "
+                       "names for now, and come back to them when they answer.")},
     {56, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue", "Pick up a STORY BOOK - any novel or children's book will do - and READ THREE "
                                     "PAGES of it without thinking about your problem. Then come back and RESTATE THE "
                                     "PROBLEM in five different ways, letting the characters, places and events of "
                                     "the story colour the way you see it. Write five answers.")},
     {57, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "How would your FAVOURITE SUPER-HERO or CARTOON CHARACTER solve this problem? "
-                                    "Think about their powers, their habits and their way of seeing the world. Write "
-                                    "five answers.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "How would your FAVOURITE SUPERHERO or CARTOON CHARACTER solve this problem? Think about their "
+                       "powers, their habits and their way of seeing the world. Write five answers.")},
     {58, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue", "Find a ball and a blank wall and THROW THE BALL AGAINST THE WALL for a few "
                                     "minutes, catching it each time it comes back. Let your mind wander while you do "
@@ -272,7 +279,7 @@ constexpr Exercise kExercises[] = {
      stimuli::Id::None,
      {QT_TRANSLATE_NOOP("catalogue", "You won the lottery:"), QT_TRANSLATE_NOOP("catalogue", "You fell madly in love:"),
       QT_TRANSLATE_NOOP("catalogue", "You were 16 again:"),
-      QT_TRANSLATE_NOOP("catalogue", "Richard Branson wanted to make you a partner:"),
+      QT_TRANSLATE_NOOP("catalogue", "Bill Gates wanted to make you a partner:"),
       QT_TRANSLATE_NOOP("catalogue", "You decided to live abroad:")}},
     {69, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue", "Describe five SCENARIOS that would help solve your problem: situations which, "
@@ -287,10 +294,12 @@ constexpr Exercise kExercises[] = {
                                     "urgent, more costly, more public, ten times harder. Write each extreme version "
                                     "in its own box.")},
     {72, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "SPEND A DAY EXPLAINING YOUR PROBLEM TO STRANGERS: people in a queue, on the "
-                                    "train, in a shop or a cafe. Keep your explanation short, then listen to the "
-                                    "questions they ask and to how they see it. At the end of the day write down the "
-                                    "five most useful views you heard, one in each box.")},
+     QT_TRANSLATE_NOOP(
+         "catalogue",
+         "SPEND A DAY EXPLAINING YOUR PROBLEM TO STRANGERS: people in a queue, on the train, in a shop or a cafe. Keep "
+         "your explanation short, then listen to the questions they ask and to how they see it. At the end of the day "
+         "write down the five most useful views you heard, one in each box. If you cannot do this now, write the five "
+         "places where you will find your strangers, and come back to them.")},
     {73, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue", "What are the NEAREST ANALOGIES to your problem: other situations, in other "
                                     "fields or in nature, that work in the same way? Write five, and after each one "

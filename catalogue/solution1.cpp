@@ -22,43 +22,49 @@ constexpr Exercise kExercises[] = {
                                     "of them could be PUT TO ANOTHER USE so that the WHOLE PROCESS works better? "
                                     "Write five, each in the form 'I COULD USE ... TO ...'.")},
     {80, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Think about your COMPETITORS and what they do well. Write five of their "
-                                    "POSITIVE ATTRIBUTES, the qualities that win them customers, praise or loyalty, "
-                                    "one in each box.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Think about your COMPETITORS and what they do well; if your problem is a personal one, take "
+                       "people who already do well what you want to do. Write five of their POSITIVE ATTRIBUTES, the "
+                       "qualities that win them customers, praise or loyalty, one in each box.")},
     {81, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Which of your competitors' BENEFITS would you like to EMULATE? Think of what "
-                                    "their customers actually gain from them: time saved, peace of mind, status, a "
-                                    "lower cost. Write five benefits that you would like to offer too.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Which of your competitors' BENEFITS would you like to EMULATE? Think of what their customers "
+                       "actually gain from them: time saved, peace of mind, status, a lower cost. If your problem is a "
+                       "personal one, take people who already do well what you want to do, and what others gain from "
+                       "them. Write five benefits that you would like to offer too.")},
     {82, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Look at your competitors' FEATURES rather than their benefits: the concrete "
-                                    "things their products or services have or do. Write five FEATURES YOU WOULD "
-                                    "LIKE TO EMULATE, one in each box.")},
+     QT_TRANSLATE_NOOP(
+         "catalogue",
+         "Look at your competitors' FEATURES rather than their benefits: the concrete things their products or "
+         "services have or do. If your problem is a personal one, look at the skills, habits and tools of people who "
+         "already do well what you want to do. Write five FEATURES YOU WOULD LIKE TO EMULATE, one in each box.")},
     {83, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue", "BRAINSTORM BY TELEPHONE with one person you trust. Call them, explain the "
                                     "problem briefly, and throw ideas back and forth for ten minutes without "
                                     "criticising any of them. Write down the five best solutions that came out of "
                                     "the call.")},
     {84, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Next time you are at a SOCIAL OCCASION - a party, a dinner, a drink with "
-                                    "friends - SPRING THE PROBLEM ON THE GROUP and BRAINSTORM it together. Catch "
-                                    "people off guard, ask for wild ideas and let them build on each other's. Write "
-                                    "the five best solutions you collect.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Next time you are at a SOCIAL OCCASION - a party, a dinner, a drink with friends - SPRING THE "
+                       "PROBLEM ON THE GROUP and BRAINSTORM it together. Catch people off guard, ask for wild ideas "
+                       "and let them build on each other's. Write the five best solutions you collect. Until that "
+                       "occasion comes, write the five people you will ask, and come back to them.")},
     {85, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue", "What SPECIFIC DECISIONS need to be made before the problem can be solved? Be "
                                     "precise about what must be decided, by whom and by when. Write five decisions, "
                                     "each beginning 'I MUST DECIDE ...'.")},
     {86, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Think in ANALOGIES: what should the solution BE LIKE? A bridge, a good host, a "
-                                    "pocket knife, a river? Write five sentences, each in the form 'THE SOLUTION "
-                                    "SHOULD BE LIKE ... BECAUSE ...'.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Think in ANALOGIES: what should the solution BE LIKE? A bridge, a good host, a pocket knife, a "
+                       "river? Write five short sentences, each in the form 'LIKE A ... BECAUSE ...'.")},
     {87, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue", "Imagine that MONEY AND RESOURCES WERE NO LIMIT: an unlimited budget, as many "
                                     "staff as you like, all the time and equipment in the world. What would be the "
                                     "BEST SOLUTIONS to your problem then? Write five answers.")},
     {88, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Take your BEST SOLUTION so far and list the limits that hold it back: cost, "
-                                    "time, people, rules, technology. How could you OVERRIDE THOSE LIMITS? Write "
-                                    "five ways, one in each box.")},
+     QT_TRANSLATE_NOOP("catalogue", "Take your BEST SOLUTION so far, or the first that comes to mind, and list the "
+                                    "limits that hold it back: cost, time, people, rules, technology. How could you "
+                                    "OVERRIDE THOSE LIMITS? Write five ways, one in each box.")},
     {89, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue", "Write five UTTERLY IMPLAUSIBLE SOLUTIONS: ideas that could never work, that "
                                     "break the laws of nature or that would make people laugh out loud. The more "
@@ -72,8 +78,10 @@ constexpr Exercise kExercises[] = {
                                     "nouns you hear. FORCE EACH WORD INTO A SOLUTION to your problem, however "
                                     "strained the link. Write each as 'WORD - SOLUTION'. Write five answers.")},
     {92, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Write five THINGS YOU HATE, large or small, from queues to cold coffee. After "
-                                    "each one, write how YOU WOULD IMPROVE IT. Write five answers.")},
+     QT_TRANSLATE_NOOP(
+         "catalogue",
+         "Write five THINGS YOU HATE, large or small, from queues to cold coffee. After each one, write how YOU WOULD "
+         "IMPROVE IT. Then ask of each improvement how the same change could help to solve your problem.")},
     {93, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue", "Write down the five MOST OBVIOUS AND UNORIGINAL SOLUTIONS to your problem, the "
                                     "ones anybody would think of first, one in each box. Getting them out of the way "
@@ -115,27 +123,32 @@ constexpr Exercise kExercises[] = {
                                     "VOLCANO' leaves 'VOLCANO': eruption, lava and heat might give the box 'PENGUIN "
                                     "- VOLCANO: THE NAME ERUPT'.")},
     {103, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Choose five EMOTIONS you would like people to ASSOCIATE WITH YOUR PRODUCT: "
-                                    "pride, comfort, excitement and so on. For each emotion find an OBJECT THAT "
-                                    "STANDS FOR IT, as a rose stands for love. Write each as 'EMOTION - OBJECT'. "
-                                    "Write five answers.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Choose five EMOTIONS you would like people to ASSOCIATE WITH YOUR PRODUCT: pride, comfort, "
+                       "excitement and so on. If your problem is a personal one, take your plan or yourself as the "
+                       "product. For each emotion find an OBJECT THAT STANDS FOR IT, as a rose stands for love. Write "
+                       "each as 'EMOTION - OBJECT'. Write five answers.")},
     {104, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue", "Find five CONTRADICTIONS in your problem or in what you want from it: cheap but "
                                     "luxurious, fast but careful, private but public. Turn EACH CONTRADICTION INTO A "
                                     "SOLUTION that satisfies both sides at once. Write five answers.")},
     {105, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Choose five EMOTIONS you would like people to ASSOCIATE WITH YOUR PRODUCT: "
-                                    "pride, comfort, excitement and so on. For each emotion find an OBJECT THAT "
-                                    "STANDS FOR IT, as a rose stands for love. Write each as 'EMOTION - OBJECT'. "
-                                    "Write five answers.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Choose five EMOTIONS you would like people to ASSOCIATE WITH YOUR PRODUCT: pride, comfort, "
+                       "excitement and so on. If your problem is a personal one, take your plan or yourself as the "
+                       "product. For each emotion find an OBJECT THAT STANDS FOR IT, as a rose stands for love. Write "
+                       "each as 'EMOTION - OBJECT'. Write five answers.")},
     {106, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Think of five COLOURFUL ANIMALS: a parrot, a peacock, a tropical fish, a tiger, "
-                                    "a chameleon. ASSOCIATE EACH ANIMAL WITH YOUR PRODUCT: what quality of the "
-                                    "animal could the product take on? Write one animal and its link in each box.")},
+     QT_TRANSLATE_NOOP(
+         "catalogue",
+         "Think of five COLOURFUL ANIMALS: a parrot, a peacock, a tropical fish, a tiger, a chameleon. ASSOCIATE EACH "
+         "ANIMAL WITH YOUR PRODUCT, or, if your problem is a personal one, with your plan or yourself: what quality of "
+         "the animal could it take on? Write one animal and its link in each box.")},
     {107, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Which GROUPS OF PEOPLE would your product APPEAL TO? Think beyond the obvious "
-                                    "customers: students, grandparents, tourists, night workers. Write five groups, "
-                                    "and after each one HOW IT WOULD BENEFIT.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Which GROUPS OF PEOPLE would your product APPEAL TO? If your problem is a personal one, ask "
+                       "whom your plan or idea would appeal to. Think beyond the obvious: students, grandparents, "
+                       "tourists, night workers. Write five groups, and after each one HOW IT WOULD BENEFIT.")},
     {108, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue", "ENLARGE A KEY DIMENSION of your problem - its size, number, speed, length or "
                                     "weight - in five different ways, and see what solutions each larger version "
@@ -185,21 +198,23 @@ constexpr Exercise kExercises[] = {
                                     "will cost you anything and nobody will ever find out. WHAT WOULD YOU DO about "
                                     "the problem? Write five answers.")},
     {117, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Send an E-MAIL TO A RANDOM GROUP OF PEOPLE - pick names at random from your "
-                                    "address book, including people you have not written to for years - describing "
-                                    "your problem in a few lines and asking each of them for a solution. Write down "
-                                    "the five best solutions you receive.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Send an E-MAIL TO A RANDOM GROUP OF PEOPLE: pick a dozen names at random from the people you "
+                       "trust in your address book, including some you have not written to for years. Describe your "
+                       "problem in a few lines, leaving out anything confidential, and ask each of them for a "
+                       "solution. Write down the five best solutions you receive. Until the replies come, write the "
+                       "five people you most hope to hear from, and come back to them.")},
     {118, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Think of five PEOPLE FROM HISTORY OR FROM THE FUTURE: a Roman emperor, a "
-                                    "medieval monk, a space colonist in the year 3000. How would each of them SEE "
-                                    "YOUR PROBLEM, and what SOLUTION would they offer? BE UNINHIBITED: let your "
-                                    "imagination run wild and hold nothing back. Write one person, their view and "
-                                    "their solution in each box.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Think of five PEOPLE FROM HISTORY OR FROM THE FUTURE: a Roman emperor, a medieval monk, a "
+                       "space colonist in the year 3000. How would each of them SEE YOUR PROBLEM, and what SOLUTION "
+                       "would that view lead them to? BE UNINHIBITED: let your imagination run wild and hold nothing "
+                       "back. In each box write the person and their solution.")},
     {119, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Think of five PEOPLE FROM HISTORY OR FROM THE FUTURE: a Roman emperor, a "
-                                    "medieval monk, a space colonist in the year 3000. How would each of them SEE "
-                                    "YOUR PROBLEM, and what SOLUTION would they offer? Write one person, their view "
-                                    "and their solution in each box.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Think of five PEOPLE FROM HISTORY OR FROM THE FUTURE: a Roman emperor, a medieval monk, a "
+                       "space colonist in the year 3000. How would each of them SEE YOUR PROBLEM, and what SOLUTION "
+                       "would that view lead them to? In each box write the person and their solution.")},
     {120, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue", "Think of five SUCCESSFUL PEOPLE YOU ADMIRE, in business, sport, science or the "
                                     "arts. How would EACH OF THEM SOLVE your problem? Write one person and their "
@@ -243,29 +258,32 @@ constexpr Exercise kExercises[] = {
                                     "FINDS ONE. Study your object and write five REASONS WHY IT HOLDS THE ANSWER to "
                                     "the problem. Write five answers.")},
     {128, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Write five NONSENSE SENTENCES, such as 'THE PURPLE TELEPHONE SANG TO ITS "
-                                    "UMBRELLA'. Then FORCE EACH ONE INTO MEANING: what could it possibly mean? LINK "
-                                    "THAT MEANING BACK to your problem as a solution. If you are stuck for words, "
-                                    "the window of invented words, which opens when you tick \"Confusion\", may "
-                                    "help. Write one sentence and its solution in each box.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Write five NONSENSE SENTENCES, such as 'THE CLOCK SWAM HOME'. Then FORCE EACH ONE INTO "
+                       "MEANING: what could it possibly mean? LINK THAT MEANING BACK to your problem as a solution. If "
+                       "you are stuck for words, the window of invented words, which opens when you tick "
+                       "\"Confusion\", may help. Write one sentence and its solution in each box.")},
     {129, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue", "Think of five SIGNIFICANT DATES IN HISTORY: the first moon landing, the fall of "
                                     "the Berlin Wall, the first printed book. Imagine you are there: how WOULD YOU "
                                     "SOLVE THE PROBLEM on that date? Or solve it as SOMEONE TIED TO THAT DATE would. "
                                     "Write one date and its solution in each box.")},
     {130, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Open a NEWS WEB SITE and pick five PEOPLE who appear in today's stories: a "
-                                    "politician, a footballer, a rescuer, a celebrity, a judge. How would EACH OF "
-                                    "THEM SOLVE your problem? Write five answers.")},
+     QT_TRANSLATE_NOOP(
+         "catalogue",
+         "Open a NEWS WEBSITE and pick five PEOPLE who appear in today's stories: a politician, a footballer, a "
+         "rescuer, a celebrity, a judge. How would EACH OF THEM SOLVE your problem? Write five answers.")},
     {131, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Use a SEARCH ENGINE to look up COOL SITES: search for 'cool sites' or 'strange "
-                                    "web sites' and follow where they lead. Stop at the one that STIMULATES YOU "
-                                    "most. Write five words on WHY IT STIMULATES YOU, and turn each word into a "
-                                    "solution to your problem. Write five answers.")},
+     QT_TRANSLATE_NOOP(
+         "catalogue",
+         "Use a SEARCH ENGINE to look for REMARKABLE WEBSITES: search for 'strange websites' or 'odd inventions' and "
+         "follow where they lead. Stop at the one that STIMULATES YOU most. Write five words on WHY IT STIMULATES YOU, "
+         "and turn each word into a solution to your problem. Write five answers.")},
     {132, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Open a NEWS WEB SITE and take five HEADLINES. For each headline write five "
-                                    "ASSOCIATIONS it brings, and RELATE THEM TO YOUR PROBLEM. Write one headline and "
-                                    "the solution its associations suggest in each box.")},
+     QT_TRANSLATE_NOOP(
+         "catalogue",
+         "Open a NEWS WEBSITE and take five HEADLINES. For each headline write five ASSOCIATIONS it brings, and RELATE "
+         "THEM TO YOUR PROBLEM. Write one headline and the solution its associations suggest in each box.")},
     {133, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue", "Type each KEY WORD of your problem into a SEARCH ENGINE and look through what "
                                     "it finds, including the pages you would normally skip. Write the five most "
@@ -323,9 +341,9 @@ constexpr Exercise kExercises[] = {
                                     "write it down. Then find five ways to make it a WARMER COLOUR. In each box "
                                     "write one way and what that change would mean for the problem itself.")},
     {144, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "EXPLAIN THE PROBLEM GENTLY TO FIVE CHILDREN, in words they understand, and ASK "
-                                    "EACH ONE FOR A SOLUTION. Listen without correcting them. Write each child's "
-                                    "solution in a box of its own.")},
+     QT_TRANSLATE_NOOP("catalogue", "EXPLAIN THE PROBLEM GENTLY TO FIVE CHILDREN YOU KNOW, with a parent's agreement "
+                                    "and in words they understand, and ASK EACH ONE FOR A SOLUTION. Listen without "
+                                    "correcting them. Write each child's solution in a box of its own.")},
     {145, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue", "ASK FIVE RETIRED PEOPLE how they would solve your problem: they have a lifetime "
                                     "of experience and the time to think it over. Write down the solution each one "
@@ -340,27 +358,32 @@ constexpr Exercise kExercises[] = {
       QT_TRANSLATE_NOOP("catalogue", "Sound of your problem:"),
       QT_TRANSLATE_NOOP("catalogue", "Visual appearance of your problem:")}},
     {147, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Who are your COMPETITORS IN THE WIDEST SENSE? Not only the firms that sell what "
-                                    "you sell, but anything that competes for the same money, time or attention. For "
-                                    "example, a cinema competes not only with other cinemas but with restaurants, "
-                                    "television, video games and an early night. Write five such competitors, and "
-                                    "after each one HOW THEY ARE BETTER THAN YOU.")},
+     QT_TRANSLATE_NOOP(
+         "catalogue",
+         "Who are your COMPETITORS IN THE WIDEST SENSE? Not only the firms that sell what you sell, but anything that "
+         "competes for the same money, time or attention: a cinema competes with restaurants, television and an early "
+         "night. If your problem is a personal one, ask what competes with your goal for your time and attention. "
+         "Write five such competitors, and after each one HOW THEY ARE BETTER THAN YOU.")},
     {148, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Write five NEEDS, each in the form 'I NEED TO ...', and THINK BROADLY about "
-                                    "each one. For example, a firm that makes drills might write 'I NEED TO SELL "
-                                    "MORE DRILLS', more broadly 'I NEED TO HELP PEOPLE MAKE HOLES', and more broadly "
-                                    "still 'I NEED TO HELP PEOPLE HANG PICTURES'. Write five answers.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Write five NEEDS, each in the form 'I NEED TO ...', and THINK BROADLY about each one. For "
+                       "example, a firm that makes drills might write 'I NEED TO SELL MORE DRILLS', more broadly 'I "
+                       "NEED TO HELP PEOPLE MAKE HOLES', and more broadly still 'I NEED TO HELP PEOPLE HANG PICTURES'. "
+                       "A personal need widens in the same way. Write five answers.")},
     {149, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "WHAT BUSINESS ARE YOU REALLY IN? Answer broadly. For example, a railway company "
-                                    "is not only in the railway business but in the business of moving people and "
-                                    "goods, and a maker of face creams sells not only creams but hope. Write five "
-                                    "broad answers, each beginning 'WE ARE REALLY IN THE BUSINESS OF ...'.")},
+     QT_TRANSLATE_NOOP(
+         "catalogue",
+         "WHAT BUSINESS ARE YOU REALLY IN? Answer broadly. For example, a railway company is not only in the railway "
+         "business but in the business of moving people and goods, and a maker of face creams sells not only creams "
+         "but hope. Write five broad answers, each beginning 'WE ARE REALLY IN THE BUSINESS OF ...', or, if your "
+         "problem is a personal one, 'I AM REALLY IN THE BUSINESS OF ...'.")},
     {150, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Pick one of your COMPETITORS and list the COMPETENCES they have that you could "
-                                    "TAKE OVER: the things they know how to do well. For example, a small bakery "
-                                    "might notice that the supermarket next door is good at opening early, at "
-                                    "loyalty cards and at clear price labels, and take over all three. Write five "
-                                    "competences you could adopt, and after each one how you would go about it.")},
+     QT_TRANSLATE_NOOP(
+         "catalogue",
+         "Pick one of your COMPETITORS, or, if your problem is a personal one, someone who does well what you want to "
+         "do, and list the COMPETENCES they have that you could TAKE OVER. For example, a small bakery might notice "
+         "that the supermarket next door is good at opening early, at loyalty cards and at clear price labels, and "
+         "take over all three. Write five competences you could adopt, and after each one how you would go about it.")},
     {151, Kind::WindowThenText,
      QT_TRANSLATE_NOOP("catalogue", "Pick a CHARACTER from the window that appears. Imagine THE WORLD IT LIVES IN: "
                                     "its home, its friends, its rules, its troubles. How IS YOUR PROBLEM SOLVED IN "
@@ -413,12 +436,15 @@ constexpr Exercise kExercises[] = {
                                     "of the problem. Write the FIVE TASKS and the TIME each one will take, one task "
                                     "in each box, in the form 'TASK - TIME'.")},
     {163, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Write five THINGS THE HEAD OF YOUR COMPANY IS DOING WRONG, and after each one "
-                                    "how it could be CORRECTED. Be honest: nobody needs to read this but you.")},
+     QT_TRANSLATE_NOOP("catalogue", "Write five THINGS THE HEAD OF YOUR COMPANY IS DOING WRONG, and after each one how "
+                                    "it could be CORRECTED. If you have no company, take whoever leads a team, club or "
+                                    "household you belong to. Be honest: nobody needs to read this but you.")},
     {164, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Imagine your problem is THE BASIS OF A NEW START-UP BUSINESS that has to EARN "
-                                    "REAL MONEY. What would the business sell, to whom and how? Write five business "
-                                    "ideas built on the problem, one in each box.")},
+     QT_TRANSLATE_NOOP(
+         "catalogue",
+         "Imagine your problem is THE BASIS OF A NEW START-UP BUSINESS that has to EARN REAL MONEY. What would the "
+         "business sell, to whom and how? If your problem is a personal one, imagine a business that solves it for "
+         "people like you. Write five business ideas built on the problem, one in each box.")},
     {165, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue", "What FUNDAMENTAL LAWS OF PHYSICS keep you from a solution? Here they stand for "
                                     "your ASSUMPTIONS AND BARRIERS: the things you treat as fixed and unchangeable. "
@@ -439,11 +465,12 @@ constexpr Exercise kExercises[] = {
                                     "answers.")},
     {169, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue", "Think of five PEOPLE YOU INTENSELY DISLIKED. For each one describe THE CONFLICT "
-                                    "between you and HOW IT COULD HAVE BEEN RESOLVED. Write five answers, one person "
-                                    "in each box.")},
+                                    "between you and HOW IT COULD HAVE BEEN RESOLVED, one person in each box. Then ask "
+                                    "of each resolution how the same way out could help to solve your problem.")},
     {170, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Think of five FORMER LOVERS. For each one write WHY IT ENDED and WHAT WOULD "
-                                    "HAVE MADE YOU MARRY them. Write five answers.")},
+     QT_TRANSLATE_NOOP("catalogue", "Think of up to five PAST RELATIONSHIPS. For each one write WHY IT ENDED and WHAT "
+                                    "WOULD HAVE MADE YOU MARRY that person, one in each box; if you run out, use close "
+                                    "friendships. Then ask what each answer tells you about your problem.")},
     {171, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue", "Choose an ANIMAL, pick ONE OF ITS ATTRIBUTES and write FIVE ATTRIBUTES OF THAT "
                                     "ATTRIBUTE. For example, a cheetah is fast, and its speed is 'SUDDEN', "

@@ -17,16 +17,19 @@ constexpr Exercise kExercises[] = {
                                     "steps in their order, the tools and the money it needs, and what could get in "
                                     "its way. Write five answers, and after each one the solution it triggers.")},
     {202, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Go to the NEAREST BOOKSHOP and spend an hour BROWSING THE BOOKS ON YOUR TOPIC, "
-                                    "and on the shelves next to it. Skim the contents pages, look at the pictures, "
-                                    "read a paragraph here and there. You need not buy anything; just NOTE EVERY "
-                                    "IDEA that comes to you while you browse. Then write the five best ideas, one in "
-                                    "each box.")},
+     QT_TRANSLATE_NOOP(
+         "catalogue",
+         "Go to the NEAREST BOOKSHOP and spend an hour BROWSING THE BOOKS ON YOUR TOPIC, and on the shelves next to "
+         "it. Skim the contents pages, look at the pictures, read a paragraph here and there. You need not buy "
+         "anything; just NOTE EVERY IDEA that comes to you while you browse. Then write the five best ideas, one in "
+         "each box. If you cannot go now, write five subjects you will look for, and come back to them.")},
     {203, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "CARRY A TAPE RECORDER WITH YOU FOR A WEEK, wherever you go: at work, in the "
-                                    "car, in the shops, beside your bed. Every time an idea about the problem comes "
-                                    "to you, however small or silly, RECORD IT at once. At the end of the week play "
-                                    "the tape back and write down the five best ideas you recorded.")},
+     QT_TRANSLATE_NOOP(
+         "catalogue",
+         "CARRY A VOICE RECORDER, or your phone, WITH YOU FOR A WEEK, wherever you go: at work, in the car, in the "
+         "shops, beside your bed. Every time an idea about the problem comes to you, however small or silly, RECORD IT "
+         "at once. At the end of the week play the recordings back and write down the five best ideas. If you cannot "
+         "do this now, write the five places or moments where you will listen for ideas, and come back to them.")},
     {204, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue", "Think about PRICE, one price in each box. If your problem concerns a product or "
                                     "service, write five POSSIBLE PRICES for it, each with WHY IT IS VALID. If not, "
@@ -134,19 +137,17 @@ constexpr Exercise kExercises[] = {
                                     "THE GARDEN'."),
      stimuli::Id::Kaleidoscopes},
     {225, Kind::TextThenWindow,
-     QT_TRANSLATE_NOOP("catalogue", "Draw a CONCEPT FAN. In the middle of a big sheet of paper draw a circle and "
-                                    "write your problem inside it. To its right draw a few small circles, each "
-                                    "holding a POSSIBLE SOLUTION, joined to the problem by a line. Then STEP BACK: "
-                                    "ask why you want to solve the problem at all, and write the answer, a BROADER "
-                                    "CONCEPT, in a circle to the left of the problem. From that circle draw lines "
-                                    "RADIATING OUTWARDS to FURTHER IDEAS, each another way to reach the broader "
-                                    "concept, and let each of them suggest new solutions in turn. For example, if "
-                                    "your problem is how to get to work faster, the small circles on the right might "
-                                    "hold 'BUY A FASTER CAR' and 'LEAVE HOME EARLIER'; stepping back gives the "
-                                    "broader concept 'SPEND LESS TIME TRAVELLING', and from it radiate 'WORK FROM "
-                                    "HOME', 'MOVE CLOSER TO THE OFFICE' and 'HOLD MEETINGS BY TELEPHONE', none of "
-                                    "which the first circle offered. Write the five best ideas from the fan, one in "
-                                    "each box."),
+     QT_TRANSLATE_NOOP(
+         "catalogue",
+         "Draw a CONCEPT FAN, then write the FIVE BEST IDEAS from it, one in each box. This is how to draw it. In the "
+         "middle of a big, clean sheet of paper draw a circle and write your problem inside it. To its right draw a "
+         "few small circles, each holding a POSSIBLE SOLUTION, joined to the problem by a line. Then STEP BACK: ask "
+         "why you want to solve the problem at all, and write the answer, a BROADER CONCEPT, in a circle to the left "
+         "of the problem. From that circle draw lines RADIATING OUTWARDS to FURTHER IDEAS, each another way to reach "
+         "the broader concept, and let each of them suggest new solutions in turn. For example, if your problem is how "
+         "to get fitter, the small circles on the right might hold 'JOIN A GYM' and 'RUN EVERY MORNING'; stepping back "
+         "gives the broader concept 'FEEL MORE ALIVE', and from it radiate 'TAKE DANCE CLASSES', 'WALK OR CYCLE TO "
+         "WORK' and 'LEARN TO CLIMB', none of which the first small circles offered."),
      stimuli::Id::ConceptFan},
     {226, Kind::TextThenWindow,
      QT_TRANSLATE_NOOP("catalogue", "Look at the top left texture in the window that appears and imagine the bubbles "
@@ -165,15 +166,17 @@ constexpr Exercise kExercises[] = {
                                     "Write five answers, one in each box."),
      stimuli::Id::RandomWords},
     {229, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Take a TAPE RECORDER and go for A WALK THROUGH THE MOST BEAUTIFUL PART OF YOUR "
-                                    "TOWN. Walk slowly, look at the buildings, the trees, the water and the people, "
-                                    "and speak every idea that comes to you into the recorder. When you get home, "
-                                    "listen to the tape and write down the five best ideas.")},
+     QT_TRANSLATE_NOOP(
+         "catalogue",
+         "Take A VOICE RECORDER, or your phone, and go for A WALK THROUGH THE MOST BEAUTIFUL PART OF YOUR TOWN. Walk "
+         "slowly, look at the buildings, the trees, the water and the people, and speak every idea that comes to you "
+         "into the recorder. When you get home, listen to the recording and write down the five best ideas.")},
     {230, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Write your problem down 20 TIMES, word for word, on a sheet of paper. Then TAKE "
-                                    "HALF A DAY OFF: do something you enjoy and put the problem out of your mind. "
-                                    "When you come back, write AT LEAST FIVE SOLUTIONS as quickly as they come. Put "
-                                    "the five best in the boxes.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Write your problem down 20 TIMES, word for word, on a sheet of paper. Then TAKE HALF A DAY "
+                       "OFF: do something you enjoy and put the problem out of your mind. When you come back, write AT "
+                       "LEAST FIVE SOLUTIONS as quickly as they come. Put the five best in the boxes. If you cannot "
+                       "take the time now, write five quick solutions, and come back to them after your break.")},
     {231, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue", "Walk down your high street and find THE MOST BEAUTIFUL PICTURE, SIGN OR "
                                     "BILLBOARD on it. What makes it beautiful to you? Write five REASONS, and after "
@@ -185,15 +188,18 @@ constexpr Exercise kExercises[] = {
                                     "answers."),
      stimuli::Id::Kaleidoscopes},
     {233, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Spend a whole day being OVERLY OPTIMISTIC. Whatever happens, expect the best, "
-                                    "look for the bright side and say yes. At the end of the day, write five CHANGES "
-                                    "YOU NOTICED IN YOURSELF, and beside each one how that change could help you "
-                                    "solve the problem.")},
+     QT_TRANSLATE_NOOP(
+         "catalogue", "Spend a whole day being OVERLY OPTIMISTIC. Whatever happens, expect the best, look for the "
+                      "bright side and say yes. At the end of the day, write five CHANGES YOU NOTICED IN YOURSELF, and "
+                      "beside each one how that change could help you solve the problem. If you cannot do this now, "
+                      "write five moments of your next day that you will meet with optimism, and come back to them.")},
     {234, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Write your problem FIVE TIMES on a sheet of paper. Then take three balls and "
-                                    "JUGGLE FOR TWO HOURS, with breaks if you must, keeping PAPER AND A PEN AT HAND. "
-                                    "Whenever an idea drops into your head, stop and write it down. Write the five "
-                                    "best ideas, one in each box.")},
+     QT_TRANSLATE_NOOP(
+         "catalogue",
+         "Write your problem FIVE TIMES on a sheet of paper. Then take three balls and JUGGLE FOR TWO HOURS, at a pace "
+         "that suits you and with as many breaks as you like, keeping PAPER AND A PEN AT HAND. Whenever an idea drops "
+         "into your head, stop and write it down. Write the five best ideas, one in each box. If you cannot spare two "
+         "hours now, juggle for ten minutes, and come back for more.")},
     {235, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue", "Imagine you are a HAPPY-GO-LUCKY HIPPY with nothing to worry about. What would "
                                     "you do TODAY FOR FUN? Write five things, and after each one how that carefree "
@@ -245,13 +251,15 @@ constexpr Exercise kExercises[] = {
                                     "REASONS FOR CHOOSING IT, each followed by the solution it suggests, one in each "
                                     "box.")},
     {247, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "You are leaving on a THREE-MONTH HOLIDAY TOMORROW. Where are you going? Name "
-                                    "the place, then write five reasons WHY THE TRIP EXCITES YOU, OR WHY IT DOES "
-                                    "NOT. After each reason, say how it could help solve your problem.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "You are leaving on a THREE-MONTH HOLIDAY TOMORROW. Where are you going? Choose the place, but "
+                       "keep it in your head. Then write five reasons WHY THE TRIP EXCITES YOU, OR WHY IT DOES NOT. "
+                       "After each reason, say how it could help solve your problem.")},
     {248, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "You are leaving on a THREE-MONTH HOLIDAY TOMORROW. Where are you going? Name "
-                                    "the place, then write five reasons WHY THE TRIP EXCITES YOU, OR WHY IT DOES "
-                                    "NOT. After each reason, say how it could help solve your problem.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "You are leaving on a THREE-MONTH HOLIDAY TOMORROW. Where are you going? Choose the place, but "
+                       "keep it in your head. Then write five reasons WHY THE TRIP EXCITES YOU, OR WHY IT DOES NOT. "
+                       "After each reason, say how it could help solve your problem.")},
     {249, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue", "What's your favourite pastel colour? Why? Think how those reasons could provide "
                                     "a solution.")},
@@ -307,11 +315,12 @@ constexpr Exercise kExercises[] = {
                                     "would be THE BEST SOLUTION in those conditions? Write five answers, each with "
                                     "the form and the solution.")},
     {262, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Write five ONE-SENTENCE STORIES, each with A HAPPY ENDING, and RELATE EACH "
-                                    "STORY TO YOUR PROBLEM. The stories can be about anything: people, animals, "
-                                    "places, things. Keep them short: in each box write the story, a dash and what "
-                                    "it suggests. For example, if your problem is how to keep staff from leaving, a "
-                                    "box might read 'THE KEEPER WAS MADE MAYOR - GIVE STAFF A SAY'.")},
+     QT_TRANSLATE_NOOP(
+         "catalogue",
+         "Write five ONE-SENTENCE STORIES, each with A HAPPY ENDING, and RELATE EACH STORY TO YOUR PROBLEM. The "
+         "stories can be about anything: people, animals, places, things. Keep them short: in each box write the "
+         "story, a dash and what it suggests. For example, if your problem is how to keep staff from leaving, a box "
+         "might read 'SET FREE, THE BIRD CHOSE TO STAY - TRUST STAFF'.")},
     {263, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue", "Imagine yourself PLAYING CHESS AT THE FOOT OF A MOUNTAIN IN JAPAN. Feel the "
                                     "cool air, hear the stream, watch your opponent's hand. What ASSOCIATIONS COME "
@@ -347,8 +356,8 @@ constexpr Exercise kExercises[] = {
                                     "five, and how each could OFFER A SOLUTION to your problem.")},
     {271, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue", "Go BACK TO THE MOST FUN DAY OF YOUR CHILDHOOD. What EMOTIONS do you remember "
-                                    "feeling, and WHY WAS IT SO MUCH FUN? Write five answers, each naming an emotion "
-                                    "and its reason, and then how you could bring the same fun into your solution.")},
+                                    "feeling, and WHY WAS IT SO MUCH FUN? In each box write one emotion and why it "
+                                    "made the day fun. Then think how the same fun could come into your solution.")},
     {272, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue", "Imagine you could fly. Why would that be a good thing? How can these reasons "
                                     "offer a solution?")},
@@ -414,9 +423,9 @@ constexpr Exercise kExercises[] = {
                                     "PROVIDE A SOLUTION. Write one in each box."),
      stimuli::Id::Cartoons},
     {286, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Is THE CHURCH A GOOD OR A BAD INSTITUTION? Whatever your own view, write five "
-                                    "GOOD REASONS in its favour, and after each one how it could help you solve your "
-                                    "problem.")},
+     QT_TRANSLATE_NOOP("catalogue", "Is A RELIGIOUS INSTITUTION - a church, a mosque, a temple or any other - A GOOD "
+                                    "OR A BAD INSTITUTION? Whatever your own view, write five GOOD REASONS in its "
+                                    "favour, and after each one how it could help you solve your problem.")},
     {287, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue", "What are the five NECESSARY ITEMS ON THE AGENDA for solving your problem? Write "
                                     "them in order FROM THE EASIEST TO THE HARDEST, the easiest in the first box and "
@@ -470,9 +479,11 @@ constexpr Exercise kExercises[] = {
                                     "reason, say how a little romance or adventure could be brought into your "
                                     "solution.")},
     {301, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Take A WEEKEND BREAK somewhere new and carry A TAPE RECORDER with you. RECORD "
-                                    "EVERY IDEA that comes to you, about the problem or anything else. When you get "
-                                    "back, play the tape and write the five best ideas, one in each box.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Take A WEEKEND BREAK somewhere new and carry A VOICE RECORDER, or your phone, with you. RECORD "
+                       "EVERY IDEA that comes to you, about the problem or anything else. When you get back, play the "
+                       "recordings and write the five best ideas, one in each box. If you cannot do this now, write "
+                       "five places you could go or moments you will record, and come back to them.")},
     {302, Kind::TextThenWindow,
      QT_TRANSLATE_NOOP("catalogue", "Write your problem IN THE CENTRE OF A LARGE SHEET of paper and draw a circle "
                                     "round it. Then, each in a circle of its own nearby, write the MAIN THEMES of "
@@ -482,130 +493,139 @@ constexpr Exercise kExercises[] = {
                                     "the five best ideas and write one in each box."),
      stimuli::Id::Themes},
     {303, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Think of five CONVERSATIONS YOU HAVE HAD IN A BAR. Who were you talking to, "
-                                    "what was said, how did it end? Relate each conversation to your problem and "
-                                    "write the solution it suggests, one in each box. For example, a conversation "
-                                    "can become the DIALOGUE FOR A FILM SCRIPT. It can also become the CORE "
-                                    "CONVERSATION BEHIND A FINANCIAL PRODUCT, a tool for marketing that product.")},
+     QT_TRANSLATE_NOOP(
+         "catalogue",
+         "Think of five CONVERSATIONS YOU HAVE HAD IN A BAR. Who were you talking to, what was said, how did it end? "
+         "Relate each conversation to your problem and write the solution it suggests, one in each box. For example, a "
+         "conversation can become the DIALOGUE FOR A FILM SCRIPT. It can also become the HEART OF AN ADVERT FOR A "
+         "FINANCIAL PRODUCT: a couple's talk about buying a home can sell a mortgage.")},
     {304, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Recall five CONVERSATIONS YOU HAVE HAD AT A SPORTING EVENT, in the stands, in "
-                                    "the queue or on the way home. Write how each one relates to your solution. "
-                                    "Write five answers. For example, a conversation can become the DIALOGUE FOR A "
-                                    "FILM SCRIPT. It can also become the CORE CONVERSATION BEHIND A FINANCIAL "
-                                    "PRODUCT, a tool for marketing that product.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Recall five CONVERSATIONS YOU HAVE HAD AT A SPORTING EVENT, in the stands, in the queue or on "
+                       "the way home. Write how each one relates to your solution. Write five answers. For example, a "
+                       "conversation can become the DIALOGUE FOR A FILM SCRIPT. It can also become the HEART OF AN "
+                       "ADVERT FOR A FINANCIAL PRODUCT: a couple's talk about buying a home can sell a mortgage.")},
     {305, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Remember five CONVERSATIONS YOU HAVE HAD IN THE GYM, between sets, in the "
-                                    "changing room or with a trainer. RELATE EACH ONE TO THE SOLUTION, one in each "
-                                    "box. For example, a conversation can become the DIALOGUE FOR A FILM SCRIPT. It "
-                                    "can also become the CORE CONVERSATION BEHIND A FINANCIAL PRODUCT, a tool for "
-                                    "marketing that product.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Remember five CONVERSATIONS YOU HAVE HAD IN THE GYM, between sets, in the changing room or "
+                       "with a trainer. RELATE EACH ONE TO THE SOLUTION, one in each box. For example, a conversation "
+                       "can become the DIALOGUE FOR A FILM SCRIPT. It can also become the HEART OF AN ADVERT FOR A "
+                       "FINANCIAL PRODUCT: a couple's talk about buying a home can sell a mortgage.")},
     {306, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Think back to five CONVERSATIONS YOU HAVE HAD WITH A LOVER. What did you talk "
-                                    "about, and what did you really mean? Relate each one to the solution of your "
-                                    "problem. Write five answers. For example, a conversation can become the "
-                                    "DIALOGUE FOR A FILM SCRIPT. It can also become the CORE CONVERSATION BEHIND A "
-                                    "FINANCIAL PRODUCT, a tool for marketing that product.")},
+     QT_TRANSLATE_NOOP(
+         "catalogue",
+         "Think back to five CONVERSATIONS YOU HAVE HAD WITH A LOVER. What did you talk about, and what did you really "
+         "mean? Relate each one to the solution of your problem. Write five answers. For example, a conversation can "
+         "become the DIALOGUE FOR A FILM SCRIPT. It can also become the HEART OF AN ADVERT FOR A FINANCIAL PRODUCT: a "
+         "couple's talk about buying a home can sell a mortgage.")},
     {307, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Think of five CONVERSATIONS YOU HAVE HAD WITH A SIBLING, a brother or a sister, "
-                                    "now or when you were young. Relate each of them to your solution, one in each "
-                                    "box. For example, a conversation can become the DIALOGUE FOR A FILM SCRIPT. It "
-                                    "can also become the CORE CONVERSATION BEHIND A FINANCIAL PRODUCT, a tool for "
-                                    "marketing that product.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Think of five CONVERSATIONS YOU HAVE HAD WITH A SIBLING, a brother or a sister, now or when "
+                       "you were young. Relate each of them to your solution, one in each box. For example, a "
+                       "conversation can become the DIALOGUE FOR A FILM SCRIPT. It can also become the HEART OF AN "
+                       "ADVERT FOR A FINANCIAL PRODUCT: a couple's talk about buying a home can sell a mortgage.")},
     {308, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue",
-                       "Remember five CONVERSATIONS YOU HAVE HAD WITH YOUR BOSS, good ones and bad "
-                       "ones. How does each relate to the solution? Write five answers. For example, a "
-                       "conversation can become the DIALOGUE FOR A FILM SCRIPT. It can also become the "
-                       "CORE CONVERSATION BEHIND A FINANCIAL PRODUCT, a tool for marketing that product.")},
+                       "Remember five CONVERSATIONS YOU HAVE HAD WITH YOUR BOSS, good ones and bad ones. How does each "
+                       "relate to the solution? Write five answers. For example, a conversation can become the "
+                       "DIALOGUE FOR A FILM SCRIPT. It can also become the HEART OF AN ADVERT FOR A FINANCIAL PRODUCT: "
+                       "a couple's talk about buying a home can sell a mortgage.")},
     {309, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Think of five CONVERSATIONS YOU HAVE HAD ABOUT CURRENT AFFAIRS: the news, an "
-                                    "election, a scandal, a crisis. Relate each one to your solution. Write one in "
-                                    "each box. For example, a conversation can become the DIALOGUE FOR A FILM "
-                                    "SCRIPT. It can also become the CORE CONVERSATION BEHIND A FINANCIAL PRODUCT, a "
-                                    "tool for marketing that product.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Think of five CONVERSATIONS YOU HAVE HAD ABOUT CURRENT AFFAIRS: the news, an election, a "
+                       "scandal, a crisis. Relate each one to your solution. Write one in each box. For example, a "
+                       "conversation can become the DIALOGUE FOR A FILM SCRIPT. It can also become the HEART OF AN "
+                       "ADVERT FOR A FINANCIAL PRODUCT: a couple's talk about buying a home can sell a mortgage.")},
     {310, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Recall five CONVERSATIONS YOU HAVE HAD WITH A BARTENDER, from small talk over "
-                                    "the counter to advice late at night. RELATE EACH ONE TO THE SOLUTION. Write "
-                                    "five answers. For example, a conversation can become the DIALOGUE FOR A FILM "
-                                    "SCRIPT. It can also become the CORE CONVERSATION BEHIND A FINANCIAL PRODUCT, a "
-                                    "tool for marketing that product.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Recall five CONVERSATIONS YOU HAVE HAD WITH A BARTENDER, from small talk over the counter to "
+                       "advice late at night. RELATE EACH ONE TO THE SOLUTION. Write five answers. For example, a "
+                       "conversation can become the DIALOGUE FOR A FILM SCRIPT. It can also become the HEART OF AN "
+                       "ADVERT FOR A FINANCIAL PRODUCT: a couple's talk about buying a home can sell a mortgage.")},
     {311, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Think of five CONVERSATIONS YOU HAVE HAD WITH A CHILD IN YOUR STREET: the "
-                                    "questions they asked, the things they told you. Relate each conversation to the "
-                                    "solution, one in each box. For example, a conversation can become the DIALOGUE "
-                                    "FOR A FILM SCRIPT. It can also become the CORE CONVERSATION BEHIND A FINANCIAL "
-                                    "PRODUCT, a tool for marketing that product.")},
+     QT_TRANSLATE_NOOP(
+         "catalogue",
+         "Think of five CONVERSATIONS YOU HAVE HAD WITH A CHILD IN YOUR STREET: the questions they asked, the things "
+         "they told you. Relate each conversation to the solution, one in each box. For example, a conversation can "
+         "become the DIALOGUE FOR A FILM SCRIPT. It can also become the HEART OF AN ADVERT FOR A FINANCIAL PRODUCT: a "
+         "couple's talk about buying a home can sell a mortgage.")},
     {312, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Think of five CONVERSATIONS YOU HAVE HAD WITH YOURSELF: the arguments in your "
-                                    "head, the pep talks, the quiet doubts. Relate each of them to your solution. "
-                                    "Write five answers. For example, a conversation can become the DIALOGUE FOR A "
-                                    "FILM SCRIPT. It can also become the CORE CONVERSATION BEHIND A FINANCIAL "
-                                    "PRODUCT, a tool for marketing that product.")},
+     QT_TRANSLATE_NOOP(
+         "catalogue", "Think of five CONVERSATIONS YOU HAVE HAD WITH YOURSELF: the arguments in your head, the pep "
+                      "talks, the quiet doubts. Relate each of them to your solution. Write five answers. For example, "
+                      "a conversation can become the DIALOGUE FOR A FILM SCRIPT. It can also become the HEART OF AN "
+                      "ADVERT FOR A FINANCIAL PRODUCT: a couple's talk about buying a home can sell a mortgage.")},
     {313, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Recall five CONVERSATIONS YOU HAVE HAD ABOUT RELIGION, with believers, with "
-                                    "doubters or with both. Relate each one to the solution of your problem. Write "
-                                    "one in each box. For example, a conversation can become the DIALOGUE FOR A FILM "
-                                    "SCRIPT. It can also become the CORE CONVERSATION BEHIND A FINANCIAL PRODUCT, a "
-                                    "tool for marketing that product.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Recall five CONVERSATIONS YOU HAVE HAD ABOUT RELIGION, with believers, with doubters or with "
+                       "both. Relate each one to the solution of your problem. Write one in each box. For example, a "
+                       "conversation can become the DIALOGUE FOR A FILM SCRIPT. It can also become the HEART OF AN "
+                       "ADVERT FOR A FINANCIAL PRODUCT: a couple's talk about buying a home can sell a mortgage.")},
     {314, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Think back to five CONVERSATIONS YOU HAVE HAD WITH THE HAIRDRESSER while "
-                                    "sitting in the chair. How does each one relate to your solution? Write five "
-                                    "answers. For example, a conversation can become the DIALOGUE FOR A FILM SCRIPT. "
-                                    "It can also become the CORE CONVERSATION BEHIND A FINANCIAL PRODUCT, a tool for "
-                                    "marketing that product.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Think back to five CONVERSATIONS YOU HAVE HAD WITH THE HAIRDRESSER while sitting in the chair. "
+                       "How does each one relate to your solution? Write five answers. For example, a conversation can "
+                       "become the DIALOGUE FOR A FILM SCRIPT. It can also become the HEART OF AN ADVERT FOR A "
+                       "FINANCIAL PRODUCT: a couple's talk about buying a home can sell a mortgage.")},
     {315, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Remember five CONVERSATIONS YOU HAVE HAD WITH A WORK COLLEAGUE, at a desk, over "
-                                    "lunch or by the coffee machine. Relate each to the solution, one in each box. "
-                                    "For example, a conversation can become the DIALOGUE FOR A FILM SCRIPT. It can "
-                                    "also become the CORE CONVERSATION BEHIND A FINANCIAL PRODUCT, a tool for "
-                                    "marketing that product.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Remember five CONVERSATIONS YOU HAVE HAD WITH A WORK COLLEAGUE, at a desk, over lunch or by "
+                       "the coffee machine. Relate each to the solution, one in each box. For example, a conversation "
+                       "can become the DIALOGUE FOR A FILM SCRIPT. It can also become the HEART OF AN ADVERT FOR A "
+                       "FINANCIAL PRODUCT: a couple's talk about buying a home can sell a mortgage.")},
     {316, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Think of five CONVERSATIONS YOU HAVE HAD WITH A STRANGER: on a train, in a "
-                                    "queue, at a party. Relate each one to your solution. Write five answers. For "
-                                    "example, a conversation can become the DIALOGUE FOR A FILM SCRIPT. It can also "
-                                    "become the CORE CONVERSATION BEHIND A FINANCIAL PRODUCT, a tool for marketing "
-                                    "that product.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Think of five CONVERSATIONS YOU HAVE HAD WITH A STRANGER: on a train, in a queue, at a party. "
+                       "Relate each one to your solution. Write five answers. For example, a conversation can become "
+                       "the DIALOGUE FOR A FILM SCRIPT. It can also become the HEART OF AN ADVERT FOR A FINANCIAL "
+                       "PRODUCT: a couple's talk about buying a home can sell a mortgage.")},
     {317, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Think of five CONVERSATIONS YOU HAVE HAD WITH SOMEONE YOU HATE, or at least "
-                                    "strongly dislike. What was said and what was left unsaid? Relate each one to "
-                                    "the solution, one in each box. For example, a conversation can become the "
-                                    "DIALOGUE FOR A FILM SCRIPT. It can also become the CORE CONVERSATION BEHIND A "
-                                    "FINANCIAL PRODUCT, a tool for marketing that product.")},
+     QT_TRANSLATE_NOOP(
+         "catalogue",
+         "Think of five CONVERSATIONS YOU HAVE HAD WITH SOMEONE YOU HATE, or at least strongly dislike. What was said "
+         "and what was left unsaid? Relate each one to the solution, one in each box. For example, a conversation can "
+         "become the DIALOGUE FOR A FILM SCRIPT. It can also become the HEART OF AN ADVERT FOR A FINANCIAL PRODUCT: a "
+         "couple's talk about buying a home can sell a mortgage.")},
     {318, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Recall five CONVERSATIONS YOU HAVE HAD WITH A FAMOUS PERSON or, if you have "
-                                    "never met one, five you would like to have. Relate each to your solution. Write "
-                                    "five answers. For example, a conversation can become the DIALOGUE FOR A FILM "
-                                    "SCRIPT. It can also become the CORE CONVERSATION BEHIND A FINANCIAL PRODUCT, a "
-                                    "tool for marketing that product.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Recall five CONVERSATIONS YOU HAVE HAD WITH A FAMOUS PERSON or, if you have never met one, "
+                       "five you would like to have. Relate each to your solution. Write five answers. For example, a "
+                       "conversation can become the DIALOGUE FOR A FILM SCRIPT. It can also become the HEART OF AN "
+                       "ADVERT FOR A FINANCIAL PRODUCT: a couple's talk about buying a home can sell a mortgage.")},
     {319, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Think of five CONVERSATIONS YOU HAVE HAD WITH A PLATONIC FRIEND, someone close "
-                                    "to you with no romance involved. Relate each one to your solution, one in each "
-                                    "box. For example, a conversation can become the DIALOGUE FOR A FILM SCRIPT. It "
-                                    "can also become the CORE CONVERSATION BEHIND A FINANCIAL PRODUCT, a tool for "
-                                    "marketing that product.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Think of five CONVERSATIONS YOU HAVE HAD WITH A PLATONIC FRIEND, someone close to you with no "
+                       "romance involved. Relate each one to your solution, one in each box. For example, a "
+                       "conversation can become the DIALOGUE FOR A FILM SCRIPT. It can also become the HEART OF AN "
+                       "ADVERT FOR A FINANCIAL PRODUCT: a couple's talk about buying a home can sell a mortgage.")},
     {320, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Think of FIVE INTERESTING EVENTS OF YOUR LIFE and THE CONVERSATIONS YOU HAD AT "
-                                    "THEM: a wedding, a launch, a reunion, a journey. Relate each conversation to "
-                                    "the solution. Write five answers. For example, a conversation can become the "
-                                    "DIALOGUE FOR A FILM SCRIPT. It can also become the CORE CONVERSATION BEHIND A "
-                                    "FINANCIAL PRODUCT, a tool for marketing that product.")},
+     QT_TRANSLATE_NOOP(
+         "catalogue",
+         "Think of FIVE INTERESTING EVENTS OF YOUR LIFE and THE CONVERSATIONS YOU HAD AT THEM: a wedding, a launch, a "
+         "reunion, a journey. Relate each conversation to the solution. Write five answers. For example, a "
+         "conversation can become the DIALOGUE FOR A FILM SCRIPT. It can also become the HEART OF AN ADVERT FOR A "
+         "FINANCIAL PRODUCT: a couple's talk about buying a home can sell a mortgage.")},
     {321, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Think of FIVE PLACES WHERE YOU OFTEN TALK WITH PEOPLE - a kitchen, a bus stop, "
-                                    "a cafe, an office corridor - and a conversation you have had at each. Relate "
-                                    "each one to your solution, one in each box. For example, a conversation can "
-                                    "become the DIALOGUE FOR A FILM SCRIPT. It can also become the CORE CONVERSATION "
-                                    "BEHIND A FINANCIAL PRODUCT, a tool for marketing that product.")},
+     QT_TRANSLATE_NOOP(
+         "catalogue",
+         "Think of FIVE PLACES WHERE YOU OFTEN TALK WITH PEOPLE - a kitchen, a bus stop, a cafe, an office corridor - "
+         "and a conversation you have had at each. Relate each one to your solution, one in each box. For example, a "
+         "conversation can become the DIALOGUE FOR A FILM SCRIPT. It can also become the HEART OF AN ADVERT FOR A "
+         "FINANCIAL PRODUCT: a couple's talk about buying a home can sell a mortgage.")},
     {322, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Think of FIVE INTERESTING EVENTS OF YOUR LIFE and THE CONVERSATIONS YOU HAD AT "
-                                    "THEM: a wedding, a launch, a reunion, a journey. Relate each conversation to "
-                                    "the solution. Write five answers. For example, a conversation can become the "
-                                    "DIALOGUE FOR A FILM SCRIPT. It can also become the CORE CONVERSATION BEHIND A "
-                                    "FINANCIAL PRODUCT, a tool for marketing that product.")},
+     QT_TRANSLATE_NOOP(
+         "catalogue",
+         "Think of FIVE INTERESTING EVENTS OF YOUR LIFE and THE CONVERSATIONS YOU HAD AT THEM: a wedding, a launch, a "
+         "reunion, a journey. Relate each conversation to the solution. Write five answers. For example, a "
+         "conversation can become the DIALOGUE FOR A FILM SCRIPT. It can also become the HEART OF AN ADVERT FOR A "
+         "FINANCIAL PRODUCT: a couple's talk about buying a home can sell a mortgage.")},
     {323, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Write your problem TWENTY TIMES. Then spend TWO HOURS ON STRENUOUS EXERCISE OR "
-                                    "A GAME - running, swimming, squash, football - with A TAPE RECORDER close by, "
-                                    "and record every idea that comes to you as you play. Afterwards write the five "
-                                    "best ideas, one in each box.")},
+     QT_TRANSLATE_NOOP(
+         "catalogue",
+         "Write your problem TWENTY TIMES. Then spend TWO HOURS ON STRENUOUS EXERCISE OR A GAME - running, swimming, "
+         "squash, football - at a pace that suits you, with A VOICE RECORDER or your phone close by, and record every "
+         "idea that comes to you as you play. Afterwards write the five best ideas, one in each box. If you cannot "
+         "spare two hours now, take ten brisk minutes, and come back for more.")},
     {324, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue", "Cut out FIVE DIFFERENT PICTURES FROM MAGAZINES: a face, a place, an object, an "
                                     "animal, an advertisement. For each picture write a ONE-SENTENCE STORY WITH A "

@@ -133,9 +133,8 @@ private Q_SLOTS:
                             << QStringList{"In a nuclear war:", "In a stock market crash:", "If there was a flood:",
                                            "If your car broke down:", "You decided to travel for a year:"};
         QTest::newRow("68") << 68 << "What effect would the following have on your problem:"
-                            << QStringList{
-                                   "You won the lottery:", "You fell madly in love:", "You were 16 again:",
-                                   "Richard Branson wanted to make you a partner:", "You decided to live abroad:"};
+                            << QStringList{"You won the lottery:", "You fell madly in love:", "You were 16 again:",
+                                           "Bill Gates wanted to make you a partner:", "You decided to live abroad:"};
     }
 
     void exactTexts()
@@ -156,6 +155,59 @@ private Q_SLOTS:
         catalogue::present(1, target);
         QCOMPARE(target.exerciseBox->toPlainText(), promptOf(1));
         QCOMPARE(answerTexts(), QStringList({{}, {}, {}, {}, {}}));
+    }
+
+    // The loop moves on only when five boxes hold an answer, so an exercise that takes a day, a week,
+    // an outing or other people's replies ends by saying what to write now and come back to.
+    void exerciseThatTakesTimeCanBeAnsweredNow_data()
+    {
+        QTest::addColumn<int>("number");
+        for (int number : {53, 54, 55, 72, 84, 117, 202, 203, 230, 233, 234, 301, 323})
+            QTest::addRow("%d", number) << number;
+    }
+
+    void exerciseThatTakesTimeCanBeAnsweredNow()
+    {
+        QFETCH(int, number);
+        const QString prompt = promptOf(number);
+        const QString lastSentence = prompt.section(QLatin1String(". "), -1);
+        QVERIFY2(lastSentence.contains(QLatin1String("come back")), qPrintable(prompt));
+    }
+
+    // What an exercise must still say after any rewording: how to keep others and oneself safe, and how
+    // a prompt about products, competitors or a company reads when the problem is a personal one.
+    void promptSays_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QStringList>("phrases");
+        QTest::newRow("53 asks people you trust") << 53 << QStringList{"trust", "nothing confidential"};
+        QTest::newRow("117 asks people you trust") << 117 << QStringList{"trust", "anything confidential"};
+        QTest::newRow("144 asks children you know") << 144 << QStringList{"children you know", "parent's agreement"};
+        QTest::newRow("234 at your pace") << 234 << QStringList{"a pace that suits you"};
+        QTest::newRow("323 at your pace") << 323 << QStringList{"a pace that suits you"};
+        for (int number : {80, 81, 82, 103, 105, 106, 107, 147, 148, 149, 150, 164})
+            QTest::addRow("%d for a personal problem", number) << number << QStringList{"personal"};
+        QTest::newRow("163 without a company") << 163 << QStringList{"If you have no company"};
+    }
+
+    void promptSays()
+    {
+        QFETCH(int, number);
+        QFETCH(QStringList, phrases);
+        const QString prompt = promptOf(number);
+        for (const QString &phrase : phrases)
+            QVERIFY2(prompt.contains(phrase, Qt::CaseInsensitive), qPrintable(phrase));
+    }
+
+    // Tapes and web sites have had their day.
+    void noPromptNamesDatedThings()
+    {
+        for (int number = catalogue::kFirst; number <= catalogue::kLast; ++number) {
+            const QString prompt = promptOf(number).toLower();
+            for (const char *dated : {"tape", "web site", "cool site"})
+                QVERIFY2(!prompt.contains(QLatin1String(dated)),
+                         qPrintable(QStringLiteral("%1: %2").arg(number).arg(dated)));
+        }
     }
 
     void numberWithoutExerciseChangesNothing_data()

@@ -90,6 +90,23 @@ private Q_SLOTS:
         }
     }
 
+    // The concept fan runs past the box's edge, so it says what goes in the five boxes before it explains
+    // the drawing: that sentence stands whole in the box before any scrolling.
+    void conceptFanSaysWhatToWriteBeforeItScrolls()
+    {
+        QPlainTextEdit *box = show(225);
+        QCOMPARE(box->verticalScrollBar()->value(), 0);
+        const QString prompt = box->toPlainText();
+        const int end = int(prompt.indexOf(QLatin1String("one in each box.")));
+        QVERIFY(end > 0);
+        QTextCursor cursor(box->document());
+        cursor.setPosition(end + int(QStringLiteral("one in each box.").size()));
+        const int baseline = box->cursorRect(cursor).top() + box->fontMetrics().ascent();
+        QVERIFY2(
+            baseline < box->viewport()->height() / 2,
+            qPrintable(QStringLiteral("its baseline at %1 of %2 pixels").arg(baseline).arg(box->viewport()->height())));
+    }
+
     // An answer's form or an example answer that runs past the box's edge teaches the user an answer
     // that cannot be read back in one look.
     void everyQuotedAnswerFitsAnAnswerBox()

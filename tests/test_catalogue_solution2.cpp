@@ -61,8 +61,8 @@ const QHash<int, int> kRepeats = {{248, 247}, {258, 257}, {322, 320}, {327, 326}
 
 // The two examples with which every conversation exercise (303 to 322) closes.
 const QByteArray kConversationExamples =
-    "For example, a conversation can become the DIALOGUE FOR A FILM SCRIPT. It can also become the CORE "
-    "CONVERSATION BEHIND A FINANCIAL PRODUCT, a tool for marketing that product.";
+    "For example, a conversation can become the DIALOGUE FOR A FILM SCRIPT. It can also become the HEART OF AN "
+    "ADVERT FOR A FINANCIAL PRODUCT: a couple's talk about buying a home can sell a mortgage.";
 
 // The prompt of exercise N, or nothing when N has no exercise (which the first test reports).
 QByteArray promptOf(int number)
