@@ -179,8 +179,8 @@ private Q_SLOTS:
         QVERIFY2(written.contains("newspaper.]\r\n[Then, in the five boxes below"), written.constData());
         // Step 3's prompt lines, recorded by the press that performed step 4.
         QVERIFY2(written.contains("[Write down the names of three PRIMARY characters and two SECONDARY characters.]"
-                                  "[ Type the characters' names, casting famous actors you like: it helps you and "
-                                  "your reader to see them.]"),
+                                  "[ Primary (main and major) in boxes 1 to 3. Casting famous actors you like helps "
+                                  "you and readers see them.]"),
                  written.constData());
     }
 };

@@ -23,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 using session::contents;
@@ -371,6 +373,35 @@ private Q_SLOTS:
         QVERIFY(!shownLine.isEmpty());
         QVERIFY2(!shownLine.startsWith(QLatin1Char(' ')), qPrintable(shownLine));
         QCOMPARE(QLatin1Char(' ') + shownLine, QString::fromLatin1(workshop::step(3)->label2));
+    }
+
+    // The worked story of steps 1 and 2 is an answer such as the writer types under it: it fits one answer
+    // line, so the example does not teach a story longer than the box shows.
+    void exampleStoryFitsAnAnswerLine()
+    {
+        setPath(dir.filePath(QStringLiteral("example.txt")));
+        for (int n = 1; n <= 2; ++n) {
+            press();
+            const QStringList paragraphs = ui::boxText(get<QPlainTextEdit>("Text6")).split(QStringLiteral("\r\n"));
+            const auto example = std::find_if(paragraphs.begin(), paragraphs.end(), [](const QString &paragraph) {
+                return paragraph.startsWith(QLatin1String("For example"));
+            });
+            QVERIFY2(example != paragraphs.end(), qPrintable(QString::number(n)));
+            const QString story = example->section(QLatin1String(": "), 1);
+            QVERIFY2(!story.isEmpty(), qPrintable(*example));
+            // Standing whole in the line: the box need not scroll sideways to show its end.
+            QLineEdit *line = answer(0);
+            const auto cursorX = [line](int position) {
+                line->setCursorPosition(position);
+                line->grab(); // a paint settles how far the box has scrolled
+                return line->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+            };
+            line->setText(story);
+            const int shownWidth = cursorX(int(story.size())) - cursorX(0);
+            QVERIFY2(shownWidth >= line->fontMetrics().horizontalAdvance(story),
+                     qPrintable(QStringLiteral("step %1: %2").arg(n).arg(story)));
+            line->clear();
+        }
     }
 
     // A press that would make a new ideas file names it first; Cancel leaves the step as it was, and a

@@ -25,7 +25,9 @@ constexpr const char *kIntroduction[] = {
                                   "of a typical European screenplay) or 120 pages (the length of a typical "
                                   "American one) of raw, first-draft material, ready to be formatted and improved. "
                                   "When you come up against problems later on, the rest of Brightmill is there to "
-                                  "help you solve them."),
+                                  "help you solve them. Everything you write is added to your ideas file, so before "
+                                  "you press \"Start\", choose one in the main window with \"Choose a file to store "
+                                  "ideas\"."),
     QT_TRANSLATE_NOOP("workshop", "a) First you create a set of storylines, each with a setup, a conflict and a "
                                   "resolution. At the end you choose one of them to develop."),
     QT_TRANSLATE_NOOP("workshop", "b) Next you create a set of characters, which you will later sort into main, "
@@ -53,8 +55,8 @@ constexpr const char *kPictureStories[] = {
                                   "foot of this window) or from a magazine or newspaper."),
     QT_TRANSLATE_NOOP("workshop", "Then, in the five boxes below, write a one-sentence story for each picture, "
                                   "with an obstacle and a happy ending."),
-    QT_TRANSLATE_NOOP("workshop", "For example: a young girl, chased by a shadow, runs to a church, finds it shut "
-                                  "and hides in the garden until the priest opens the door and defeats the shadow."),
+    QT_TRANSLATE_NOOP("workshop", "For example: a girl fleeing a shadow finds the church shut, hides in its garden, "
+                                  "and the priest defeats the shadow."),
     QT_TRANSLATE_NOOP("workshop", "Do not worry yet about what kind of story it is (humour, drama or anything "
                                   "else): this exercise only gives you a starting point and a framework."),
     QT_TRANSLATE_NOOP("workshop", "Strictly speaking, a story needs a resolution rather than a happy ending: at "
@@ -71,8 +73,8 @@ constexpr const char *kPairStories[] = {
                                   "ideas file) with a one-sentence story about each pair: the first picture of the "
                                   "pair is the opening scene and the second is the last scene."),
     QT_TRANSLATE_NOOP("workshop", "For example, with the first two pictures in the top row of the People window: "
-                                  "two men riding camels set out across the desert to rescue a friend, lose their "
-                                  "way, and are guided to him by the man they find standing alone."),
+                                  "two men on camels set out to rescue a friend, and the man standing alone shows "
+                                  "them the way."),
     QT_TRANSLATE_NOOP("workshop", "Again, the point is to give you a starting framework, which you can shape later "
                                   "around your favourite story."),
 };
@@ -80,7 +82,8 @@ constexpr const char *kPairStories[] = {
 // Step 45: the storyboard's instructions, an empty line between paragraphs; the page lines follow.
 constexpr const char *kStoryboard[] = {
     QT_TRANSLATE_NOOP("workshop", "Printing out the material you have generated so far will make the next step "
-                                  "easier. "),
+                                  "easier: press \"Open\" in the main window to open your ideas file, and print it "
+                                  "from there. "),
     QT_TRANSLATE_NOOP("workshop", "Now choose your favourite storyline and your main character, and organise your "
                                   "characters, actions and dialogue into a story with a beginning, a middle and an "
                                   "end. Do not skip this step: it is where your ideas become a screenplay."),
@@ -188,8 +191,9 @@ constexpr Step kScript[] = {
     {3, Layout::Names, Record::Instructions, true,
      QT_TRANSLATE_NOOP("workshop", "Write down the names of three PRIMARY characters and two SECONDARY characters."),
      // The space between the two lines in the record; the window does not show it.
-     QT_TRANSLATE_NOOP("workshop", " Type the characters' names, casting famous actors you like: it helps you and "
-                                   "your reader to see them."),
+     QT_TRANSLATE_NOOP("workshop",
+                       " Primary (main and major) in boxes 1 to 3. Casting famous actors you like helps you "
+                       "and readers see them."),
      Instructions::Keep, nullptr, 0, nullptr, false, nullptr},
     {4, Layout::List, Record::Names, true, kFirstCharacter, kPersonality1, Instructions::Keep, nullptr, 0, nullptr,
      false, nullptr},
@@ -212,7 +216,8 @@ constexpr Step kScript[] = {
     list(16, kOpener1, QT_TRANSLATE_NOOP("workshop", "with a lover, or about the lack of one.")),
     list(17, kOpener2, QT_TRANSLATE_NOOP("workshop", "you have had with members of your family.")),
     list(18, kOpener2,
-         QT_TRANSLATE_NOOP("workshop", "you have had with someone (or a group) who attacked, bullied or beat you.")),
+         QT_TRANSLATE_NOOP("workshop", "you have had with people who attacked, bullied or beat you; if it is painful, "
+                                       "skip it or keep it light.")),
     list(19, kOpener1, QT_TRANSLATE_NOOP("workshop", "about topics you are passionate about.")),
     list(20, kOpener1, QT_TRANSLATE_NOOP("workshop", "about topics that greatly annoy you.")),
     list(21, kOpener1, QT_TRANSLATE_NOOP("workshop", "with yourself in front of the mirror in the morning.")),
@@ -227,7 +232,7 @@ constexpr Step kScript[] = {
     list(29, kOpener5, QT_TRANSLATE_NOOP("workshop", "while walking on the beach.")),
     list(30, kOpener5, QT_TRANSLATE_NOOP("workshop", "about religion and ethics.")),
     list(31, kOpener5, QT_TRANSLATE_NOOP("workshop", "about current affairs.")),
-    list(32, kOpener5, QT_TRANSLATE_NOOP("workshop", "with a barman or barwoman.")),
+    list(32, kOpener5, QT_TRANSLATE_NOOP("workshop", "with a bartender.")),
     list(33, kOpener5, QT_TRANSLATE_NOOP("workshop", "about men, women, the gender wars and sexual politics.")),
     list(34, kOpener1, QT_TRANSLATE_NOOP("workshop", "with a child in the street.")),
     list(35, kOpener1, QT_TRANSLATE_NOOP("workshop", "with the young child of a friend or relative.")),
@@ -248,7 +253,8 @@ constexpr Step kScript[] = {
 
     // Plot: what could change, move or hinder the main character.
     {46, Layout::List, Record::Storyboard, true,
-     QT_TRANSLATE_NOOP("workshop", "Name five moments that dramatically changed the direction of your life. "),
+     QT_TRANSLATE_NOOP("workshop", "Storyboard done, now the plot: name five moments that dramatically changed the "
+                                   "direction of your life. "),
      QT_TRANSLATE_NOOP("workshop", "Relate each of them to your main character."), Instructions::Empty, nullptr, 0,
      nullptr, false, nullptr},
     list(47, QT_TRANSLATE_NOOP("workshop", "Name five arguments or points of view that were put to you in your life "),
@@ -260,7 +266,7 @@ constexpr Step kScript[] = {
     list(49, QT_TRANSLATE_NOOP("workshop", "List five incidents that could trigger your main character to act. "),
          QT_TRANSLATE_NOOP("workshop", "What would motivate him or her to act?")),
     list(50, QT_TRANSLATE_NOOP("workshop", "List five ideas that would let you introduce obstacles "),
-         QT_TRANSLATE_NOOP("workshop", "that prevent your main character from fulfilling his or her need.")),
+         QT_TRANSLATE_NOOP("workshop", "that stand between your main character and what he or she needs most.")),
     list(51,
          QT_TRANSLATE_NOOP("workshop", "What could your main character do, or what could happen to him or her, to "),
          QT_TRANSLATE_NOOP("workshop", "push the action forward?")),
