@@ -49,15 +49,20 @@ constexpr const char *kPieces[] = {
                               "them: there is time for judging later. Five exercises already give you 25 "
                               "ideas. Persist through many more and you will build a large pool of ideas, and "
                               "the best of them often come after the obvious answers have run out."),
-    // 6: how the work is recorded, and reading it back
-    QT_TRANSLATE_NOOP("info", "Your work is recorded as you go. Before you begin, press \"Choose a file to "
-                              "store ideas\" and pick or name a text file, then press \"Start\" for your first "
-                              "exercise. Each time you press \"Next Step\", the exercise you have just "
-                              "finished and your five answers are added to that file and to the log on the "
-                              "right of the window; the program moves on only when all five boxes hold an "
-                              "answer. The \"Open\" button opens the file. At the end of a session, read the "
-                              "file through and discuss your answers with a partner you trust: talking them "
-                              "over often turns a rough idea into a good one."),
+    // 6: how to start, how the work is recorded, and reading it back
+    QT_TRANSLATE_NOOP(
+        "info",
+        "Your work is recorded as you go. Before you begin, choose one problem or goal to work on and keep it in mind: "
+        "whenever an exercise speaks of your problem, it means that one. Then press \"Choose a file to store ideas\" "
+        "and pick or name a text file, then press \"Start\" for your first exercise. Many exercises speak of your "
+        "product, your competitors or your customers; if your problem is a personal one, read them as what you offer, "
+        "whoever or whatever competes with you for the same goal, and the people you want to reach. Some exercises "
+        "send you out, or wait on a day or on other people's replies: when you cannot do one now, write in the boxes "
+        "the people, places or moments you will use, and come back to them later. Each time you press \"Next Step\", "
+        "the exercise you have just finished and your five answers are added to that file and to the log on the right "
+        "of the window; the program moves on only when all five boxes hold an answer. The \"Open\" button opens the "
+        "file. At the end of a session, read the file through and discuss your answers with a partner you trust: "
+        "talking them over often turns a rough idea into a good one."),
     // 7: problem identification and idea generation
     QT_TRANSLATE_NOOP("info", "Creativity has two sides: problem identification, finding out what the problem "
                               "really is, and idea generation, finding ways to solve it. Both differ from "
@@ -77,7 +82,7 @@ constexpr const char *kPieces[] = {
                               "find yourself getting faster. Some exercises ask you to go out and do "
                               "something, and these may not suit a time limit: when one of them comes up, note "
                               "in the boxes what you will do and move on."),
-    // 9: pictures and word lists
+    // 9: pictures, word lists and the insight chart
     QT_TRANSLATE_NOOP("info", "Some exercises use pictures or word lists, and the program opens them for you "
                               "when they do. You can also open them yourself at any time for extra "
                               "stimulation: tick \"Cartoons\", \"Environments\", \"Animals\", \"People\", "
@@ -85,7 +90,10 @@ constexpr const char *kPieces[] = {
                               "\"Words\" or \"Confusion\" for a window of words, and let what you see spark "
                               "associations with your problem. Closing a window clears its check box, and "
                               "every press of \"Start\" or \"Next Step\" closes the picture and word windows, "
-                              "even a press that does not move you on."),
+                              "even a press that does not move you on. Tick \"Increasing Creative Output\" for a "
+                              "chart of the process that makes a bright idea more likely, from identifying the "
+                              "problem to letting your unconscious mind take over; the box clears itself at once, "
+                              "and the chart stays open from one exercise to the next until you close it."),
     // 10: have fun
     QT_TRANSLATE_NOOP("info", "Above all, have fun. Go for off-the-wall ideas rather than clever ones: a wild "
                               "idea can always be tamed, but a dull one rarely comes to life. If the exercises "

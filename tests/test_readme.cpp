@@ -131,6 +131,29 @@ private Q_SLOTS:
         QVERIFY2(recommendation.contains(title), qPrintable(recommendation));
     }
 
+    // Where the text says how to start, it asks for the one problem that every "your problem" means, and
+    // tells what to do with an exercise that cannot be done at once.
+    void howToStartAsksForOneProblem()
+    {
+        const QStringList parts = paragraphs();
+        QCOMPARE(parts.size(), 24);
+        const QString &start = parts[5];
+        QVERIFY2(start.contains(QLatin1String("\"Start\"")), qPrintable(start));
+        QVERIFY2(start.contains(QLatin1String("one problem or goal")), qPrintable(start));
+        QVERIFY2(start.contains(QLatin1String("personal")), qPrintable(start));
+        QVERIFY2(start.contains(QLatin1String("come back")), qPrintable(start));
+    }
+
+    // Every box of the main window that opens a window of pictures, words or the insight chart is named,
+    // so none stands on screen unexplained.
+    void everyWindowBoxIsExplained()
+    {
+        const QString text = info::readMeText();
+        for (const char *caption : {"Cartoons", "Environments", "Animals", "Words", "Confusion", "People", "Texture",
+                                    "Light", "Kaleidoscopes", "Increasing Creative Output"})
+            QVERIFY2(text.contains(QLatin1Char('"') + QLatin1String(caption) + QLatin1Char('"')), caption);
+    }
+
     // A control is named by its caption in double quotes ("Set Timer"), never bare or in single quotes.
     void controlsAreNamedInDoubleQuotes()
     {
