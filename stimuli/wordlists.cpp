@@ -41,7 +41,7 @@ const char *const kConfusion[] = {
     QT_TRANSLATE_NOOP("stimuli", "wafer tavern ohmmeter vinegar tortoise mongoose asphalt knapsack monsoon zenith "
                                  "pebble cauldron "),
     QT_TRANSLATE_NOOP("stimuli", "vanilla tapestry nutmeg bagpipe allergy quarry fountain questionnaire flannel "
-                                 "fiddle ladybug "),
+                                 "fiddle ladybird "),
     QT_TRANSLATE_NOOP("stimuli", "eyelash carousel satchel easel radish ventriloquist eggshell pagoda dagger "
                                  "ferret turnip doorbell "),
     QT_TRANSLATE_NOOP("stimuli", "scaffold bicycle raisin necktie sleeve mantle gristle magnet ember valley "
@@ -52,12 +52,12 @@ const char *const kConfusion[] = {
                                  "jaguar meadow octopus "),
     QT_TRANSLATE_NOOP("stimuli", "rudder kettle mitten porcupine napkin lettuce wicker reindeer blossom kiosk "
                                  "biscuit orbit gargoyle daffodil garnish lantern dormitory geyser cactus quiver "
-                                 "omelet sparrow rafter kernel buckle waistcoat dolphin utensil saffron mosaic "
+                                 "omelette sparrow rafter kernel buckle waistcoat dolphin utensil saffron mosaic "
                                  "ladle umbrella thermostat walnut javelin nightingale sandal ribbon anchovy "
                                  "pretzel fungus oyster saddle bellows warehouse trellis mustard quarantine "
                                  "skillet mackerel "),
     QT_TRANSLATE_NOOP("stimuli", "falcon trapeze hammock handcuff elbow envelope snorkel telescope ivory vulture "
-                                 "yogurt blizzard windmill parachute fireplace wrinkle ambush xylophone nomad "
+                                 "yoghurt blizzard windmill parachute fireplace wrinkle ambush xylophone nomad "
                                  "tassel ukulele scarecrow trombone jackpot iceberg chisel ledger lobster volcano "
                                  "pendulum upstairs escalator glacier nectar jester spindle parsnip udder uranium "
                                  "wizard tinsel velvet dungeon lighthouse gazelle waterfall rehearsal kindling "
@@ -68,9 +68,9 @@ const char *const kConfusion[] = {
                                  "velocity keyhole bulldozer whistle robin yarn quartz dimple ignition nozzle "
                                  "yeast barnacle hedgehog feather orchid harpoon nugget kilowatt kennel pulley "
                                  "roulette isotope zipper quilt candle verdict antler fable corkscrew goblet "
-                                 "zucchini cobbler oatmeal obelisk adverb riddle "),
+                                 "courgette cobbler oatmeal obelisk adverb riddle "),
     QT_TRANSLATE_NOOP("stimuli", "horseshoe compass lozenge unicorn meteor kitchen gallop zodiac hyacinth rhubarb "
-                                 "zither vapor gumdrop placental gravel hinge orchard lagoon inkwell earthquake "
+                                 "zither vapour gumdrop placental gravel hinge orchard lagoon inkwell earthquake "
                                  "salamander emerald muffin accordion insulin squirrel tricycle upholstery canopy "
                                  "pantry jasmine acorn cushion drizzle marble nostril thistle vortex microscope "
                                  "locket kayak wrench gondola jukebox cardigan penguin hermit sermon rickshaw "
@@ -174,7 +174,7 @@ const char *const kRandomWords[] = {
     QT_TRANSLATE_NOOP("stimuli", "Apron"),
     QT_TRANSLATE_NOOP("stimuli", "Aquarium"),
     QT_TRANSLATE_NOOP("stimuli", "Artist"),
-    QT_TRANSLATE_NOOP("stimuli", "Ashtray"),
+    QT_TRANSLATE_NOOP("stimuli", "Asparagus"),
     QT_TRANSLATE_NOOP("stimuli", "Astronaut"),
     QT_TRANSLATE_NOOP("stimuli", "Attic"),
     QT_TRANSLATE_NOOP("stimuli", "Axe"),
@@ -331,7 +331,7 @@ const char *const kRandomWords[] = {
     QT_TRANSLATE_NOOP("stimuli", "Pipe"),
     QT_TRANSLATE_NOOP("stimuli", "Plastic"),
     QT_TRANSLATE_NOOP("stimuli", "Plate"),
-    QT_TRANSLATE_NOOP("stimuli", "Policeman"),
+    QT_TRANSLATE_NOOP("stimuli", "Police Officer"),
     QT_TRANSLATE_NOOP("stimuli", "Prison"),
     QT_TRANSLATE_NOOP("stimuli", "Pyramid"),
     QT_TRANSLATE_NOOP("stimuli", "Queen"),
