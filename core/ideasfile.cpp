@@ -1,6 +1,7 @@
 #include "core/ideasfile.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -187,12 +188,25 @@ QString homeFolder()
     return QDir::homePath();
 }
 
+void settleHome()
+{
+    if (!qEnvironmentVariableIsEmpty("HOME"))
+        return;
+    if (const struct passwd *user = ::getpwuid(::getuid()); user && user->pw_dir && *user->pw_dir)
+        ::setenv("HOME", user->pw_dir, 1);
+}
+
 QString resolve(const QString &path)
 {
-    if (path.startsWith(QLatin1String("file://"), Qt::CaseInsensitive)) {
+    // file:///x, file://localhost/x and file:/x all name /x; a URL naming another host stays one.
+    if (path.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
         const QUrl url(path);
-        if (url.isValid() && url.isLocalFile())
+        // "file:notes.txt" is no URL but a relative name, as it always was.
+        if (url.isValid() && url.isLocalFile() && url.path().startsWith(QLatin1Char('/'))) {
+            if (url.host().isEmpty() || url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+                return url.path(QUrl::FullyDecoded);
             return url.toLocalFile();
+        }
     }
     const QDir home(homeFolder());
     if (path.startsWith(QLatin1String("~/")))
@@ -275,9 +289,7 @@ Result append(const QString &path, const QString &text)
         return failure(reason);
     }
 
-    // Not a text-mode write: the text already holds the "\r\n" line ends it must keep.
-    QStringEncoder encoder(QStringConverter::System);
-    const QByteArray bytes = encoder.encode(text + kLineBreak);
+    const QByteArray bytes = appendedBytes(text);
 
     qint64 written = 0;
     if (writeAll(fd, bytes, written, error) && syncToDisk(fd, error) && closeDuplicate(fd, error)) {
@@ -310,6 +322,48 @@ Result append(const QString &path, const QString &text)
     }
     ::close(fd); // and with it the lock
     return result;
+}
+
+QByteArray appendedBytes(const QString &text)
+{
+    // Not a text-mode write: the text already holds the "\r\n" line ends it must keep.
+    QStringEncoder encoder(QStringConverter::System);
+    return encoder.encode(text + kLineBreak);
+}
+
+bool holdsWhole(const QString &path, qint64 offset, qint64 length, const QByteArray &sha256)
+{
+    QByteArray file;
+    if (length <= 0 || !encodedPath(path, file).ok)
+        return false;
+    // Read without waiting, and only from a regular file: nothing here may block the start.
+    const int fd = ::open(file.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat info {
+    };
+    bool whole = false;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        const auto holdsAt = [&](qint64 at) {
+            if (at < 0 || at + length > info.st_size)
+                return false;
+            QByteArray bytes(length, Qt::Uninitialized);
+            qint64 read = 0;
+            while (read < length) {
+                const ssize_t got = ::pread(fd, bytes.data() + read, size_t(length - read), off_t(at + read));
+                if (got < 0 && errno == EINTR)
+                    continue;
+                if (got <= 0)
+                    return false;
+                read += got;
+            }
+            return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256) == sha256;
+        };
+        // Where the append began, or at the end, should another writer have appended before it.
+        whole = holdsAt(offset) || holdsAt(info.st_size - length);
+    }
+    ::close(fd);
+    return whole;
 }
 
 qint64 cutBackTo(qint64 sizeBefore, qint64 written, qint64 sizeNow)

@@ -25,8 +25,13 @@ struct [[nodiscard]] Result {
 // The user's home folder: HOME, or the user database's entry when HOME is unset or empty.
 QString homeFolder();
 
+// Sets HOME from the user database when it is unset or empty, so that every folder the program
+// asks for (its settings, its drafts) is under the same home as the ideas file.
+void settleHome();
+
 // The file a path box names: a relative path, or one that starts with "~/", is taken from the
-// user's home folder; a file:// URL (as file managers copy a file) names the file it points to.
+// user's home folder; a file: URL (as file managers copy a file; file:///x, file://localhost/x or
+// file:/x) names the file it points to.
 QString resolve(const QString &path);
 
 // Whether the path can name a file at all (a NUL character cannot be part of one).
@@ -44,6 +49,13 @@ Result ensureExists(const QString &path);
 // disk, and a failure on the way cuts the file back to what it was. The append holds an exclusive
 // lock on the file throughout, so two writers (two instances, or two windows) never interleave.
 Result append(const QString &path, const QString &text);
+
+// The bytes append() writes for the text: encoded, with its "\r\n".
+QByteArray appendedBytes(const QString &text);
+
+// Whether the file holds these bytes whole (known by their length and SHA-256), where an append
+// began at offset or at the file's end: a record that reached the file. Never waits on the path.
+bool holdsWhole(const QString &path, qint64 offset, qint64 length, const QByteArray &sha256);
 
 // After a failed append: the size to cut the file back to, or -1 to leave it as it is. The file is
 // cut only when it is exactly its size before the append plus what the append wrote, so that a

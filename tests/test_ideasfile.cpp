@@ -210,6 +210,36 @@ private Q_SLOTS:
         QCOMPARE(ideasfile::resolve(QStringLiteral("file:///home/someone/My%20Ideas/ideas.txt")),
                  QStringLiteral("/home/someone/My Ideas/ideas.txt"));
         QCOMPARE(ideasfile::resolve(QStringLiteral("FILE:///tmp/x.txt")), QStringLiteral("/tmp/x.txt"));
+        // The other spellings of a local file's URL name the same file.
+        QCOMPARE(ideasfile::resolve(QStringLiteral("file://localhost/tmp/My%20Ideas.txt")),
+                 QStringLiteral("/tmp/My Ideas.txt"));
+        QCOMPARE(ideasfile::resolve(QStringLiteral("file://LOCALHOST/tmp/x.txt")), QStringLiteral("/tmp/x.txt"));
+        QCOMPARE(ideasfile::resolve(QStringLiteral("file:/tmp/x.txt")), QStringLiteral("/tmp/x.txt"));
+        // Not a URL: a relative name with a colon in it, taken from the home folder as ever.
+        QCOMPARE(ideasfile::resolve(QStringLiteral("file:notes.txt")),
+                 QDir(ideasfile::homeFolder()).filePath(QStringLiteral("file:notes.txt")));
+    }
+
+    // Without HOME the program sets it from the user database before anything asks for a folder,
+    // so that the settings and the drafts go where the ideas file does.
+    void homeIsSettledFromTheUserDatabase()
+    {
+        const QByteArray oldHome = qgetenv("HOME");
+        for (const char *value : {static_cast<const char *>(""), static_cast<const char *>(nullptr)}) {
+            if (value)
+                qputenv("HOME", value);
+            else
+                qunsetenv("HOME");
+            ideasfile::settleHome();
+            const QByteArray settled = qgetenv("HOME");
+            qputenv("HOME", oldHome);
+            const struct passwd *user = ::getpwuid(::getuid());
+            QVERIFY(user);
+            QCOMPARE(settled, QByteArray(user->pw_dir));
+        }
+        // A HOME that is set stays as it is.
+        ideasfile::settleHome();
+        QCOMPARE(qgetenv("HOME"), oldHome);
     }
 
     // Without HOME (a program started by a service, or with env -i), a relative path is taken
