@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTimer>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -115,10 +116,12 @@ void fitTitle(QMessageBox &box)
     }
 }
 
-void message(QWidget *parent, QMessageBox::Icon icon, const QString &text)
+void message(QWidget *parent, QMessageBox::Icon icon, const QString &text, bool unasked = false)
 {
     QMessageBox box(icon, QString::fromLatin1(kTitle), text, QMessageBox::Ok, parent);
     fitTitle(box);
+    if (unasked)
+        new KeyGuard(&box);
     box.exec();
 }
 
@@ -264,6 +267,54 @@ QColor readableRed(const QColor &background)
             return red;
     }
     return dark ? QColor(Qt::white) : QColor(Qt::black);
+}
+
+KeyGuard::KeyGuard(QWidget *dialog) : QObject(dialog), dialog(dialog)
+{
+    setObjectName(QStringLiteral("keyGuard"));
+    // Keys go to the dialog's focused child, and shortcuts are looked up before: the whole program's
+    // events are watched, and only those meant for this dialog held back.
+    qApp->installEventFilter(this);
+    QTimer::singleShot(kUnaskedKeyPauseMs, this, &KeyGuard::lift);
+}
+
+KeyGuard::~KeyGuard()
+{
+    qApp->removeEventFilter(this);
+}
+
+void KeyGuard::lift()
+{
+    held = false;
+    qApp->removeEventFilter(this);
+}
+
+bool KeyGuard::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut: {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (held && widget && (widget == dialog || dialog->isAncestorOf(widget)))
+            return true;
+        break;
+    }
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void unaskedInformation(QWidget *parent, const QString &text)
+{
+    message(parent, QMessageBox::Information, text, true);
+}
+
+void unaskedWarning(QWidget *parent, const QString &text)
+{
+    message(parent, QMessageBox::Warning, text, true);
 }
 
 void information(QWidget *parent, const QString &text)

@@ -10,10 +10,13 @@
  * dropped at once would leave the dialog waiting for the test's timeout.
  */
 
+#include "core/ui.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -62,6 +65,24 @@ public:
                     }
                 }
             }
+        };
+    }
+
+    // A handler for a message that comes while the user types: Space, Return and Escape arrive at
+    // once, as keys meant for an answer box would, and stayed records whether the message is still
+    // there after them; then its key guard is lifted, as a second's wait would, and Return closes it.
+    static Handler typedIntoFirst(std::shared_ptr<bool> stayed)
+    {
+        return [stayed](QDialog *dialog) {
+            const auto target = [dialog]() -> QWidget * {
+                return dialog->focusWidget() ? dialog->focusWidget() : dialog;
+            };
+            for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Escape})
+                QTest::keyClick(target(), key);
+            *stayed = dialog->isVisible();
+            if (auto *guard = dialog->findChild<ui::KeyGuard *>(QStringLiteral("keyGuard")))
+                guard->lift();
+            QTest::keyClick(target(), Qt::Key_Return);
         };
     }
 
