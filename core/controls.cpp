@@ -11,6 +11,8 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPointer>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QStyleOptionButton>
 #include <QtMath>
 #include <QValidator>
@@ -147,13 +149,47 @@ void TextBox::focusInEvent(QFocusEvent *event)
 
 TextArea::TextArea(QWidget *parent) : QPlainTextEdit(parent) {}
 
+bool TextArea::fits(qsizetype adding) const
+{
+    const QTextCursor cursor = textCursor();
+    const qsizetype held = document()->characterCount() - 1; // the document counts a last paragraph mark
+    return held - (cursor.selectionEnd() - cursor.selectionStart()) + adding <= kAreaLimit;
+}
+
 void TextArea::insertFromMimeData(const QMimeData *source)
 {
     if (source && source->hasText() && source->text().size() > kPasteLimit) {
         refuseForLength(this, kPasteLimit);
         return;
     }
+    if (source && source->hasText() && !fits(source->text().size())) {
+        refuseForLength(this, kAreaLimit);
+        return;
+    }
     QPlainTextEdit::insertFromMimeData(source);
+}
+
+void TextArea::keyPressEvent(QKeyEvent *event)
+{
+    const QString adding = event->text();
+    const bool typing = !adding.isEmpty() && adding.at(0).isPrint();
+    const bool newLine = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!isReadOnly() && (typing || newLine) && !fits(typing ? adding.size() : 1)) {
+        event->accept();
+        refuseForLength(this, kAreaLimit);
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void TextArea::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (!isReadOnly() && !event->commitString().isEmpty() && !fits(event->commitString().size())) {
+        event->accept();
+        refuseForLength(this, kAreaLimit);
+        return;
+    }
+    QPlainTextEdit::inputMethodEvent(event);
 }
 
 void refuseForLength(QWidget *box, int limit)
@@ -169,7 +205,7 @@ void refuseForLength(QWidget *box, int limit)
         [where, limit] {
             const QString most = QLocale(QLocale::English).toString(limit);
             const QString what =
-                qobject_cast<QLineEdit *>(where.data())
+                qobject_cast<QLineEdit *>(where.data()) || limit != kPasteLimit
                     ? QCoreApplication::translate("ui", "This box holds up to %1 characters.").arg(most)
                     : QCoreApplication::translate("ui", "One paste can add up to %1 characters to this box.").arg(most);
             ui::warning(where ? where->window() : nullptr,

@@ -48,6 +48,8 @@ protected:
 inline constexpr int kLineLimit = 10000;
 // The most one paste or drop adds to a multi-line box, for the same reason.
 inline constexpr int kPasteLimit = 100000;
+// The most a multi-line box holds in all, however many pastes and keys brought it there.
+inline constexpr int kAreaLimit = 1000000;
 
 // A single-line box. Reached by the keyboard it keeps what it holds: the caret goes to the end and
 // nothing is selected, so the next key adds to the text instead of replacing it. Typing or a paste
@@ -63,7 +65,8 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
 };
 
-// A multi-line box that refuses, with a message, a paste or drop beyond kPasteLimit.
+// A multi-line box that refuses, with a message, a paste or drop beyond kPasteLimit, and any edit
+// that would take it beyond kAreaLimit.
 class TextArea : public QPlainTextEdit
 {
     Q_OBJECT
@@ -72,6 +75,12 @@ public:
 
 protected:
     void insertFromMimeData(const QMimeData *source) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+
+private:
+    // Whether adding this many characters in place of the selection keeps the box within its limit.
+    bool fits(qsizetype adding) const;
 };
 
 // Tells the user, once the edit in progress is over, that text was refused for its length.

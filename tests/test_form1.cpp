@@ -2,6 +2,7 @@
 // ideas-file row, and what reaches the log box and the ideas file.
 
 #include "app/form1.h"
+#include "core/controls.h"
 #include "catalogue/catalogue.h"
 #include "core/settingsstore.h"
 #include "core/loop.h"
@@ -447,18 +448,23 @@ private Q_SLOTS:
         QVERIFY(contents(file).contains("Idea 1 " + longAnswer.toUtf8() + "\r\nIdea 2 short"));
     }
 
-    // (box, characters pasted into it after what it holds, whether the paste is refused)
+    // (box, characters it holds before "mine: ", characters pasted after them, the limit the refusal
+    // names, or empty when the paste goes in)
     void hugePastesAreRefusedWhole_data()
     {
         QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("held");
         QTest::addColumn<int>("pasted");
-        QTest::addColumn<bool>("refused");
-        QTest::newRow("an answer filled to its limit") << "Text2" << 10000 - 6 << false;
-        QTest::newRow("an answer one past it") << "Text2" << 10000 - 5 << true;
-        QTest::newRow("a megabyte into an answer") << "Text6" << 1000000 << true;
-        QTest::newRow("the path box") << "Text7" << 20000 << true;
-        QTest::newRow("the log, a long paste") << "Text8" << 100000 << false;
-        QTest::newRow("the log, too long a paste") << "Text8" << 100001 << true;
+        QTest::addColumn<QString>("limit");
+        QTest::newRow("an answer filled to its limit") << "Text2" << 0 << 10000 - 6 << "";
+        QTest::newRow("an answer one past it") << "Text2" << 0 << 10000 - 5 << "10,000";
+        QTest::newRow("a megabyte into an answer") << "Text6" << 0 << 1000000 << "10,000";
+        QTest::newRow("the path box") << "Text7" << 0 << 20000 << "10,000";
+        QTest::newRow("the log, a long paste") << "Text8" << 0 << 100000 << "";
+        QTest::newRow("the log, too long a paste") << "Text8" << 0 << 100001 << "100,000";
+        // Many pastes, each short enough, never take a multi-line box past what it holds in all.
+        QTest::newRow("the log, filled to its limit") << "Text8" << ui::kAreaLimit - 100006 << 100000 << "";
+        QTest::newRow("the log, a paste past its limit") << "Text8" << ui::kAreaLimit - 100005 << 100000 << "1,000,000";
     }
 
     // A paste that would make a box too long to draw quickly is refused whole, with a message, and
@@ -466,10 +472,12 @@ private Q_SLOTS:
     void hugePastesAreRefusedWhole()
     {
         QFETCH(QString, box);
+        QFETCH(int, held);
         QFETCH(int, pasted);
-        QFETCH(bool, refused);
+        QFETCH(QString, limit);
+        const bool refused = !limit.isEmpty();
         QWidget *control = get<QWidget>(qPrintable(box));
-        const QString before = QStringLiteral("mine: ");
+        const QString before = QString(held, QLatin1Char('y')) + QStringLiteral("mine: ");
         const auto text = [control] {
             if (auto *line = qobject_cast<QLineEdit *>(control))
                 return line->text();
@@ -493,8 +501,26 @@ private Q_SLOTS:
         }
         QCOMPARE(text(), before);
         QCOMPARE(seen->icon, QMessageBox::Warning);
-        QVERIFY2(seen->text.contains(QLatin1String(box == QLatin1String("Text8") ? "100,000" : "10,000")),
-                 qPrintable(seen->text));
+        QVERIFY2(seen->text.contains(limit), qPrintable(seen->text));
+    }
+
+    // Typing, too, stops at a multi-line box's limit: the key past it is refused, with a message.
+    void typingStopsAtAMultiLineBoxsLimit()
+    {
+        auto *log = get<QPlainTextEdit>("Text8");
+        log->setPlainText(QString(ui::kAreaLimit - 1, QLatin1Char('y')));
+        log->setFocus();
+        QTest::keyClick(log, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(log, Qt::Key_A);
+        auto seen = Modal::answer();
+        QTest::keyClick(log, Qt::Key_B);
+        QTest::keyClick(log, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QVERIFY(seen->shown);
+        QVERIFY2(seen->text.contains(QLatin1String("1,000,000")), qPrintable(seen->text));
+        QCOMPARE(log->document()->characterCount() - 1, ui::kAreaLimit);
+        QVERIFY(log->toPlainText().endsWith(QLatin1String("ya")));
+        log->clear();
     }
 
     void editedLogIsExtendedAsItStands()
