@@ -298,7 +298,8 @@ void Form1::keepDrafts()
     // Only what the user does changes the draft; the program's own filling of the boxes does not.
     for (QLineEdit *box : answers)
         connect(box, &QLineEdit::textEdited, keeper, &drafts::Keeper::changed);
-    connect(Text7, &QLineEdit::textEdited, keeper, &drafts::Keeper::changed);
+    // A path typed or chosen is kept too, until the settings hold it.
+    connect(Text7, &QLineEdit::textChanged, keeper, &drafts::Keeper::changed);
     connect(Check1, &QCheckBox::clicked, keeper, &drafts::Keeper::changed);
     connect(Check2, &QCheckBox::clicked, keeper, &drafts::Keeper::changed);
 }
@@ -341,7 +342,8 @@ void Form1::connectControls()
 
 void Form1::startUp()
 {
-    Text7->setText(settingsstore::get(kApplication, kSection, kPathKey));
+    storedPath = settingsstore::get(kApplication, kSection, kPathKey);
+    Text7->setText(storedPath);
     Command1->setFocus();
 
     // Open with the client area of the layout, centred on the screen; resizing moves nothing.
@@ -364,8 +366,12 @@ bool Form1::holdsUnrecordedAnswers() const
 
 QJsonObject Form1::draftSection() const
 {
-    if (!holdsUnrecordedAnswers())
+    if (!holdsUnrecordedAnswers()) {
+        // A path the settings do not hold yet is all there is to keep.
+        if (Text7->text() != storedPath)
+            return {{key::path, Text7->text()}};
         return QJsonObject();
+    }
     QJsonArray texts;
     for (const QLineEdit *answer : answers)
         texts.append(answer->text());
@@ -381,24 +387,43 @@ bool Form1::draftIsReadable(const QJsonObject &section)
 {
     const QJsonValue number = section.value(key::exercise);
     const QJsonArray texts = section.value(key::answers).toArray();
+    if (section.size() == 1 && section.contains(key::path))
+        return section.value(key::path).isString() && section.value(key::path).toString().size() <= ui::kLineLimit;
     if (!section.value(key::started).toBool() || !number.isDouble() || number.toDouble() != number.toInt() ||
         !catalogue::lookup(number.toInt()) || !section.value(key::path).isString() ||
         !section.value(key::problemOnly).isBool() || !section.value(key::solutionOnly).isBool() ||
         texts.size() != int(std::tuple_size<decltype(Form1::answers)>::value))
         return false;
+    // No box takes more than its limit, whatever wrote the draft: a longer text is no draft of ours.
+    if (section.value(key::path).toString().size() > ui::kLineLimit)
+        return false;
     for (const QJsonValue &text : texts) {
-        if (!text.isString())
+        if (!text.isString() || text.toString().size() > ui::kLineLimit)
             return false;
     }
     return true;
 }
 
+QString Form1::landedMessage(const QJsonObject &section)
+{
+    return tr("Brightmill closed while it was adding your answers to exercise %1 to your ideas file. They "
+              "reached it whole, so they are not offered again.")
+        .arg(section.value(key::exercise).toInt());
+}
+
 QString Form1::restoreDraft(const QJsonObject &section)
 {
+    if (!section.contains(key::started)) {
+        // Only a path typed before the last run ended: nothing to tell.
+        Text7->setText(section.value(key::path).toString());
+        return QString();
+    }
     const int number = section.value(key::exercise).toInt();
     Check1->setChecked(section.value(key::problemOnly).toBool());
     Check2->setChecked(section.value(key::solutionOnly).toBool());
-    Text7->setText(section.value(key::path).toString());
+    // A draft without a path leaves the one the settings gave.
+    if (const QString kept = section.value(key::path).toString(); !kept.isEmpty())
+        Text7->setText(kept);
     // The exercise comes back as the press showed it, with the window it opens.
     exerciseLoop.resume(number);
     setWindowTitle(tr("Step %1").arg(number));
@@ -424,6 +449,8 @@ QString Form1::restoreDraft(const QJsonObject &section)
 void Form1::keepPath(bool quietly)
 {
     const settingsstore::Stored stored = settingsstore::set(kApplication, kSection, kPathKey, Text7->text());
+    if (stored.ok)
+        storedPath = Text7->text();
     if (!stored.ok && !quietly) {
         ui::warning(this, tr("The ideas file's path could not be kept for the next start.\r\n\r\n"
                              "%1\r\n\r\n%2")
@@ -434,9 +461,10 @@ void Form1::keepPath(bool quietly)
 void Form1::closeEvent(QCloseEvent *event)
 {
     drafts::Keeper *keeper = drafts::Keeper::instance();
-    if (keeper && keeper->ending()) {
-        // The program is being ended from outside: the draft already holds the answers; nobody is
-        // there to answer a question.
+    // The program is being ended from outside: once the draft holds the answers (written again now,
+    // for what was typed since the ending began), nobody need answer a question. A draft that
+    // cannot be written anywhere leaves the question to keep the words.
+    if (keeper && keeper->ending() && keeper->saveNow()) {
         keepPath(true);
         event->accept();
         return;
@@ -490,6 +518,10 @@ void Form1::pressMainButton()
         return;
     }
 
+    // The file is in use now: it is the one the next start offers, whatever ends this run.
+    if (Text7->text() != storedPath)
+        keepPath(true);
+
     if (decision.verdict == loop::Verdict::Incomplete) {
         ui::warning(this, tr("You must complete all boxes before you can move on."));
         answers[std::size_t(decision.firstEmpty)]->setFocus(Qt::OtherFocusReason); // the first box still to fill
@@ -536,7 +568,14 @@ bool Form1::recordExercise()
 
     const int start = ui::appendToBox(Text8, record);
     const QString path = Text7->text();
+    drafts::Keeper *keeper = drafts::Keeper::instance();
+    // Should the program end before the append is known to be done, the next start can tell whether
+    // the record reached the file, and never offers words that are in it already.
+    if (keeper)
+        keeper->noteRecord(kDraftSection, path, ideasfile::appendedBytes(record));
     const ideasfile::Result written = ideasfile::append(path, record);
+    if (keeper)
+        keeper->forgetRecord();
     if (written.ok)
         return true;
 
@@ -654,5 +693,6 @@ void Form1::tick()
     Check3->setChecked(false);
     settingsstore::remove(kTimerApplication, kTimerSection, kTimerKey);
     QApplication::alert(this); // the user may be writing in another program
-    ui::information(this, tr("Time up!"));
+    // It may come while the user types: the keys on their way must not close it unseen.
+    ui::unaskedInformation(this, tr("Time up!"));
 }

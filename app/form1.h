@@ -49,6 +49,8 @@ public:
     // Puts back the exercise and the words a draft kept, as the last run left them; returns what
     // to tell the user.
     QString restoreDraft(const QJsonObject &section);
+    // What to tell the user of a draft whose answers reached the ideas file as the last run ended.
+    static QString landedMessage(const QJsonObject &section);
     // Opens the workshop, or brings it forward; its closing clears the hidden entry that opened it.
     Form15 *openWorkshop();
     // The path box: the ideas file the user named.
@@ -98,4 +100,5 @@ private:
     loop::ExerciseLoop exerciseLoop{catalogue::kFirst, catalogue::kLastProblem, catalogue::kLast};
     MinuteTimer minuteTimer; // its length kept here too, in case the settings cannot store it
     bool timerUnstoredToldOnce = false;
+    QString storedPath; // the path the settings hold, as far as this run knows
 };

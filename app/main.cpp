@@ -3,6 +3,7 @@
 #include "core/accessibility.h"
 #include "core/drafts.h"
 #include "core/endings.h"
+#include "core/ideasfile.h"
 #include "core/ui.h"
 
 #include <QApplication>
@@ -77,6 +78,9 @@ void answerHelpOrVersion(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
+    // Before anything asks for a folder: without HOME, the drafts, the settings and the ideas file
+    // would otherwise part ways (Qt takes "/" for home; the ideas file takes the user database's).
+    ideasfile::settleHome();
     QCoreApplication::setApplicationName(QStringLiteral("Brightmill"));
     QCoreApplication::setApplicationVersion(QStringLiteral(BRIGHTMILL_VERSION));
     answerHelpOrVersion(argc, argv);
@@ -110,11 +114,14 @@ int main(int argc, char *argv[])
     // its text boxes do not first load the desktop's default face, which the first paint does not show.
     // Words typed and not yet recorded are kept on disk as the user types, and put back at the next
     // start if the program ends before a press records them.
-    drafts::Keeper keeper(drafts::Keeper::defaultFolder());
+    drafts::Keeper keeper(drafts::Keeper::defaultFolder(), drafts::Keeper::defaultFallbacks());
     endings::catchEndingSignals(&app, [](int) { recovery::endNow(); });
 #ifndef QT_NO_SESSIONMANAGER
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app,
-                     [](QSessionManager &) { recovery::sessionEnding(); });
+    // Words that cannot be kept anywhere hold the session's end back rather than go with it.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [](QSessionManager &manager) {
+        if (!recovery::sessionEnding())
+            manager.cancel();
+    });
 #endif
 
     const QFont desktopFont = QApplication::font();

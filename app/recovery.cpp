@@ -6,6 +6,7 @@
 #include "workshop/form15.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QThread>
 
 namespace recovery {
@@ -33,9 +34,35 @@ bool readable(const QJsonObject &sections)
 QStringList restore(drafts::Keeper &keeper, Form1 *main)
 {
     const QJsonObject sections = keeper.adopt(readable);
+    const drafts::Found &found = keeper.found();
     QStringList messages;
-    if (sections.contains(kMain))
-        messages << main->restoreDraft(sections.value(kMain).toObject());
+    for (auto landed = found.landed.begin(); landed != found.landed.end(); ++landed) {
+        messages << (landed.key() == kMain ? Form1::landedMessage(landed->toObject())
+                                           : Form15::landedMessage(landed->toObject()));
+    }
+    if (!found.setAside.isEmpty()) {
+        QStringList names;
+        for (const QString &file : found.setAside)
+            names << QDir::toNativeSeparators(file);
+        messages << QCoreApplication::translate(
+                        "recovery", "Brightmill found a safety copy of unrecorded answers that it cannot put back. "
+                                    "It is kept, unchanged, as:\r\n\r\n%1")
+                        .arg(names.join(QStringLiteral("\r\n")));
+    }
+    if (!found.foreign.isEmpty()) {
+        QStringList folders;
+        for (const QString &folder : found.foreign)
+            folders << QDir::toNativeSeparators(folder);
+        messages << QCoreApplication::translate(
+                        "recovery", "Unrecorded answers from Brightmill on another computer are kept in this folder:"
+                                    "\r\n\r\n%1\r\n\r\nThey are put back here once Brightmill has not used them "
+                                    "there for a day.")
+                        .arg(folders.join(QStringLiteral("\r\n")));
+    }
+    if (sections.contains(kMain)) {
+        if (const QString told = main->restoreDraft(sections.value(kMain).toObject()); !told.isEmpty())
+            messages << told;
+    }
     if (sections.contains(kWorkshop)) {
         const QJsonObject kept = sections.value(kWorkshop).toObject();
         // Opened as the user opens it, so that its closing clears the entry.
@@ -52,9 +79,18 @@ QStringList restore(drafts::Keeper &keeper, Form1 *main)
 
 void endNow()
 {
-    if (drafts::Keeper *keeper = drafts::Keeper::instance())
-        keeper->beginEnding();
-    QApplication::closeAllWindows();
+    drafts::Keeper *keeper = drafts::Keeper::instance();
+    if (keeper && !keeper->beginEnding()) {
+        // Nowhere to keep the words: the windows ask, as when the user closes them.
+        keeper->carryOn();
+        QApplication::closeAllWindows();
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->isVisible())
+                return; // the user chose to stay
+        }
+    } else {
+        QApplication::closeAllWindows();
+    }
     // Every window has closed, which ends the program; but a message box's own event loop may be
     // running under the main one, and all of them must end. Outside any event loop (the program has
     // not reached it yet) there is nothing to leave, and leaving would stop the next loop at once.
@@ -62,12 +98,15 @@ void endNow()
         QCoreApplication::exit(0);
 }
 
-void sessionEnding()
+bool sessionEnding()
 {
-    if (drafts::Keeper *keeper = drafts::Keeper::instance())
-        keeper->beginEnding();
+    drafts::Keeper *keeper = drafts::Keeper::instance();
+    const bool kept = !keeper || keeper->beginEnding();
     if (auto *main = qobject_cast<Form1 *>(windows::find(windows::Id::Form1)))
         main->keepPath(true);
+    if (!kept)
+        keeper->carryOn(); // the session waits; the windows ask again as usual
+    return kept;
 }
 
 } // namespace recovery

@@ -4,7 +4,8 @@
  * The program's start and its endings, as far as the user's unrecorded words
  * are concerned: at start, what the last run's draft kept is put back in its
  * windows; when the program is ended from outside (a signal, the desktop
- * session ending), the draft is written at once and nothing asks a question.
+ * session ending), the draft is written at once and nothing asks a question,
+ * unless no draft can be written anywhere.
  */
 
 #include <QStringList>
@@ -22,10 +23,13 @@ namespace recovery {
 QStringList restore(drafts::Keeper &keeper, Form1 *main);
 
 // Ended by a signal: keeps the draft, closes every window without asking, leaves the event loop.
+// When no draft can be written anywhere, the words are not dropped: the windows close as the
+// user closes them, asking first, and the program stays if the user says so.
 void endNow();
 
 // The desktop session is ending: keeps the draft and the ideas file's path, and asks nothing
-// from now on, so the session is neither held up nor left waiting for an answer.
-void sessionEnding();
+// from now on, so the session is neither held up nor left waiting for an answer. Returns false
+// when the words could not be kept anywhere: the caller then asks the session to wait.
+[[nodiscard]] bool sessionEnding();
 
 } // namespace recovery

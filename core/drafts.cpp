@@ -1,14 +1,19 @@
 #include "core/drafts.h"
 
+#include "core/ideasfile.h"
 #include "core/ui.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonDocument>
-#include <QSaveFile>
+#include <QLockFile>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QThreadPool>
 #include <QUuid>
 
@@ -25,12 +30,24 @@
 namespace drafts {
 
 // What the GUI thread and the writing thread share: which write reached the disk last, so that an
-// older draft still on its way never lands over a newer one written at once.
+// older draft still on its way never lands over a newer one written at once; the draft's name, the
+// folder it is in now, and the locks through which this instance owns it.
 struct Keeper::Shared {
     std::mutex disk;
     quint64 written = 0;
     std::atomic<int> writes{0};
+    QString name;                                        // the draft's file name, the same in every folder
+    QString at;                                          // the folder that holds the newest copy, or empty
+    QStringList copies;                                  // every folder that holds a copy
+    std::map<QString, std::unique_ptr<QLockFile>> locks; // by folder
     QThreadPool pool;
+};
+
+// Where a write went: the folder that took it (empty: none), and why the data folder did not.
+struct Keeper::Outcome {
+    bool removed = false; // nothing was left to keep
+    QString keptIn;
+    QString reason;
 };
 
 namespace {
@@ -40,82 +57,152 @@ Keeper *current = nullptr;
 const QString kSuffix = QStringLiteral(".json");
 const QString kLockSuffix = QStringLiteral(".lock");
 const QString kUnreadable = QStringLiteral(".unreadable");
+const QString kRecord = QStringLiteral("record");
 
 QString systemReason(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// The folder, readable by the user alone; the reason it cannot be made, or nothing.
-QString makeFolder(const QString &folder)
+// Makes each missing folder on the way to path, as the user's umask allows; the system's reason
+// for the first that cannot be made, or nothing.
+QString makeParents(const QString &path)
 {
-    const QFileInfo info(folder);
-    if (!info.isDir()) {
-        QDir().mkpath(info.absolutePath());
-        if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0)
-            return systemReason(errno == EEXIST ? ENOTDIR : errno);
-    }
-    if (::chmod(QFile::encodeName(folder).constData(), 0700) != 0)
-        return systemReason(errno);
-    return QString();
-}
-
-// A rename reaches the disk with its folder: synced, so that after a power cut the folder names the
-// new draft, not the old one or none.
-void syncFolder(const QString &folder)
-{
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
-// Writes the bytes whole or not at all, readable by the user alone; or removes the file when there
-// are none. Returns the reason it failed, or nothing.
-QString store(const QString &folder, const QString &file, const QByteArray &bytes)
-{
-    if (bytes.isEmpty()) {
-        if (!QFileInfo::exists(file))
-            return QString();
-        if (::unlink(QFile::encodeName(file).constData()) != 0 && errno != ENOENT)
+    const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    QString prefix;
+    for (const QString &part : absolute.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        prefix += QLatin1Char('/') + part;
+        if (::mkdir(QFile::encodeName(prefix).constData(), 0777) != 0 && errno != EEXIST)
             return systemReason(errno);
-        syncFolder(folder);
-        return QString();
     }
-    if (const QString reason = makeFolder(folder); !reason.isEmpty())
-        return reason;
-    QSaveFile draft(file);
-    if (!draft.open(QIODevice::WriteOnly))
-        return draft.errorString();
-    if (::fchmod(draft.handle(), 0600) != 0) {
-        const QString reason = systemReason(errno);
-        draft.cancelWriting();
-        return reason;
-    }
-    if (draft.write(bytes) != bytes.size()) {
-        const QString reason = draft.errorString();
-        draft.cancelWriting();
-        return reason;
-    }
-    // commit() syncs the new file before it renames it over the old one.
-    if (!draft.commit())
-        return draft.errorString();
-    syncFolder(folder);
     return QString();
+}
+
+// The folder, the user's own and readable by the user alone, open for what is written in it (the
+// descriptor in fd); or the reason it cannot be. A link where the folder should be is never followed.
+QString openFolder(const QString &folder, int &fd)
+{
+    fd = -1;
+    const QByteArray path = QFile::encodeName(folder);
+    struct stat info {
+    };
+    if (::lstat(path.constData(), &info) != 0) {
+        if (errno != ENOENT)
+            return systemReason(errno);
+        if (const QString reason = makeParents(QFileInfo(folder).absolutePath()); !reason.isEmpty())
+            return reason;
+        if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
+            return systemReason(errno);
+        if (::lstat(path.constData(), &info) != 0)
+            return systemReason(errno);
+    }
+    if (S_ISLNK(info.st_mode))
+        return QCoreApplication::translate("drafts", "It is a symbolic link, and Brightmill keeps its safety copies "
+                                                     "only in a folder of its own.");
+    if (!S_ISDIR(info.st_mode))
+        return systemReason(ENOTDIR);
+    if (info.st_uid != ::geteuid())
+        return QCoreApplication::translate("drafts", "The folder belongs to another user.");
+    fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return systemReason(errno);
+    if (::fstat(fd, &info) != 0 || info.st_uid != ::geteuid()) {
+        ::close(fd);
+        fd = -1;
+        return QCoreApplication::translate("drafts", "The folder belongs to another user.");
+    }
+    if ((info.st_mode & 07777) != 0700 && ::fchmod(fd, 0700) != 0) {
+        const QString reason = systemReason(errno);
+        ::close(fd);
+        fd = -1;
+        return reason;
+    }
+    return QString();
+}
+
+bool writeAll(int fd, const QByteArray &bytes)
+{
+    const char *data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t wrote = ::write(fd, data, size_t(left));
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0) {
+            if (wrote == 0)
+                errno = EIO;
+            return false;
+        }
+        data += wrote;
+        left -= wrote;
+    }
+    return true;
+}
+
+// Writes the bytes as the file name in the open folder, whole or not at all: a new file, every
+// write, its sync and its close checked, then renamed over the old draft (which replaces a link at
+// that name rather than following it), then the folder synced so that the rename outlives a power
+// cut. On any failure the new file goes and the old draft stays as it was. The reason, or nothing.
+QString writeWhole(int folder, const QString &name, const QByteArray &bytes)
+{
+    const QByteArray target = QFile::encodeName(name);
+    const QByteArray temporary = QFile::encodeName(QLatin1Char('.') + name + QLatin1Char('.') +
+                                                   QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".new"));
+    const int fd = ::openat(folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return systemReason(errno);
+    bool ok = ::fchmod(fd, 0600) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
+    int error = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok && errno != EINTR) {
+        ok = false;
+        error = errno;
+    }
+    if (ok && ::renameat(folder, temporary.constData(), folder, target.constData()) != 0) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) {
+        ::unlinkat(folder, temporary.constData(), 0);
+        return systemReason(error);
+    }
+    ::fsync(folder);
+    return QString();
+}
+
+// Takes the lock through which this instance owns its draft in that folder, once.
+void lockIn(std::map<QString, std::unique_ptr<QLockFile>> &locks, const QString &folder, const QString &name)
+{
+    if (locks.count(folder))
+        return;
+    auto owner = std::make_unique<QLockFile>(folder + QLatin1Char('/') + name + kLockSuffix);
+    // Without the lock the draft is still written: losing words would be worse than a second owner.
+    if (owner->tryLock(0))
+        locks[folder] = std::move(owner);
+}
+
+void removeIn(const QString &folder, const QString &name)
+{
+    const QByteArray file = QFile::encodeName(folder + QLatin1Char('/') + name);
+    if (::unlink(file.constData()) == 0) {
+        const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd >= 0) {
+            ::fsync(fd);
+            ::close(fd);
+        }
+    }
 }
 
 // A draft that cannot be read is kept under a name of its own for whoever wants to look at it.
-void setAside(const QString &file)
+QString setAside(const QString &file)
 {
     QString target = file + kUnreadable;
-    for (int n = 2; QFileInfo::exists(target); ++n)
+    for (int n = 2; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++n)
         target = file + QLatin1Char('.') + QString::number(n) + kUnreadable;
-    QFile::rename(file, target);
+    return QFile::rename(file, target) ? target : file;
 }
 
-// The sections of a draft, or nothing when it is not one this version can read.
-std::optional<QJsonObject> sectionsOf(const QByteArray &bytes)
+// The draft's document, or nothing when it is not one this version can read.
+std::optional<QJsonObject> rootOf(const QByteArray &bytes)
 {
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
@@ -124,26 +211,95 @@ std::optional<QJsonObject> sectionsOf(const QByteArray &bytes)
     const QJsonObject root = document.object();
     if (root.value(QLatin1String("version")).toInt(-1) != kVersion || !root.value(QLatin1String("sections")).isObject())
         return std::nullopt;
-    return root.value(QLatin1String("sections")).toObject();
+    return root;
+}
+
+// The draft's bytes, read without following a link and never more than a draft can be.
+std::optional<QByteArray> readDraft(const QString &file)
+{
+    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat info {
+    };
+    std::optional<QByteArray> bytes;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= kMaxBytes) {
+        QFile reading;
+        if (reading.open(fd, QIODevice::ReadOnly))
+            bytes = reading.read(kMaxBytes + 1);
+        if (bytes && bytes->size() > kMaxBytes)
+            bytes.reset();
+    }
+    ::close(fd);
+    return bytes;
+}
+
+// Whether the record the draft noted as on its way reached the ideas file whole.
+bool recordLanded(const QJsonObject &note)
+{
+    const QByteArray sha = QByteArray::fromHex(note.value(QLatin1String("sha256")).toString().toLatin1());
+    return sha.size() == 32 && ideasfile::holdsWhole(note.value(QLatin1String("file")).toString(),
+                                                     qint64(note.value(QLatin1String("offset")).toDouble(-1)),
+                                                     qint64(note.value(QLatin1String("length")).toDouble(0)), sha);
+}
+
+// The lines a lock file holds: the process, the program, the host, and the machine's own id.
+struct LockInfo {
+    QString host;
+    QByteArray machine;
+};
+
+LockInfo lockInfo(const QString &lockFile)
+{
+    QFile file(lockFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QList<QByteArray> lines = file.read(4096).split('\n');
+    LockInfo info;
+    if (lines.size() > 2)
+        info.host = QString::fromUtf8(lines.at(2));
+    if (lines.size() > 3)
+        info.machine = lines.at(3).trimmed();
+    return info;
+}
+
+QString thisHost()
+{
+    // As QLockFile names the host in the files it writes.
+    return QSysInfo::machineHostName();
 }
 
 } // namespace
 
-Keeper::Keeper(const QString &folder, QObject *parent) : QObject(parent), dir(folder), shared(new Shared)
+Keeper::Keeper(const QString &folder, const QStringList &fallbacks, QObject *parent)
+    : QObject(parent), folders(QStringList{folder} + fallbacks), shared(new Shared)
 {
+    shared->name = QStringLiteral("draft-") + QUuid::createUuid().toString(QUuid::Id128) + kSuffix;
     shared->pool.setMaxThreadCount(1); // one writer: drafts reach the disk in the order they were made
     debounce.setSingleShot(true);
     debounce.setInterval(kDelayMs);
     connect(&debounce, &QTimer::timeout, this, [this] { write(false); });
-    connect(this, &Keeper::writeFailed, this, [this](const QString &where, const QString &reason) {
-        if (endingNow)
-            return; // the program is going: nobody is there to read a message
-        ui::warning(QApplication::activeWindow(),
-                    tr("Brightmill could not keep a safety copy of the answers you have not recorded yet, in "
-                       "this folder:\r\n\r\n%1\r\n\r\n%2\r\n\r\nYour answers are still in their boxes, and the "
-                       "button still adds them to your ideas file. Brightmill tries again as you type.")
-                        .arg(QDir::toNativeSeparators(where), reason));
-    });
+    connect(
+        this, &Keeper::writeFailed, this,
+        [this](const QString &where, const QString &reason, const QString &keptIn) {
+            if (endingNow)
+                return; // the program is going: nobody is there to read a message
+            const QString intro =
+                tr("Brightmill could not keep a safety copy of the answers you have not recorded yet, in "
+                   "this folder:\r\n\r\n%1\r\n\r\n%2")
+                    .arg(QDir::toNativeSeparators(where), reason);
+            const QString outcome =
+                keptIn.isEmpty()
+                    ? tr("Your answers are still in their boxes, and the button still adds them to your ideas file. "
+                         "Brightmill tries again as you type.")
+                    : tr("For now it keeps the copy here, which may not outlive a restart of the computer:\r\n\r\n%1"
+                         "\r\n\r\nYour answers are still in their boxes, and the button still adds them to your ideas "
+                         "file.")
+                          .arg(QDir::toNativeSeparators(keptIn));
+            // It comes while the user types: keys already on their way must not answer it.
+            ui::unaskedWarning(QApplication::activeWindow(), intro + QStringLiteral("\r\n\r\n") + outcome);
+        },
+        Qt::QueuedConnection); // shown from the event loop, never in the middle of a press or a close
     if (!current)
         current = this;
 }
@@ -154,6 +310,7 @@ Keeper::~Keeper()
     shared->pool.waitForDone();
     if (current == this)
         current = nullptr;
+    qApp->removeEventFilter(this);
     // The draft stays: if a window still had words to keep, they are kept for the next start.
 }
 
@@ -167,46 +324,110 @@ QString Keeper::defaultFolder()
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/drafts");
 }
 
+QStringList Keeper::defaultFallbacks()
+{
+    QStringList fallbacks;
+    // The session's runtime folder is the user's alone; the temporary folder holds a folder of the
+    // user's own, which the checks on every write refuse if anyone else made it.
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QFileInfo(runtime).isAbsolute())
+        fallbacks << runtime + QStringLiteral("/brightmill-drafts");
+    fallbacks << QDir::tempPath() + QStringLiteral("/brightmill-drafts-") + QString::number(::geteuid());
+    return fallbacks;
+}
+
 QJsonObject Keeper::adopt(const std::function<bool(const QJsonObject &sections)> &readable)
 {
-    const QDir folder(dir);
-    // A lock left without its draft by an instance that ended with nothing to keep.
-    for (const QFileInfo &left :
-         folder.entryInfoList({QStringLiteral("draft-*") + kSuffix + kLockSuffix}, QDir::Files)) {
-        const QString draft = left.filePath().chopped(kLockSuffix.size());
-        if (QFileInfo::exists(draft))
+    seen = Found();
+    QFileInfoList found;
+    for (const QString &place : folders) {
+        const QFileInfo info(place);
+        // Only a folder of the user's own, never through a link.
+        if (!info.isDir() || info.isSymLink() || info.ownerId() != ::geteuid())
             continue;
-        QLockFile stale(left.filePath());
-        stale.setStaleLockTime(0);
-        if (stale.tryLock(0))
-            stale.unlock();
+        const QDir folder(place);
+        // A lock left without its draft by an instance that ended with nothing to keep.
+        for (const QFileInfo &left : folder.entryInfoList({QStringLiteral("draft-*") + kSuffix + kLockSuffix},
+                                                          QDir::Files | QDir::NoSymLinks | QDir::Hidden)) {
+            const QString draft = left.filePath().chopped(kLockSuffix.size());
+            if (QFileInfo::exists(draft))
+                continue;
+            QLockFile stale(left.filePath());
+            stale.setStaleLockTime(0);
+            if (stale.tryLock(0))
+                stale.unlock();
+        }
+        found += folder.entryInfoList({QStringLiteral("draft-*") + kSuffix}, QDir::Files | QDir::NoSymLinks);
     }
-
     // The oldest first: two instances that ended together come back one at each start.
-    const QFileInfoList found =
-        folder.entryInfoList({QStringLiteral("draft-*") + kSuffix}, QDir::Files, QDir::Time | QDir::Reversed);
+    const auto older = [](const QFileInfo &a, const QFileInfo &b) { return a.lastModified() < b.lastModified(); };
+    std::stable_sort(found.begin(), found.end(), older);
+    // A draft written to a fallback folder leaves its last good copy in the usual one: of the copies
+    // of one draft, the newest is the draft, and the others go once it is taken or recorded.
+    QHash<QString, QFileInfo> newest;
+    for (const QFileInfo &copy : std::as_const(found))
+        newest.insert(copy.fileName(), copy);
+    const QFileInfoList everyCopy = found;
+    const auto dropOlderCopies = [&everyCopy](const QFileInfo &kept) {
+        for (const QFileInfo &copy : everyCopy) {
+            if (copy.fileName() == kept.fileName() && copy.absoluteFilePath() != kept.absoluteFilePath())
+                QFile::remove(copy.absoluteFilePath());
+        }
+    };
+    found = newest.values();
+    std::stable_sort(found.begin(), found.end(), older);
+
+    const QDateTime now = QDateTime::currentDateTimeUtc();
     for (const QFileInfo &candidate : found) {
-        auto owner = std::make_unique<QLockFile>(candidate.filePath() + kLockSuffix);
+        const QString lockFile = candidate.filePath() + kLockSuffix;
+        auto owner = std::make_unique<QLockFile>(lockFile);
         // Only a lock whose process is gone is stale, however long a running instance has held it.
         owner->setStaleLockTime(0);
-        if (!owner->tryLock(0))
-            continue; // an instance that is running owns it
-        QFile file(candidate.filePath());
-        std::optional<QJsonObject> sections;
-        if (file.open(QIODevice::ReadOnly))
-            sections = sectionsOf(file.readAll());
-        file.close();
-        if (!sections || !readable(*sections)) {
-            setAside(candidate.filePath());
+        if (!owner->tryLock(0)) {
+            const LockInfo info = lockInfo(lockFile);
+            if (owner->error() != QLockFile::LockFailedError || info.host.isEmpty() || info.host == thisHost())
+                continue; // an instance that is running here owns it
+            // Locked on another computer. This machine under another name cannot be running it; nor,
+            // taken to be, one whose draft and lock have not changed for a day (a home folder brought
+            // over from an old machine). Otherwise it may be in use there: the user is told, not robbed.
+            const bool renamedHere = !info.machine.isEmpty() && info.machine == QSysInfo::machineUniqueId();
+            const QDateTime changed = std::max(QFileInfo(lockFile).lastModified(), candidate.lastModified());
+            if (!renamedHere && changed.secsTo(now) < kForeignAfterSeconds) {
+                if (!seen.foreign.contains(candidate.absolutePath()))
+                    seen.foreign << candidate.absolutePath();
+                continue;
+            }
+            owner->removeStaleLockFile();
+            if (!owner->tryLock(0))
+                continue;
+        }
+        const std::optional<QByteArray> bytes = readDraft(candidate.filePath());
+        const std::optional<QJsonObject> root = bytes ? rootOf(*bytes) : std::nullopt;
+        QJsonObject sections = root ? root->value(QLatin1String("sections")).toObject() : QJsonObject();
+        if (!root || !readable(sections)) {
+            seen.setAside << setAside(candidate.filePath());
             continue;
         }
-        if (sections->isEmpty()) {
+        // The record a press was writing when the program ended: if it is whole in the ideas file,
+        // its words are recorded and must not be offered again, or the next press writes them twice.
+        const QJsonObject note = root->value(kRecord).toObject();
+        const QString noted = note.value(QLatin1String("section")).toString();
+        if (sections.contains(noted) && recordLanded(note)) {
+            seen.landed.insert(noted, sections.value(noted));
+            sections.remove(noted);
+        }
+        if (sections.isEmpty()) {
             QFile::remove(candidate.filePath());
+            dropOlderCopies(candidate);
             continue;
         }
-        own = candidate.filePath();
-        lock = std::move(owner);
-        return *sections;
+        dropOlderCopies(candidate);
+        const std::lock_guard<std::mutex> guard(shared->disk);
+        shared->name = candidate.fileName();
+        shared->at = candidate.absolutePath();
+        shared->copies = QStringList{shared->at};
+        shared->locks[shared->at] = std::move(owner);
+        return sections;
     }
     return QJsonObject();
 }
@@ -241,16 +462,41 @@ void Keeper::writePending()
     write(false);
 }
 
-void Keeper::saveNow()
+bool Keeper::saveNow()
 {
     debounce.stop();
-    write(true);
+    return write(true);
 }
 
-void Keeper::beginEnding()
+void Keeper::noteRecord(const QString &section, const QString &file, const QByteArray &bytes)
+{
+    const QFileInfo info(ideasfile::resolve(file));
+    recordNote = {{QStringLiteral("section"), section},
+                  {QStringLiteral("file"), info.absoluteFilePath()},
+                  {QStringLiteral("offset"), double(info.exists() ? info.size() : 0)},
+                  {QStringLiteral("length"), double(bytes.size())},
+                  {QStringLiteral("sha256"),
+                   QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex())}};
+    saveNow();
+}
+
+void Keeper::forgetRecord()
+{
+    recordNote = QJsonObject();
+}
+
+bool Keeper::beginEnding()
 {
     endingNow = true;
-    saveNow();
+    // Should the session carry on after all, the next thing the user does says so.
+    qApp->installEventFilter(this);
+    return saveNow();
+}
+
+void Keeper::carryOn()
+{
+    endingNow = false;
+    qApp->removeEventFilter(this);
 }
 
 bool Keeper::ending() const
@@ -258,19 +504,36 @@ bool Keeper::ending() const
     return endingNow;
 }
 
+bool Keeper::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::InputMethod:
+        carryOn();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
 QString Keeper::file() const
 {
-    return own;
+    const std::lock_guard<std::mutex> guard(shared->disk);
+    return (shared->at.isEmpty() ? folders.constFirst() : shared->at) + QLatin1Char('/') + shared->name;
 }
 
 QString Keeper::folder() const
 {
-    return dir;
+    return folders.constFirst();
 }
 
 void Keeper::waitForDisk()
 {
     shared->pool.waitForDone();
+    // The outcome's report, then the warning it may queue.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
@@ -290,63 +553,84 @@ QByteArray Keeper::document() const
     }
     if (sections.isEmpty())
         return QByteArray();
-    const QJsonObject root{{QStringLiteral("version"), kVersion}, {QStringLiteral("sections"), sections}};
+    QJsonObject root{{QStringLiteral("version"), kVersion}, {QStringLiteral("sections"), sections}};
+    if (sections.contains(recordNote.value(QLatin1String("section")).toString()))
+        root.insert(kRecord, recordNote);
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
-void Keeper::ensureOwnFile()
-{
-    if (own.isEmpty())
-        own = dir + QStringLiteral("/draft-") + QUuid::createUuid().toString(QUuid::Id128) + kSuffix;
-    if (!lock && makeFolder(dir).isEmpty()) {
-        auto owner = std::make_unique<QLockFile>(own + kLockSuffix);
-        if (owner->tryLock(0))
-            lock = std::move(owner);
-    }
-}
-
-void Keeper::write(bool now)
+bool Keeper::write(bool now)
 {
     const QByteArray bytes = document();
-    if (bytes.isEmpty() && own.isEmpty())
-        return; // nothing was ever kept, so there is nothing to take away
-    if (!bytes.isEmpty())
-        ensureOwnFile(); // without the lock the draft is still written; the write says what is wrong
-
     const quint64 made = ++generation;
-    auto job = [shared = shared, folder = dir, file = own, bytes, made]() -> QString {
+    auto job = [shared = shared, folders = folders, bytes, made]() -> Outcome {
         const std::lock_guard<std::mutex> guard(shared->disk);
         if (made <= shared->written)
-            return QString(); // a newer draft is already there
-        const QString reason = store(folder, file, bytes);
-        if (reason.isEmpty()) {
+            return {bytes.isEmpty(), shared->at, QString()}; // a newer draft is already there
+        if (bytes.isEmpty()) {
+            for (const QString &place : std::as_const(shared->copies))
+                removeIn(place, shared->name);
+            shared->copies.clear();
             shared->written = made;
-            if (!bytes.isEmpty())
-                ++shared->writes;
+            return {true, QString(), QString()};
         }
-        return reason;
+        Outcome outcome;
+        for (const QString &place : folders) {
+            int fd = -1;
+            QString reason = openFolder(place, fd);
+            if (reason.isEmpty()) {
+                lockIn(shared->locks, place, shared->name);
+                reason = writeWhole(fd, shared->name, bytes);
+                ::close(fd);
+            }
+            if (reason.isEmpty()) {
+                // Back in a folder that outlives a restart, the copies in the fallbacks go. Gone to a
+                // fallback, the last good copy in the usual folder stays: should the fallback not
+                // outlive a restart, it is better than nothing. The next start takes the newest.
+                for (const QString &other : shared->copies) {
+                    if (folders.indexOf(other) > folders.indexOf(place))
+                        removeIn(other, shared->name);
+                }
+                shared->copies.removeIf(
+                    [&](const QString &other) { return folders.indexOf(other) > folders.indexOf(place); });
+                if (!shared->copies.contains(place))
+                    shared->copies << place;
+                shared->at = place;
+                shared->written = made;
+                ++shared->writes;
+                outcome.keptIn = place;
+                return outcome;
+            }
+            if (outcome.reason.isEmpty())
+                outcome.reason = reason;
+        }
+        return outcome;
     };
     if (now) {
-        report(job());
-        return;
+        const Outcome outcome = job();
+        report(outcome);
+        return outcome.removed || !outcome.keptIn.isEmpty();
     }
     shared->pool.start([this, job] {
-        const QString reason = job();
+        const Outcome outcome = job();
         QMetaObject::invokeMethod(
-            this, [this, reason] { report(reason); }, Qt::QueuedConnection);
+            this, [this, outcome] { report(outcome); }, Qt::QueuedConnection);
     });
+    return true;
 }
 
-void Keeper::report(const QString &reason)
+void Keeper::report(const Outcome &outcome)
 {
-    if (reason.isEmpty()) {
-        failing = false;
+    if (outcome.removed || outcome.keptIn == folders.constFirst()) {
+        state = State::Kept;
         return;
     }
-    if (failing)
+    const State now = outcome.keptIn.isEmpty() ? State::Failing : State::InFallback;
+    // Told once, and again only when it gets worse.
+    if (now <= state)
         return;
-    failing = true;
-    Q_EMIT writeFailed(dir, reason);
+    state = now;
+    Q_EMIT writeFailed(folders.constFirst(), outcome.reason, outcome.keptIn);
 }
 
 } // namespace drafts

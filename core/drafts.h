@@ -13,15 +13,18 @@
  * worth keeping. A draft without sections is no file at all.
  *
  * Typing only marks the draft as changed: it is written at most once per two
- * seconds, on a worker thread, whole or not at all (a new file, synced, then
- * renamed over the old). A press that records, a window's closing and the
+ * seconds, on a worker thread, whole or not at all (a new file whose every
+ * write and sync is checked, then renamed over the old; a failure leaves the
+ * last good draft as it was). A press that records, a window's closing and the
  * endings the user did not choose write it at once, on the calling thread.
+ * When the data folder cannot take a draft, a private fallback folder does,
+ * and the next start looks there too.
  */
 
 #include <QJsonObject>
-#include <QLockFile>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include <functional>
@@ -33,13 +36,29 @@ namespace drafts {
 inline constexpr int kVersion = 1;
 // At most one debounced write per this many milliseconds of typing.
 inline constexpr int kDelayMs = 2000;
+// No draft of this program is larger: its boxes cannot hold more. A larger file is set aside unread.
+inline constexpr qint64 kMaxBytes = 16 * 1024 * 1024;
+// A draft locked by another computer is taken over once neither it nor its lock has changed for this long.
+inline constexpr qint64 kForeignAfterSeconds = 24 * 60 * 60;
+
+// What a start found besides the draft it took over.
+struct Found {
+    // Sections whose record the last run was writing when it ended, found whole in the ideas file:
+    // their words are recorded and are not put back.
+    QJsonObject landed;
+    // Drafts that could not be read, kept under these names.
+    QStringList setAside;
+    // Folders holding drafts that another computer holds.
+    QStringList foreign;
+};
 
 class Keeper : public QObject
 {
     Q_OBJECT
 public:
-    // Keeps drafts in folder, made readable by the user alone; the program passes defaultFolder().
-    explicit Keeper(const QString &folder, QObject *parent = nullptr);
+    // Keeps drafts in folder, made readable by the user alone; when it cannot take a draft, in the
+    // first of the fallbacks that can. The program passes defaultFolder() and defaultFallbacks().
+    explicit Keeper(const QString &folder, const QStringList &fallbacks = {}, QObject *parent = nullptr);
     ~Keeper() override;
 
     // The keeper in use while one exists, or null: windows keep no draft without one.
@@ -47,12 +66,17 @@ public:
 
     // The user's data folder for the program.
     static QString defaultFolder();
+    // Folders private to the user for when the data folder cannot take a draft: under the session's
+    // runtime folder, then in the temporary folder.
+    static QStringList defaultFallbacks();
 
     // Takes over a draft that an earlier instance left when it ended (one whose owner is gone) and
     // makes it this instance's own, so it is kept until the words in it are recorded or let go.
     // A draft that cannot be read, or that readable() refuses, is set aside under a name ending in
-    // ".unreadable", never deleted. Returns the sections of the draft taken, or an empty object.
+    // ".unreadable", never deleted. Returns the sections of the draft taken, or an empty object;
+    // found() tells what else there was.
     QJsonObject adopt(const std::function<bool(const QJsonObject &sections)> &readable);
+    const Found &found() const { return seen; }
 
     // A window's section: asked for at every write, empty when the window holds nothing to keep.
     // The provider goes when owner is destroyed.
@@ -67,14 +91,24 @@ public:
     // Writes what is waiting now, as the debounce timer would (tests and benchmarks).
     void writePending();
     // Writes the draft at once on this thread, or removes it when no window has anything to keep.
-    void saveNow();
+    // Whether the words are on disk (or there were none).
+    bool saveNow();
 
-    // The program is ending without the user's choice (a signal, the session's end): windows close
-    // without asking and leave the draft as it is.
-    void beginEnding();
+    // A section's words are about to be appended to the ideas file as these bytes: noted in the
+    // draft at once, so that if the program ends before the append is known to be done, the next
+    // start can tell whether the record reached the file. Call forgetRecord() once it is done.
+    void noteRecord(const QString &section, const QString &file, const QByteArray &bytes);
+    void forgetRecord();
+
+    // The program is being ended without the user's choice (a signal, the session's end): the draft
+    // is written at once. Returns whether it is safe on disk; only then may windows close without
+    // asking. A session that then carries on (the user types or clicks again) ends the ending.
+    bool beginEnding();
+    void carryOn();
     bool ending() const;
 
-    // This instance's draft file (it exists only while some window has words to keep).
+    // Where this instance's draft is, or will be first tried (it exists only while some window has
+    // words to keep).
     QString file() const;
     QString folder() const;
     // Waits until the writes on their way have reached the disk and their outcome is reported.
@@ -83,25 +117,27 @@ public:
     int writes() const;
 
 Q_SIGNALS:
-    // The first failure to write a draft after a success (or at all); later failures are silent.
-    void writeFailed(const QString &folder, const QString &reason);
+    // A draft could not be written in the data folder (the reason), and went to keptIn, a fallback,
+    // or nowhere (empty). Told once until the data folder takes a draft again, and again when a
+    // fallback stops working too.
+    void writeFailed(const QString &folder, const QString &reason, const QString &keptIn);
 
 private:
     struct Shared;
+    struct Outcome;
     QByteArray document() const;
-    void write(bool now);
-    void report(const QString &reason);
-    // Names this instance's draft and takes its lock, once the folder can hold it.
-    void ensureOwnFile();
+    bool write(bool now);
+    void report(const Outcome &outcome);
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
-    QString dir;
-    QString own; // this instance's draft file, once named
-    std::unique_ptr<QLockFile> lock;
+    QStringList folders; // the data folder first, then the fallbacks
     std::map<QString, Provider> providers;
+    QJsonObject recordNote;
     QTimer debounce;
     bool endingNow = false;
-    bool failing = false;
+    enum class State { Kept, InFallback, Failing } state = State::Kept;
     quint64 generation = 0;
+    Found seen;
     std::shared_ptr<Shared> shared;
 };
 

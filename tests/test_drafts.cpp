@@ -4,7 +4,9 @@
 #include "app/form1.h"
 #include "app/recovery.h"
 #include "core/drafts.h"
+#include "core/controls.h"
 #include "core/endings.h"
+#include "core/ideasfile.h"
 #include "modal.h"
 #include "session.h"
 #include "stimuli/windowids.h"
@@ -26,9 +28,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QElapsedTimer>
+#include <QSysInfo>
+#include <QThread>
+
 #include <csignal>
 #include <memory>
+#include <thread>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -54,7 +63,36 @@ int modeOf(const QString &path)
 
 QStringList filesIn(const QString &folder, const QString &pattern)
 {
-    return QDir(folder).entryList({pattern}, QDir::Files, QDir::Name);
+    return QDir(folder).entryList({pattern}, QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+// How the draft's usual folder refuses it.
+enum class Refusal { FullDisk, OtherUsersFolder, FileInItsPlace, ReadOnlyParent, LinkInItsPlace, Nowhere };
+
+// A main-window draft of exercise 5 with these answers.
+QByteArray mainDraft(const QStringList &answers, const QString &path = QString())
+{
+    const QJsonObject main{{"started", true},
+                           {"exercise", 5},
+                           {"problemOnly", false},
+                           {"solutionOnly", false},
+                           {"answers", QJsonArray::fromStringList(answers)},
+                           {"path", path}};
+    return QJsonDocument(QJsonObject{{"version", 1}, {"sections", QJsonObject{{"main", main}}}}).toJson();
+}
+
+// Sets a file's modification time that many hours back.
+bool age(const QString &path, int hours)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite) &&
+           file.setFileTime(QDateTime::currentDateTime().addSecs(-qint64(hours) * 3600),
+                            QFileDevice::FileModificationTime);
+}
+
+int occurrences(const QByteArray &text, const QString &part)
+{
+    return int(text.count(part.toUtf8()));
 }
 
 } // namespace
@@ -69,6 +107,8 @@ class TestDrafts : public QObject, testsupport::Controls
     QPointer<Form1> main;
 
     QString folder() const { return place->filePath(QStringLiteral("drafts")); }
+    // Where drafts go when the usual folder cannot take them.
+    QString fallback() const { return place->filePath(QStringLiteral("fallback")); }
     // The ideas file, chosen before this run: it exists, so no press asks about making it.
     QString ideas() const { return session::chosenBefore(place->filePath(QStringLiteral("ideas.txt"))); }
 
@@ -80,18 +120,18 @@ class TestDrafts : public QObject, testsupport::Controls
     }
 
     // A start of the program: a keeper of drafts, then the main window with the path kept from before.
-    void startProgram()
+    void startProgram(const QStringList &fallbacks = {})
     {
-        keeper = std::make_unique<drafts::Keeper>(folder());
+        keeper = std::make_unique<drafts::Keeper>(folder(), fallbacks);
         main = new Form1;
         main->show();
         QVERIFY(QTest::qWaitForWindowExposed(main));
     }
 
     // What the next start tells the user as it puts the words back.
-    QStringList restart()
+    QStringList restart(const QStringList &fallbacks = {})
     {
-        startProgram();
+        startProgram(fallbacks);
         return recovery::restore(*keeper, main);
     }
 
@@ -112,6 +152,14 @@ class TestDrafts : public QObject, testsupport::Controls
         keeper.reset();
         deleteEveryWindow();
         QVERIFY(!main);
+    }
+
+    // The ideas file's path as an earlier run kept it in the settings.
+    void keepPathFromBefore()
+    {
+        QVERIFY(settingsstore::set(QStringLiteral("brightmill"), QStringLiteral("brightmill"), QStringLiteral("text7"),
+                                   ideas())
+                    .ok);
     }
 
     void pressMain() { QTest::mouseClick(get<QPushButton>(main, "Command1"), Qt::LeftButton); }
@@ -169,7 +217,7 @@ class TestDrafts : public QObject, testsupport::Controls
             return;
         }
         case Ending::SessionEnd:
-            recovery::sessionEnding();
+            QVERIFY(recovery::sessionEnding());
             vanish(); // the session manager ends the program once it has its answer
             return;
         case Ending::Kill:
@@ -269,8 +317,9 @@ private Q_SLOTS:
             for (const QString &text : kAnswers)
                 QVERIFY2(recorded.contains(text.toUtf8()), recorded.constData());
         }
-        // Put back, the words are this run's draft until they are recorded.
-        QVERIFY(!QFile::exists(keeper->file()));
+        // Put back, the words are this run's draft until they are recorded. (A path typed and never
+        // kept by a close stays in the draft: the workshop's press does not keep the main window's.)
+        QVERIFY(!QFile::exists(keeper->file()) || !contents(keeper->file()).contains("answers"));
     }
 
     void nothingComesBack_data()
@@ -295,7 +344,11 @@ private Q_SLOTS:
             // The first press empties the boxes: the close question does not ask about them.
             QVERIFY(!session::closeAnswering(main, QStringLiteral("Cancel")).shown);
         } else if (what.startsWith(QLatin1String("workshop")) || what == QLatin1String("introduction")) {
-            get<QLineEdit>(main, "Text7")->setText(ideas());
+            // The path was kept by an earlier run: a path typed now would be kept in the draft.
+            keepPathFromBefore();
+            delete main.data();
+            keeper.reset();
+            startProgram();
             main->findChild<QAction *>(QStringLiteral("CreativeWriting"))->trigger();
             if (what == QLatin1String("introduction")) {
                 auto *intro = get<QPlainTextEdit>(workshop(), "Text6");
@@ -410,10 +463,392 @@ private Q_SLOTS:
         draft.write(bytes);
         draft.close();
 
-        QCOMPARE(restart(), QStringList());
+        const QStringList told = restart();
+        QCOMPARE(told.size(), 1);
+        const QString aside = folder() + QStringLiteral("/draft-left.json.unreadable");
+        QVERIFY2(told.first().contains(aside), qPrintable(told.first())); // the user is told where it is
         QCOMPARE(main->windowTitle(), QStringLiteral("Brightmill 300+. Includes more than 300 creativity exercises."));
         QCOMPARE(filesIn(folder(), QStringLiteral("*.json")), QStringList());
-        QCOMPARE(contents(folder() + QStringLiteral("/draft-left.json.unreadable")), bytes);
+        QCOMPARE(contents(aside), bytes);
+    }
+
+    void writeFailures_data()
+    {
+        QTest::addColumn<Refusal>("refusal");
+        QTest::addColumn<QString>("reason");     // the system's words, in the warning
+        QTest::addColumn<bool>("fallbackTakes"); // whether the private fallback folder takes the draft
+        QTest::newRow("full disk during a write") << Refusal::FullDisk << "File too large" << false;
+        QTest::newRow("folder of another user") << Refusal::OtherUsersFolder << "belongs to another user" << true;
+        QTest::newRow("a file in the folder's place") << Refusal::FileInItsPlace << "Not a directory" << true;
+        QTest::newRow("read-only parent folder") << Refusal::ReadOnlyParent << "Operation not permitted" << true;
+        QTest::newRow("a link in the folder's place") << Refusal::LinkInItsPlace << "symbolic link" << true;
+        QTest::newRow("no folder anywhere") << Refusal::Nowhere << "Not a directory" << false;
+    }
+
+    // A draft that cannot be written where it belongs never costs a word: the last good draft stays
+    // whole, a private fallback folder takes the draft where it can, the warning names the real
+    // reason and takes no key typed before it shows, and the next start finds what was kept.
+    void writeFailures()
+    {
+        QFETCH(Refusal, refusal);
+        QFETCH(QString, reason);
+        QFETCH(bool, fallbackTakes);
+        const QString parent = place->filePath(QStringLiteral("data"));
+        const QString usual = parent + QStringLiteral("/drafts");
+        const QString elsewhere = place->filePath(QStringLiteral("elsewhere"));
+        QVERIFY(QDir().mkpath(parent));
+        std::optional<testsupport::Immutable> readOnly;
+        switch (refusal) {
+        case Refusal::FullDisk:
+            break;
+        case Refusal::OtherUsersFolder:
+            QVERIFY(QDir().mkpath(usual));
+            QCOMPARE(::chown(QFile::encodeName(usual).constData(), 65534, 65534), 0);
+            break;
+        case Refusal::Nowhere:
+            QVERIFY(testsupport::write(fallback(), "a file, not a folder"));
+            Q_FALLTHROUGH();
+        case Refusal::FileInItsPlace:
+            QVERIFY(testsupport::write(usual, "a file, not a folder"));
+            break;
+        case Refusal::ReadOnlyParent:
+            readOnly.emplace(parent);
+            if (!*readOnly)
+                QSKIP("this file system cannot make a folder read-only for root");
+            break;
+        case Refusal::LinkInItsPlace:
+            QVERIFY(QDir().mkpath(elsewhere));
+            QVERIFY(QFile::link(elsewhere, usual));
+            break;
+        }
+        keeper = std::make_unique<drafts::Keeper>(usual, QStringList{fallback()});
+        main = new Form1;
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        typeIntoTheMainWindow();
+
+        QByteArray good;
+        std::optional<testsupport::FaultyPath::Writing> full;
+        if (refusal == Refusal::FullDisk) {
+            keeper->writePending();
+            keeper->waitForDisk();
+            good = contents(keeper->file());
+            QVERIFY(good.contains("paint it blue"));
+            // The disk fills: the next draft stops part way.
+            full.emplace(rlim_t(good.size() / 2));
+            QTest::keyClicks(answer(0), QStringLiteral(" more"));
+        }
+        auto stayed = std::make_shared<bool>(false);
+        auto warned = Modal::answer(Modal::typedIntoFirst(stayed));
+        keeper->writePending();
+        keeper->waitForDisk();
+        full.reset();
+        QCoreApplication::processEvents();
+        QVERIFY(warned->shown);
+        QCOMPARE(warned->icon, QMessageBox::Warning);
+        QVERIFY2(*stayed, "keys typed before the warning could be seen answered it");
+        QVERIFY2(warned->text.contains(usual), qPrintable(warned->text));
+        QVERIFY2(warned->text.contains(reason), qPrintable(warned->text));
+        QCOMPARE(warned->text.contains(fallback()), fallbackTakes);
+        const QString name = QFileInfo(keeper->file()).fileName();
+
+        if (refusal == Refusal::FullDisk) {
+            QCOMPARE(contents(usual + QLatin1Char('/') + name), good);         // the last good draft, untouched
+            QCOMPARE(filesIn(usual, QStringLiteral(".*.new")), QStringList()); // nothing half-written left
+        }
+        if (refusal == Refusal::LinkInItsPlace)
+            QCOMPARE(QDir(elsewhere).entryList(QDir::Files | QDir::Hidden), QStringList()); // never followed
+        if (fallbackTakes) {
+            QCOMPARE(keeper->file(), fallback() + QLatin1Char('/') + name);
+            QVERIFY(contents(keeper->file()).contains("paint it blue"));
+            QCOMPARE(modeOf(fallback()), 0700);
+            QCOMPARE(modeOf(keeper->file()), 0600);
+        }
+
+        vanish();
+        keeper = std::make_unique<drafts::Keeper>(usual, QStringList{fallback()});
+        main = new Form1;
+        main->show();
+        // The usual folder still refuses: this run says so again, once.
+        auto again = Modal::answer();
+        const QStringList told = recovery::restore(*keeper, main);
+        keeper->waitForDisk();
+        QCOMPARE(again->shown, fallbackTakes);
+        if (refusal == Refusal::Nowhere) {
+            QCOMPARE(told, QStringList());
+            return;
+        }
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(answerTexts(), kAnswers); // for the full disk, the words the last good draft held
+    }
+
+    // Gone to the fallback, the draft leaves its last good copy in the usual folder, in case the
+    // fallback does not outlive a restart; the next start takes the newest copy and only that.
+    void theNewestCopyComesBack()
+    {
+        startProgram({fallback()});
+        typeIntoTheMainWindow();
+        keeper->writePending();
+        keeper->waitForDisk();
+        const QString usualCopy = keeper->file();
+        const QByteArray good = contents(usualCopy);
+        {
+            testsupport::Immutable frozen(folder());
+            if (!frozen)
+                QSKIP("this file system cannot make a folder read-only for root");
+            auto warned = Modal::answer();
+            QTest::keyClicks(answer(4), QStringLiteral(" or summer"));
+            keeper->writePending();
+            keeper->waitForDisk();
+            QVERIFY(warned->shown);
+            QCOMPARE(contents(usualCopy), good);
+            QVERIFY(contents(keeper->file()).contains("wait for spring or summer"));
+            vanish();
+        }
+        QCOMPARE(restart({fallback()}).size(), 1);
+        QCOMPARE(answer(4)->text(), QStringLiteral("wait for spring or summer"));
+        // Kept again where it belongs, once.
+        QCOMPARE(keeper->file(), usualCopy);
+        QCOMPARE(filesIn(fallback(), QStringLiteral("*.json")), QStringList());
+        QCOMPARE(filesIn(folder(), QStringLiteral("*.json")).size(), 1);
+    }
+
+    // With no folder anywhere to keep a draft, an ending the user did not choose does not drop the
+    // words: a signal leaves the window open with the close question, and the session is asked to wait.
+    void nowhereToKeepTheWords()
+    {
+        QVERIFY(testsupport::write(folder(), "a file, not a folder"));
+        QVERIFY(testsupport::write(fallback(), "a file, not a folder"));
+        startProgram({fallback()});
+        typeIntoTheMainWindow();
+        {
+            auto warned = Modal::answer();
+            keeper->writePending();
+            keeper->waitForDisk();
+            QCoreApplication::processEvents();
+            QVERIFY(warned->shown);
+        }
+        for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
+            auto question = Modal::answer(Modal::pressing(QStringLiteral("Cancel")));
+            ::raise(signal);
+            for (int i = 0; i < 10; ++i)
+                QCoreApplication::processEvents();
+            QVERIFY(session::isCloseQuestion(*question));
+            QVERIFY2(main && main->isVisible(), "the window closed with words nowhere kept");
+            QVERIFY(!keeper->ending());
+        }
+        QVERIFY(!recovery::sessionEnding()); // the session manager is asked to cancel
+        QVERIFY(!keeper->ending());
+        QCOMPARE(answerTexts(), kAnswers);
+        // Told to go after all, it goes.
+        auto question = Modal::answer(Modal::pressing(QStringLiteral("Close")));
+        ::raise(SIGTERM);
+        for (int i = 0; i < 10 && main; ++i) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QVERIFY(question->shown);
+        QVERIFY(!main);
+    }
+
+    // A link planted where the draft goes is replaced by the draft, never written through.
+    void aLinkAtTheDraftIsReplaced()
+    {
+        QVERIFY(QDir().mkpath(folder()));
+        ::chmod(QFile::encodeName(folder()).constData(), 0700);
+        startProgram();
+        const QString note = place->filePath(QStringLiteral("note.txt"));
+        QVERIFY(testsupport::write(note, "the user's own note"));
+        QVERIFY(QFile::setPermissions(note, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                                QFileDevice::ReadOther));
+        QVERIFY(QFile::link(note, keeper->file()));
+        typeIntoTheMainWindow();
+        keeper->writePending();
+        keeper->waitForDisk();
+        QCOMPARE(contents(note), QByteArray("the user's own note"));
+        QCOMPARE(modeOf(note), 0644);
+        QVERIFY(!QFileInfo(keeper->file()).isSymLink());
+        QVERIFY(contents(keeper->file()).contains("paint it blue"));
+    }
+
+    void leftDrafts_data()
+    {
+        QTest::addColumn<QByteArray>("draft");
+        QTest::addColumn<QString>("host"); // the host the lock names, or empty for no lock
+        QTest::addColumn<QByteArray>("machine");
+        QTest::addColumn<int>("hoursOld");
+        QTest::addColumn<QString>("told"); // a part of what the start says
+        QTest::addColumn<bool>("restored");
+
+        const QStringList huge = {QString(ui::kLineLimit + 1, QLatin1Char('x')), "b", "c", "d", "e"};
+        QTest::newRow("an answer longer than its box")
+            << mainDraft(huge) << QString() << QByteArray() << 0 << "cannot put back" << false;
+        QByteArray tooBig = mainDraft(kAnswers);
+        tooBig.insert(1, QByteArray(drafts::kMaxBytes, ' '));
+        QTest::newRow("a file larger than any draft")
+            << tooBig << QString() << QByteArray() << 0 << "cannot put back" << false;
+        const QJsonObject workshop{
+            {"step", 47}, {"path", ""}, {"instructions", QString(ui::kAreaLimit + 1, QLatin1Char('y'))}};
+        QTest::newRow("workshop instructions beyond the box's limit")
+            << QJsonDocument(QJsonObject{{"version", 1}, {"sections", QJsonObject{{"workshop", workshop}}}}).toJson()
+            << QString() << QByteArray() << 0 << "cannot put back" << false;
+        QTest::newRow("locked by another computer, in use")
+            << mainDraft(kAnswers) << "elsewhere.example" << QByteArray("0123456789abcdef0123456789abcdef") << 1
+            << "another computer" << false;
+        QTest::newRow("locked by another computer, a day untouched")
+            << mainDraft(kAnswers) << "elsewhere.example" << QByteArray("0123456789abcdef0123456789abcdef") << 25
+            << "back in their boxes" << true;
+        QTest::newRow("locked by this machine under its old name")
+            << mainDraft(kAnswers) << "old-name.example" << QSysInfo::machineUniqueId() << 0 << "back in their boxes"
+            << true;
+    }
+
+    // What a start does with a draft it finds: a draft that no box could hold is set aside and the
+    // user told where; one another computer may still be using is left and the user told where.
+    void leftDrafts()
+    {
+        QFETCH(QByteArray, draft);
+        QFETCH(QString, host);
+        QFETCH(QByteArray, machine);
+        QFETCH(int, hoursOld);
+        QFETCH(QString, told);
+        QFETCH(bool, restored);
+        if (QByteArray(QTest::currentDataTag()).contains("old name") && machine.isEmpty())
+            QSKIP("this machine has no machine id");
+        QVERIFY(QDir().mkpath(folder()));
+        const QString file = folder() + QStringLiteral("/draft-left.json");
+        QVERIFY(testsupport::write(file, draft));
+        if (!host.isEmpty()) {
+            QVERIFY(testsupport::write(file + QStringLiteral(".lock"),
+                                       "4242\nbrightmill\n" + host.toUtf8() + "\n" + machine + "\nboot\n"));
+            QVERIFY(age(file + QStringLiteral(".lock"), hoursOld));
+            QVERIFY(age(file, hoursOld));
+        }
+        QElapsedTimer clock;
+        clock.start();
+        const QStringList messages = restart();
+        QVERIFY2(clock.elapsed() < 5000, "a large draft held the start up");
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.first().contains(told), qPrintable(messages.first()));
+        if (restored) {
+            QCOMPARE(answerTexts(), kAnswers);
+        } else {
+            QCOMPARE(main->windowTitle(),
+                     QStringLiteral("Brightmill 300+. Includes more than 300 creativity exercises."));
+            if (host.isEmpty())
+                QCOMPARE(contents(file + QStringLiteral(".unreadable")), draft);
+            else
+                QCOMPARE(contents(file), draft); // left where it is, for the computer that holds it
+        }
+    }
+
+    void killedWhileTheRecordSyncs_data()
+    {
+        QTest::addColumn<Window>("window");
+        QTest::addColumn<bool>("reached"); // whether the record reached the file before the kill
+        QTest::newRow("main window, record whole in the file") << Window::Main << true;
+        QTest::newRow("main window, record not in the file") << Window::Main << false;
+        QTest::newRow("workshop, record whole in the file") << Window::Workshop << true;
+    }
+
+    // Killed while a record is on its way to the ideas file: the draft the kill leaves says what was
+    // being appended, and the next start offers the words again only if they are not in the file,
+    // so the next press never writes them twice.
+    void killedWhileTheRecordSyncs()
+    {
+        QFETCH(Window, window);
+        QFETCH(bool, reached);
+        keepPathFromBefore();
+        startProgram();
+        if (window == Window::Main)
+            typeIntoTheMainWindow();
+        else
+            typeIntoTheWorkshop();
+        keeper->writePending();
+        keeper->waitForDisk();
+        const QString draft = keeper->file();
+
+        // Another writer holds the file: the append waits, as it would on a slow sync; meanwhile the
+        // draft on disk is what a kill would leave.
+        const int held = ::open(QFile::encodeName(ideas()).constData(), O_RDONLY | O_CLOEXEC);
+        QVERIFY(held >= 0);
+        QCOMPARE(::flock(held, LOCK_EX), 0);
+        ideasfile::setLockWait(20000);
+        QByteArray left;
+        std::thread watcher([&] {
+            for (int i = 0; i < 1000 && !left.contains("\"record\""); ++i) {
+                QThread::msleep(10);
+                left = contents(draft);
+            }
+            ::flock(held, LOCK_UN);
+        });
+        if (window == Window::Main)
+            pressMain();
+        else
+            QVERIFY(!pressWorkshop().shown);
+        watcher.join();
+        ::close(held);
+        ideasfile::setLockWait(5000);
+        QVERIFY2(left.contains("\"record\""), left.constData());
+        const QByteArray recorded = contents(ideas());
+        QCOMPARE(occurrences(recorded, kAnswers.at(2)), 1);
+
+        vanish();
+        if (!reached)
+            QVERIFY(testsupport::write(ideas(), QByteArray())); // the kill came before the bytes landed
+        QVERIFY(testsupport::write(folder() + QStringLiteral("/draft-killed.json"), left));
+        const QStringList told = restart();
+        QVERIFY2(told.size() == 1, left.constData());
+        if (reached) {
+            QVERIFY2(told.first().contains(QLatin1String("reached it whole")), qPrintable(told.first()));
+            QCOMPARE(answerTexts(), QStringList({"", "", "", "", ""}));
+            QVERIFY(!workshop());
+            QCOMPARE(filesIn(folder(), QStringLiteral("*.json")), QStringList());
+            QCOMPARE(contents(ideas()), recorded);
+        } else {
+            QVERIFY2(told.first().contains(QLatin1String("back in their boxes")), qPrintable(told.first()));
+            QCOMPARE(answerTexts(), kAnswers);
+            pressMain();
+            QCOMPARE(occurrences(contents(ideas()), kAnswers.at(2)), 1);
+        }
+    }
+
+    // A session checkpoint (or a logout cancelled) asks for the draft as a logout does, but the
+    // session carries on: as soon as the user types again, closing asks again and the draft
+    // warnings speak again; and a close while the session is ending keeps what was typed since.
+    void aSessionThatGoesOnKeepsAsking()
+    {
+        startProgram();
+        typeIntoTheMainWindow();
+        QVERIFY(recovery::sessionEnding());
+        QVERIFY(keeper->ending());
+        QTest::keyClicks(answer(4), QStringLiteral(" again"));
+        QVERIFY(!keeper->ending());
+        QVERIFY(session::isCloseQuestion(session::closeAnswering(main, QStringLiteral("Cancel"))));
+        QVERIFY(main);
+
+        // Ending for real: what reached the boxes after the draft was written is kept at the close.
+        QVERIFY(recovery::sessionEnding());
+        answer(3)->setText(QStringLiteral("typed as the session ended"));
+        answer(3)->setModified(true);
+        QVERIFY(!session::closeAnswering(main, QStringLiteral("Cancel")).shown);
+        QVERIFY(contents(keeper->file()).contains("typed as the session ended"));
+    }
+
+    // A path typed into the path box, and nothing else, outlives a kill too.
+    void aPathTypedAloneIsKept()
+    {
+        startProgram();
+        auto *path = get<QLineEdit>(main, "Text7");
+        path->setFocus();
+        QTest::keyClicks(path, ideas());
+        QVERIFY(keeper->pending());
+        keeper->writePending();
+        keeper->waitForDisk();
+        vanish();
+        QCOMPARE(restart(), QStringList()); // nothing to tell
+        QCOMPARE(get<QLineEdit>(main, "Text7")->text(), ideas());
+        QCOMPARE(main->windowTitle(), QStringLiteral("Brightmill 300+. Includes more than 300 creativity exercises."));
     }
 
     // Two instances, each with its own draft: neither takes the other's while it runs; killed

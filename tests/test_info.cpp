@@ -165,6 +165,25 @@ private Q_SLOTS:
         }
     }
 
+    // "Time up!" comes while the user may be typing an answer: the keys already on their way (a
+    // space, Return, Escape) do not close it unseen; once it has been there a moment, Return does.
+    void timeUpTakesNoKeysTypedBeforeItShows()
+    {
+        QVERIFY(setTimer(QStringLiteral("1")).shown);
+        auto *answer = get<QLineEdit>("Text2");
+        answer->setFocus();
+        QTest::keyClicks(answer, QStringLiteral("half a wor"));
+        auto stayed = std::make_shared<bool>(false);
+        auto seen = Modal::answer(Modal::typedIntoFirst(stayed));
+        window->tick();
+        QVERIFY(seen->shown);
+        QCOMPARE(seen->text, QStringLiteral("Time up!"));
+        QCOMPARE(seen->icon, QMessageBox::Information);
+        QVERIFY2(*stayed, "a key typed before the message showed closed it");
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(answer->text(), QStringLiteral("half a wor"));
+    }
+
     // The settings cannot store the length (a folder stands where their file should be): the timer
     // ends all the same, and the user is told once, not at every timer.
     void timerEndsWhenTheSettingsCannotStoreIt()

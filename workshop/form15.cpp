@@ -1,6 +1,7 @@
 #include "workshop/form15.h"
 
 #include "core/accessibility.h"
+#include "core/controls.h"
 #include "core/drafts.h"
 #include "core/ideasfile.h"
 #include "core/ui.h"
@@ -164,13 +165,14 @@ const QString answers = QStringLiteral("answers");
 const QString path = QStringLiteral("path");
 } // namespace key
 
+// Five texts, none longer than its box takes.
 bool holdsFiveTexts(const QJsonValue &value)
 {
     const QJsonArray texts = value.toArray();
     if (!value.isArray() || texts.size() != 5)
         return false;
     for (const QJsonValue &text : texts) {
-        if (!text.isString())
+        if (!text.isString() || text.toString().size() > ui::kLineLimit)
             return false;
     }
     return true;
@@ -277,9 +279,19 @@ bool Form15::draftIsReadable(const QJsonObject &section)
     const Record kind = StepEngine::recordOfPressAt(number.toInt());
     if (number.toInt() < 2 || kind == Record::None)
         return false;
-    return (!StepEngine::recordsInstructions(kind) || section.value(key::instructions).isString()) &&
+    const QJsonValue instructions = section.value(key::instructions);
+    return (!StepEngine::recordsInstructions(kind) ||
+            (instructions.isString() && instructions.toString().size() <= ui::kAreaLimit)) &&
+           section.value(key::path).toString().size() <= ui::kLineLimit &&
            (!StepEngine::recordsNames(kind) || holdsFiveTexts(section.value(key::names))) &&
            (!StepEngine::recordsAnswers(kind) || holdsFiveTexts(section.value(key::answers)));
+}
+
+QString Form15::landedMessage(const QJsonObject &section)
+{
+    return tr("Brightmill closed while it was adding your answers to step %1 of the workshop to your ideas file. "
+              "They reached it whole, so they are not offered again.")
+        .arg(section.value(key::step).toInt() - 1);
 }
 
 QString Form15::keptPath(const QJsonObject &section)
@@ -369,8 +381,9 @@ bool Form15::holdsUnrecordedText() const
 void Form15::closeEvent(QCloseEvent *event)
 {
     drafts::Keeper *keeper = drafts::Keeper::instance();
-    const bool ending = keeper && keeper->ending();
-    // Ended from outside, the draft already holds the words and nobody is there to answer.
+    // Ended from outside, once the draft holds the words (written again now) nobody need answer; a
+    // draft that cannot be written anywhere leaves the question to keep them.
+    const bool ending = keeper && keeper->ending() && keeper->saveNow();
     if (!ending && holdsUnrecordedText() && !ui::confirmClose(this)) {
         event->ignore();
         return;
@@ -421,7 +434,14 @@ bool Form15::writeRecord(const QString &path, Record kind)
         boxes.names << names[i]->text();
     }
     const QString record = StepEngine::record(kind, boxes);
+    drafts::Keeper *keeper = drafts::Keeper::instance();
+    // Should the program end before the append is known to be done, the next start can tell whether
+    // the record reached the file, and never offers words that are in it already.
+    if (keeper)
+        keeper->noteRecord(kDraftSection, path, ideasfile::appendedBytes(record));
     const ideasfile::Result written = ideasfile::append(path, record);
+    if (keeper)
+        keeper->forgetRecord();
     if (!written.ok && written.partial) {
         // Pressing again would write the step a second time after the part already there.
         ui::warning(this, tr("This step could not be added to the ideas file whole.\r\n\r\n%1\r\n\r\n"

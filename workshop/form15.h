@@ -48,6 +48,8 @@ public:
     // Sets the workshop at the step a draft kept, with the words in its boxes; returns what to tell
     // the user.
     QString restoreDraft(const QJsonObject &section);
+    // What to tell the user of a draft whose words reached the ideas file as the last run ended.
+    static QString landedMessage(const QJsonObject &section);
     // The ideas file a draft's words were meant for.
     static QString keptPath(const QJsonObject &section);
 
