@@ -3,7 +3,7 @@
 // --interval MS), and prints what each keystroke
 // costs the GUI thread (median and worst; its repaint apart), the longest any other event held it up (a draft being
 // made ready to write), and how many drafts reached the disk: at most one per two seconds of
-// typing. A keystroke must stay under 0.2 ms at the median and under one 60 Hz frame at worst.
+// typing, and one at each press, noting the record on its way to the ideas file. A keystroke must stay under 0.2 ms at the median and under one 60 Hz frame at worst.
 
 #include "app/form1.h"
 #include "core/drafts.h"
@@ -101,7 +101,9 @@ int main(int argc, char *argv[])
     std::sort(paints.begin(), paints.end());
     const double median = keys[keys.size() / 2];
     const double worst = keys.back();
-    const int allowed = int(seconds / 2.0) + 1;
+    // One debounced draft per two seconds of typing, and at each press that records, one draft
+    // written at once that notes the record on its way to the ideas file.
+    const int allowed = int(seconds / 2.0) + 1 + presses;
     std::printf("%d keys in %.1f s (a key every %d ms, answers of %d characters, %d presses), drafts %s\n", kKeys,
                 seconds, intervalMs, kAnswerLength, presses, keeper ? "on" : "off");
     std::printf("per keystroke: median %.1f us, 99th percentile %.1f us, worst %.1f us\n", median,
@@ -109,7 +111,8 @@ int main(int argc, char *argv[])
     std::printf("its repaint:   median %.1f us, 99th percentile %.1f us, worst %.1f us\n", paints[paints.size() / 2],
                 paints[paints.size() * 99 / 100], paints.back());
     std::printf("longest other event between keys: %.1f us\n", worstOther);
-    std::printf("drafts written: %d (at most %d for %.1f s of typing)\n", writes, allowed, seconds);
+    std::printf("drafts written: %d (at most %d for %.1f s of typing and %d presses)\n", writes, allowed, seconds,
+                presses);
     const bool ok = median < 200 && worst < 16667 && worstOther < 16667 && writes <= allowed;
     std::printf("%s\n", ok ? "within limits" : "OVER A LIMIT");
     if (keeper) {
