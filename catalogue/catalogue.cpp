@@ -38,20 +38,22 @@ const Exercise *lookup(int number)
     return index()[number];
 }
 
-void present(int number, const Target &target)
+QWidget *present(int number, const Target &target)
 {
     const Exercise *exercise = lookup(number);
     if (!exercise)
-        return;
+        return nullptr;
+    QWidget *opened = nullptr;
     if (exercise->kind == Kind::WindowThenText)
-        stimuli::open(exercise->window);
+        opened = stimuli::open(exercise->window, windows::Show::Beside);
     target.exerciseBox->setPlainText(shown(exercise->prompt));
     if (exercise->kind == Kind::SubPrompts) {
         for (std::size_t i = 0; i < target.answerBoxes.size(); ++i)
             target.answerBoxes[i]->setText(shown(exercise->subPrompts[i]));
     }
     if (exercise->kind == Kind::TextThenWindow)
-        stimuli::open(exercise->window);
+        opened = stimuli::open(exercise->window, windows::Show::Beside);
+    return opened;
 }
 
 } // namespace catalogue

@@ -63,7 +63,8 @@ struct Target {
     std::array<QLineEdit *, 5> answerBoxes;
 };
 
-// Presents exercise N. A number without exercise changes nothing.
-void present(int number, const Target &target);
+// Presents exercise N, with the window it opens beside the boxes, never taking the focus from them.
+// Returns that window, or null. A number without exercise changes nothing.
+QWidget *present(int number, const Target &target);
 
 } // namespace catalogue

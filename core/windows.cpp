@@ -1,5 +1,6 @@
 #include "core/windows.h"
 
+#include <QApplication>
 #include <QShortcut>
 #include <QWidget>
 
@@ -26,7 +27,7 @@ QWidget *Registry::find(std::size_t kind) const
     return window && window->isVisible() ? window : nullptr;
 }
 
-QWidget *Registry::open(std::size_t kind, const std::function<QWidget *()> &create)
+QWidget *Registry::open(std::size_t kind, const std::function<QWidget *()> &create, Show show)
 {
     QWidget *window = find(kind);
     if (!window) {
@@ -35,6 +36,20 @@ QWidget *Registry::open(std::size_t kind, const std::function<QWidget *()> &crea
         // Ctrl+W closes the window as its close button does, with its closing rule.
         auto *close = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), window);
         QObject::connect(close, &QShortcut::activated, window, &QWidget::close);
+    }
+    if (show == Show::Beside) {
+        // Mapped without taking the focus (on X11 the window manager is told the user did not ask
+        // for it); the attribute is for this showing only, so a later opening by the user activates.
+        QWidget *inUse = QApplication::activeWindow();
+        window->setAttribute(Qt::WA_ShowWithoutActivating, true);
+        window->show();
+        window->raise();
+        window->setAttribute(Qt::WA_ShowWithoutActivating, false);
+        // Where the platform activates every window it shows all the same, the window in use asks
+        // for the focus back.
+        if (inUse && inUse != window)
+            inUse->activateWindow();
+        return window;
     }
     window->show();
     window->raise();

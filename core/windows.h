@@ -18,6 +18,12 @@ class QWidget;
 
 namespace windows {
 
+// How a window is shown.
+enum class Show {
+    Active, // opened by the user: in front, with the keyboard focus
+    Beside, // opened by the program while the user works elsewhere: in front, the focus left where it is
+};
+
 class Registry
 {
 public:
@@ -30,9 +36,8 @@ public:
     // The open window of that kind, or null.
     QWidget *find(std::size_t kind) const;
 
-    // Shows the one window of that kind, made by create() when none is open, and makes it the active
-    // window; returns it.
-    QWidget *open(std::size_t kind, const std::function<QWidget *()> &create);
+    // Shows the one window of that kind, made by create() when none is open, as show says; returns it.
+    QWidget *open(std::size_t kind, const std::function<QWidget *()> &create, Show show = Show::Active);
 
     // Closes the window if it is open; its own closing behaviour runs.
     void close(std::size_t kind);

@@ -34,11 +34,11 @@ Closings &closings()
     return *announcer;
 }
 
-void open(Id id)
+QWidget *open(Id id, windows::Show show)
 {
     if (id == Id::None)
-        return;
-    windows::open(windowOf(id), [id] { return create(id); });
+        return nullptr;
+    return windows::open(windowOf(id), [id] { return create(id); }, show);
 }
 
 void toggled(Id id, Toggle toggle, QCheckBox *box)

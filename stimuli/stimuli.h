@@ -11,9 +11,12 @@
  * windows that keep check boxes following it clear them.
  */
 
+#include "core/windows.h"
+
 #include <QObject>
 
 class QCheckBox;
+class QWidget;
 
 namespace windows {
 enum class Id;
@@ -44,8 +47,9 @@ enum class Toggle {
     Push,       // opens its window, then clears itself: it is never left ticked
 };
 
-// Shows the window, creating it first if it is not open, and makes it the active window.
-void open(Id id);
+// Shows the window, creating it first if it is not open: as the active window when the user opens
+// it, beside the window in use when an exercise does. Returns it, or null for None.
+QWidget *open(Id id, windows::Show show = windows::Show::Active);
 
 // A user's toggle of a check box that follows the window.
 void toggled(Id id, Toggle toggle, QCheckBox *box);

@@ -55,11 +55,10 @@ inline QWidget *find(Id id)
     return registry().find(static_cast<std::size_t>(id));
 }
 
-// Shows the one window of that kind, made by create() when none is open, and makes it the active
-// window; returns it.
-inline QWidget *open(Id id, const std::function<QWidget *()> &create)
+// Shows the one window of that kind, made by create() when none is open, as show says; returns it.
+inline QWidget *open(Id id, const std::function<QWidget *()> &create, Show show = Show::Active)
 {
-    return registry().open(static_cast<std::size_t>(id), create);
+    return registry().open(static_cast<std::size_t>(id), create, show);
 }
 
 // Closes the window if it is open; its own closing behaviour runs.

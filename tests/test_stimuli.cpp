@@ -236,7 +236,7 @@ private Q_SLOTS:
         QVERIFY(main && main->isVisible());
     }
 
-    // Window exercises open their window and touch no check box.
+    // Window exercises open their window, beside the main window, and touch no check box.
     void exercisesOpenTheirWindows_data()
     {
         QTest::addColumn<int>("number");
@@ -258,7 +258,9 @@ private Q_SLOTS:
                                      get<QLineEdit>("Text5"), get<QLineEdit>("Text6")}});
         settle();
         QVERIFY(openWindow(window));
-        QCOMPARE(QApplication::activeWindow(), openWindow(window));
+        // Beside the answers: the main window keeps the focus.
+        QVERIFY(openWindow(window)->isVisible());
+        QCOMPARE(QApplication::activeWindow(), main.data());
         QCOMPARE(exerciseBox->toPlainText(), QString::fromLatin1(catalogue::lookup(number)->prompt));
         for (const Box &box : kBoxes)
             QVERIFY(!get<QCheckBox>(box.name)->isChecked());
@@ -303,6 +305,11 @@ private Q_SLOTS:
             QCOMPARE(words->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
             QCOMPARE(words->lineWrapMode(), QPlainTextEdit::WidgetWidth);
             QVERIFY(!words->isReadOnly());
+            // Tab types nothing into the list: it moves on, as in every other box (alone in its
+            // window, the list keeps the focus).
+            for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab})
+                QTest::keyClick(words, key);
+            QCOMPARE(ui::boxText(words), text);
             words->selectAll();
             QTest::keyClick(words, Qt::Key_Delete);
             QCOMPARE(words->toPlainText(), QString());
