@@ -5,6 +5,7 @@
 #include "stimuli/wordlists.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 
 #include <algorithm>
@@ -53,9 +54,26 @@ WordListWindow::WordListWindow(stimuli::Id id)
     box->setWordWrapMode(QTextOption::WordWrap);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab moves on, as in every other box; a list of words has no use for a tab character. Alone in
+    // its window, the box keeps the focus, where Qt would type the tab after all.
+    box->setTabChangesFocus(true);
+    box->installEventFilter(this);
     ui::setBoxText(box, layout.text());
     ui::showFocusRing(box); // the style shows no focus on a multi-line box
     box->setFocus();
 }
 
 WordListWindow::~WordListWindow() = default;
+
+bool WordListWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            focusNextPrevChild(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
+    }
+    return StimulusWindow::eventFilter(watched, event);
+}

@@ -15,4 +15,7 @@ class WordListWindow : public StimulusWindow
 public:
     explicit WordListWindow(stimuli::Id id);
     ~WordListWindow() override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 };
