@@ -39,6 +39,7 @@
 #include <QTreeView>
 #include <QUrl>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -311,6 +312,15 @@ void Form1::connectControls()
     auto *press = new QShortcut(this);
     press->setKeys({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
     connect(press, &QShortcut::activated, Command1, &QPushButton::click);
+    // F6 to the exercise, to hear or read it again; Shift+F6 back to the first answer still to write.
+    auto *toExercise = new QShortcut(QKeySequence(Qt::Key_F6), this);
+    connect(toExercise, &QShortcut::activated, this, [this] { Text1->setFocus(Qt::ShortcutFocusReason); });
+    auto *toAnswers = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6), this);
+    connect(toAnswers, &QShortcut::activated, this, [this] {
+        const auto empty =
+            std::find_if(answers.begin(), answers.end(), [](const QLineEdit *box) { return box->text().isEmpty(); });
+        (empty != answers.end() ? *empty : answers[0])->setFocus(Qt::ShortcutFocusReason);
+    });
     connect(controls.get<QPushButton>(layout::Command2), &QPushButton::clicked, this, &Form1::chooseFile);
     connect(controls.get<QPushButton>(layout::Command4), &QPushButton::clicked, this, &Form1::openFile);
     connect(controls.get<QPushButton>(layout::Command5), &QPushButton::clicked, this, [this] { Form2::open(this); });
@@ -545,11 +555,15 @@ void Form1::pressMainButton()
     setWindowTitle(tr("Step %1").arg(number));
     ui::setCaption(Command1, tr("Next Step"));
     exerciseLoop.show(number);
-    catalogue::present(number, {Text1, answers});
-    // What a sighted user sees change, for a screen reader: the record went in, the new exercise. (The
-    // exercise box's own text events are not read out: it does not have the focus.)
-    accessibility::announce(this, (recorded ? tr("Recorded. ") : QString()) + windowTitle() + QStringLiteral(". ") +
-                                      Text1->toPlainText());
+    // The exercise's window, if it opens one, comes up beside the answers: the focus stays in them.
+    const QWidget *beside = catalogue::present(number, {Text1, answers});
+    // What a sighted user sees change, for a screen reader: the record went in, the new exercise and
+    // the window beside it. (The exercise box's own text events are not read out: it does not have
+    // the focus.)
+    QString told = (recorded ? tr("Recorded. ") : QString()) + windowTitle() + QStringLiteral(". ");
+    if (beside)
+        told += tr("The %1 window is open.").arg(beside->windowTitle()) + QLatin1Char(' ');
+    accessibility::announce(this, told + Text1->toPlainText());
 
     // What the draft held is in the file now: it must not come back at the next start.
     if (drafts::Keeper *keeper = drafts::Keeper::instance())

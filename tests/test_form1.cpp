@@ -2,6 +2,7 @@
 // ideas-file row, and what reaches the log box and the ideas file.
 
 #include "app/form1.h"
+#include "stimuli/stimuli.h"
 #include "core/controls.h"
 #include "catalogue/catalogue.h"
 #include "core/settingsstore.h"
@@ -13,6 +14,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QJsonArray>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -745,6 +747,106 @@ private Q_SLOTS:
                                                      window->windowTitle() + QStringLiteral(". ") + exercise());
         }
         QVERIFY(contents(path("focus.txt")).contains("Idea 5 e"));
+    }
+
+    void windowsBesideTheAnswers_data()
+    {
+        QTest::addColumn<stimuli::Id>("opened");
+        QTest::addColumn<QString>("how"); // "press", "restored" or "check box"
+        QTest::newRow("a picture window, by a press") << stimuli::Id::Cartoons << "press";
+        QTest::newRow("a word list, by a press") << stimuli::Id::RandomWords << "press";
+        QTest::newRow("the other word list, by a press") << stimuli::Id::Confusion << "press";
+        QTest::newRow("a chart, by a press") << stimuli::Id::ConceptFan << "press";
+        QTest::newRow("a picture window, by a restored draft") << stimuli::Id::Kaleidoscopes << "restored";
+        QTest::newRow("a word list, by its check box") << stimuli::Id::RandomWords << "check box";
+    }
+
+    // A window an exercise opens comes up beside the answers: the main window keeps the keyboard,
+    // typing goes on in Idea 1, Ctrl+Return still presses, and the announcement names the window.
+    // A window the user opens with its check box takes the focus, as asked.
+    void windowsBesideTheAnswers()
+    {
+        QFETCH(stimuli::Id, opened);
+        QFETCH(QString, how);
+        usePath(path("beside.txt"));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        const auto opens = [opened](int number) {
+            const catalogue::Exercise *exercise = catalogue::lookup(number);
+            return exercise && exercise->kind != catalogue::Kind::Text && exercise->window == opened;
+        };
+        if (how == QLatin1String("check box")) {
+            QTest::mouseClick(get<QCheckBox>("Check7"), Qt::LeftButton);
+            QWidget *words = windows::find(stimuli::windowOf(opened));
+            QVERIFY(words);
+            QVERIFY(QTest::qWaitForWindowActive(words));
+            QCOMPARE(QApplication::activeWindow(), words);
+            return;
+        }
+        if (how == QLatin1String("restored")) {
+            int number = catalogue::kFirst;
+            while (!opens(number))
+                ++number;
+            const QString told = window->restoreDraft({{"started", true},
+                                                       {"exercise", number},
+                                                       {"problemOnly", false},
+                                                       {"solutionOnly", false},
+                                                       {"answers", QJsonArray{"", "", "", "", ""}},
+                                                       {"path", path("beside.txt")}});
+            QVERIFY(!told.isEmpty());
+        } else {
+            get<QCheckBox>("Check2")->click(); // solution exercises, where the windows are
+            press();
+            for (int tries = 0; tries < 3000 && !opens(numberInCaption()); ++tries) {
+                for (int i = 0; i < 5; ++i) {
+                    answer(i)->setText(QStringLiteral("x"));
+                    answer(i)->setModified(true);
+                }
+                press();
+            }
+            QVERIFY2(opens(numberInCaption()), "no press drew an exercise that opens the window");
+        }
+        QWidget *beside = windows::find(stimuli::windowOf(opened));
+        QVERIFY(beside);
+        QVERIFY(beside->isVisible());
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::activeWindow(), window.data());
+        QCOMPARE(QApplication::focusWidget(), answer(0));
+        if (how == QLatin1String("press")) {
+            QVERIFY2(session::announced(window).startsWith(QStringLiteral("Recorded. %1. The %2 window is open. ")
+                                                               .arg(window->windowTitle(), beside->windowTitle())),
+                     qPrintable(session::announced(window)));
+            QVERIFY(session::announced(window).endsWith(exercise()));
+        }
+        // The user types on, and the answer goes where it belongs.
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("my answer"));
+        QCOMPARE(answer(0)->text(), QStringLiteral("my answer"));
+        const QString before = window->windowTitle();
+        for (int i = 1; i < 5; ++i)
+            answer(i)->setText(QStringLiteral("more"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
+        QVERIFY(contents(path("beside.txt")).contains("Idea 1 my answer"));
+        QVERIFY(before != window->windowTitle() || numberInCaption() > 0);
+    }
+
+    // F6 takes the focus to the exercise, to hear it again; Shift+F6 back to the first empty answer.
+    void f6GoesToTheExerciseAndBack()
+    {
+        usePath(path("f6.txt"));
+        press();
+        show(7);
+        answer(0)->setText(QStringLiteral("first"));
+        answer(1)->setText(QStringLiteral("second"));
+        answer(4)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(answer(4), Qt::Key_F6);
+        QCOMPARE(QApplication::focusWidget(), get<QPlainTextEdit>("Text1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), answer(2));
+        for (int i = 2; i < 5; ++i)
+            answer(i)->setText(QStringLiteral("filled"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), answer(0)); // none empty: the first
     }
 
     // A press leaves nothing behind in the window: ten thousand presses must cost what the first did.
