@@ -6,6 +6,8 @@
 #include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QFocusFrame>
+#include <QFontMetrics>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QPointer>
 #include <QVariant>
@@ -147,6 +149,212 @@ private:
     }
 };
 
+// A one-line box. Qt's own interface for it (Qt 6.4) answers every offset with an empty attribute run
+// (from the offset to itself), which Orca reads as one run per character and drops the last one when
+// the box takes the focus; and asked for the word at an offset, it can loop for ever, freezing the
+// window. This one gives one run for the whole text, finds words without looping, and otherwise
+// answers as Qt's does. Typing, moving the caret and selecting are still told by QLineEdit itself.
+class LineEdit : public QAccessibleWidget, public QAccessibleTextInterface, public QAccessibleEditableTextInterface
+{
+public:
+    explicit LineEdit(QWidget *box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        if (type == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value)
+            return shown();
+        return QAccessibleWidget::text(kind);
+    }
+
+    void setText(QAccessible::Text kind, const QString &value) override
+    {
+        if (kind == QAccessible::Value && !box()->isReadOnly())
+            box()->setText(value);
+        else
+            QAccessibleWidget::setText(kind, value);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = !box()->isReadOnly();
+        state.readOnly = box()->isReadOnly();
+        state.selectableText = true;
+        state.passwordEdit = box()->echoMode() != QLineEdit::Normal;
+        return state;
+    }
+
+    // Text
+    void selection(int index, int *start, int *end) const override
+    {
+        *start = *end = 0;
+        if (index != 0 || !box()->hasSelectedText())
+            return;
+        *start = box()->selectionStart();
+        *end = box()->selectionEnd();
+    }
+    int selectionCount() const override { return box()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int index) override
+    {
+        if (index == 0)
+            box()->deselect();
+    }
+    void setSelection(int index, int start, int end) override
+    {
+        if (index != 0)
+            return;
+        box()->setSelection(start, end - start);
+    }
+    int cursorPosition() const override { return box()->cursorPosition(); }
+    void setCursorPosition(int position) override { box()->setCursorPosition(position); }
+    QString text(int start, int end) const override
+    {
+        const QString all = shown();
+        start = std::clamp(start, 0, int(all.size()));
+        end = end < 0 ? int(all.size()) : std::clamp(end, start, int(all.size()));
+        return all.mid(start, end - start);
+    }
+    int characterCount() const override { return int(shown().size()); }
+    QRect characterRect(int offset) const override
+    {
+        // Where the caret would stand before and after the character, in screen coordinates.
+        const QString all = shown();
+        offset = std::clamp(offset, 0, int(all.size()));
+        const QFontMetrics metrics = box()->fontMetrics();
+        const QRect inside = box()->contentsRect().marginsRemoved(box()->textMargins());
+        const int left = inside.left() + 2 + metrics.horizontalAdvance(all.left(offset));
+        const int width = offset < all.size() ? metrics.horizontalAdvance(all.at(offset)) : 1;
+        const int top = inside.top() + (inside.height() - metrics.height()) / 2;
+        return QRect(box()->mapToGlobal(QPoint(left, top)), QSize(width, metrics.height()));
+    }
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        return box()->cursorPositionAt(box()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int start, int) override { box()->setCursorPosition(start); }
+    // One run, the whole text, with the box's own look: no attribute changes inside it.
+    QString attributes(int offset, int *start, int *end) const override
+    {
+        const int count = characterCount();
+        if (offset < 0 || offset > count) {
+            *start = *end = -1;
+            return QString();
+        }
+        *start = 0;
+        *end = count;
+        return QString();
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override
+    {
+        return piece(offset, type, 0, start, end);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override
+    {
+        return piece(offset, type, -1, start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override
+    {
+        return piece(offset, type, 1, start, end);
+    }
+
+    // Editable text
+    void deleteText(int start, int end) override { replaceText(start, end, QString()); }
+    void insertText(int offset, const QString &text) override { replaceText(offset, offset, text); }
+    void replaceText(int start, int end, const QString &text) override
+    {
+        if (box()->isReadOnly())
+            return;
+        const QString all = box()->text();
+        start = std::clamp(start, 0, int(all.size()));
+        end = std::clamp(end, start, int(all.size()));
+        box()->setText(all.left(start) + text + all.mid(end));
+        box()->setModified(true);
+    }
+
+private:
+    QLineEdit *box() const { return static_cast<QLineEdit *>(widget()); }
+    // What the box shows: its text, or as many bullets for a password.
+    QString shown() const { return box()->displayText(); }
+
+    static bool inWord(QChar c) { return c.isLetterOrNumber() || c.isMark() || c == QLatin1Char('_'); }
+
+    // The piece of text of that kind at the offset (step 0), or the one before (-1) or after (1): a
+    // character, a word with what follows it up to the next word, or the whole line (one line, one
+    // sentence, one paragraph). Every loop here ends at the text's edge.
+    QString piece(int offset, QAccessible::TextBoundaryType type, int step, int *start, int *end) const
+    {
+        const QString all = shown();
+        const int count = int(all.size());
+        *start = *end = -1;
+        if (offset == -2)
+            offset = box()->cursorPosition();
+        if (offset == -1)
+            offset = count;
+        if (offset < 0 || offset > count)
+            return QString();
+        switch (type) {
+        case QAccessible::CharBoundary: {
+            const int at = offset + step;
+            if (at < 0 || at >= count)
+                return QString();
+            *start = at;
+            *end = at + 1;
+            if (all.at(at).isHighSurrogate() && at + 1 < count)
+                ++*end;
+            return all.mid(*start, *end - *start);
+        }
+        case QAccessible::WordBoundary: {
+            // The start of the word the offset is in, or of the one before the gap it is in.
+            const auto wordStartAtOrBefore = [&](int at) {
+                if (at == count || !inWord(all.at(at))) {
+                    while (at > 0 && !inWord(all.at(at - 1)))
+                        --at;
+                }
+                while (at > 0 && inWord(all.at(at - 1)))
+                    --at;
+                return at;
+            };
+            const auto nextWordStart = [&](int at) {
+                while (at < count && inWord(all.at(at)))
+                    ++at;
+                while (at < count && !inWord(all.at(at)))
+                    ++at;
+                return at;
+            };
+            int from = wordStartAtOrBefore(offset);
+            if (step < 0) {
+                if (from == 0)
+                    return QString();
+                from = wordStartAtOrBefore(from - 1);
+            } else if (step > 0) {
+                from = nextWordStart(from);
+                if (from >= count)
+                    return QString();
+            }
+            *start = from;
+            *end = std::max(nextWordStart(from), from);
+            return all.mid(*start, *end - *start);
+        }
+        default: // a sentence, a line, a paragraph or everything: the box holds one line
+            if (step != 0)
+                return QString();
+            *start = 0;
+            *end = count;
+            return all;
+        }
+    }
+};
+
 // Asked once for each class from the widget's own up to QObject, until some factory answers;
 // the factory installed last is asked first at every class.
 QAccessibleInterface *create(const QString &className, QObject *object)
@@ -165,6 +373,8 @@ QAccessibleInterface *create(const QString &className, QObject *object)
         return new QAccessibleWidget(widget, QAccessible::Graphic);
     if (widget->property(kNotice).toBool())
         return new QAccessibleWidget(widget, QAccessible::Notification); // its name is the message
+    if (qobject_cast<QLineEdit *>(widget))
+        return new LineEdit(widget);
     // Answered at QWidget only: main windows, dialogs and every other widget Qt has an interface
     // for are answered at their own class, before the question reaches QWidget.
     if (className == QLatin1String("QWidget") && widget->windowType() == Qt::Window)

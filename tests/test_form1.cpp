@@ -829,6 +829,66 @@ private Q_SLOTS:
         QVERIFY(before != window->windowTitle() || numberInCaption() > 0);
     }
 
+    // (text in the box, offset, kind of piece, which piece: 0 at, -1 before, 1 after -> the piece and where)
+    void oneLineBoxesAsAScreenReaderReadsThem_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("boundary");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("piece");
+        QTest::addColumn<int>("start");
+        const QString rope = QStringLiteral("a bridge of rope");
+        const QString path = QStringLiteral("/tmp/some/ideas.txt");
+        const int word = QAccessible::WordBoundary, line = QAccessible::LineBoundary, chr = QAccessible::CharBoundary;
+        QTest::newRow("the word at an offset") << rope << 4 << word << 0 << "bridge " << 2;
+        QTest::newRow("the word before") << rope << 4 << word << -1 << "a " << 0;
+        QTest::newRow("the word after") << rope << 4 << word << 1 << "of " << 9;
+        QTest::newRow("the last word") << rope << 16 << word << 0 << "rope" << 12;
+        QTest::newRow("no word after the last") << rope << 13 << word << 1 << "" << -1;
+        QTest::newRow("a path, at its start") << path << 0 << word << 0 << "/" << 0;
+        QTest::newRow("a path, inside a name") << path << 12 << word << 0 << "ideas." << 10;
+        QTest::newRow("a path, at its end") << path << 19 << word << 0 << "txt" << 16;
+        QTest::newRow("the line at the end") << path << 19 << line << 0 << path << 0;
+        QTest::newRow("no line before") << path << 19 << line << -1 << "" << -1;
+        QTest::newRow("the last character") << path << 18 << chr << 0 << "t" << 18;
+        QTest::newRow("no character at the end") << path << 19 << chr << 0 << "" << -1;
+    }
+
+    // A screen reader reads a one-line box whole: one run of attributes covering all of its text
+    // (one run per character made Orca drop the last), and words found without ever looping.
+    void oneLineBoxesAsAScreenReaderReadsThem()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, offset);
+        QFETCH(int, boundary);
+        QFETCH(int, step);
+        QFETCH(QString, piece);
+        QFETCH(int, start);
+        answer(0)->setText(text);
+        QAccessibleInterface *box = QAccessible::queryAccessibleInterface(answer(0));
+        QVERIFY(box && box->textInterface() && box->editableTextInterface());
+        QCOMPARE(box->role(), QAccessible::EditableText);
+        QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Idea 1"));
+        QCOMPARE(box->text(QAccessible::Value), text);
+        QAccessibleTextInterface *reading = box->textInterface();
+        QCOMPARE(reading->characterCount(), int(text.size()));
+        for (int at : {0, int(text.size()) / 2, int(text.size()) - 1, int(text.size())}) {
+            int from = -5, to = -5;
+            reading->attributes(at, &from, &to);
+            QCOMPARE(from, 0);
+            QCOMPARE(to, int(text.size()));
+        }
+        int from = -5, to = -5;
+        const auto type = QAccessible::TextBoundaryType(boundary);
+        const QString got = step == 0    ? reading->textAtOffset(offset, type, &from, &to)
+                            : step < 0 ? reading->textBeforeOffset(offset, type, &from, &to)
+                                       : reading->textAfterOffset(offset, type, &from, &to);
+        QCOMPARE(got, piece);
+        QCOMPARE(from, start);
+        QCOMPARE(to, start < 0 ? -1 : start + int(piece.size()));
+    }
+
     // F6 takes the focus to the exercise, to hear it again; Shift+F6 back to the first empty answer.
     void f6GoesToTheExerciseAndBack()
     {
