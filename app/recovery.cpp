@@ -40,24 +40,25 @@ QStringList restore(drafts::Keeper &keeper, Form1 *main)
         messages << (landed.key() == kMain ? Form1::landedMessage(landed->toObject())
                                            : Form15::landedMessage(landed->toObject()));
     }
+    // Paths one to a line, as the desktop writes them.
+    const auto listed = [](const QStringList &paths) {
+        QStringList lines;
+        for (const QString &path : paths)
+            lines << QDir::toNativeSeparators(path);
+        return lines.join(QStringLiteral("\r\n"));
+    };
     if (!found.setAside.isEmpty()) {
-        QStringList names;
-        for (const QString &file : found.setAside)
-            names << QDir::toNativeSeparators(file);
         messages << QCoreApplication::translate(
                         "recovery", "Brightmill found a safety copy of unrecorded answers that it cannot put back. "
                                     "It is kept, unchanged, as:\r\n\r\n%1")
-                        .arg(names.join(QStringLiteral("\r\n")));
+                        .arg(listed(found.setAside));
     }
     if (!found.foreign.isEmpty()) {
-        QStringList folders;
-        for (const QString &folder : found.foreign)
-            folders << QDir::toNativeSeparators(folder);
         messages << QCoreApplication::translate(
                         "recovery", "Unrecorded answers from Brightmill on another computer are kept in this folder:"
                                     "\r\n\r\n%1\r\n\r\nThey are put back here once Brightmill has not used them "
                                     "there for a day.")
-                        .arg(folders.join(QStringLiteral("\r\n")));
+                        .arg(listed(found.foreign));
     }
     if (sections.contains(kMain)) {
         if (const QString told = main->restoreDraft(sections.value(kMain).toObject()); !told.isEmpty())
