@@ -18,11 +18,54 @@
 #include <QValidator>
 
 #include <algorithm>
+#include <cmath>
+#include <initializer_list>
 #include <limits>
 
 namespace ui {
 
 namespace {
+
+// What a ring keeps at least, against what lies beside it and what it covers: the contrast ratio
+// the accessibility guidelines ask of a focus indicator.
+constexpr double kLeastContrast = 3.0;
+
+// The first colour on the straight way from one colour to another, in steps of one in 255 (so that
+// what is measured is what the screen shows), that stands out from each of the others at
+// kLeastContrast or more; the colour it leads to if none on the way does.
+QColor firstStandingOut(const QColor &from, const QColor &to, std::initializer_list<QColor> others)
+{
+    const QColor a = from.toRgb(), b = to.toRgb();
+    for (int step = 0; step <= 255; ++step) {
+        const auto mix = [step](int x, int y) { return x + ((y - x) * step + (y > x ? 127 : -127)) / 255; };
+        const QColor colour(mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue()));
+        if (std::all_of(others.begin(), others.end(),
+                        [&](const QColor &other) { return contrast(colour, other) >= kLeastContrast; }))
+            return colour;
+    }
+    return b;
+}
+
+// Part of the way from one colour to another.
+QColor blend(const QColor &from, const QColor &to, qreal part)
+{
+    const QColor a = from.toRgb(), b = to.toRgb();
+    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * part),
+                            float(a.greenF() + (b.greenF() - a.greenF()) * part),
+                            float(a.blueF() + (b.blueF() - a.blueF()) * part));
+}
+
+// The colour of a ring among controls: the scheme's highlight, taken towards the text until it
+// stands out from the window and from what a ring covers: a box's base, a button's face in the
+// shades the style gives it, from a quarter of the way to white along its lit top to a tenth
+// darker at its foot.
+QColor ringColour(const QPalette &palette)
+{
+    const QColor button = palette.color(QPalette::Button);
+    return firstStandingOut(palette.color(QPalette::Active, QPalette::Highlight), palette.color(QPalette::WindowText),
+                            {palette.color(QPalette::Window), palette.color(QPalette::Base), button,
+                             blend(button, Qt::white, 0.25), button.darker(110)});
+}
 
 // A ring from its outer edge in: bands of pixels, each of a colour.
 struct Band {
@@ -30,21 +73,32 @@ struct Band {
     QColor colour;
 };
 
-// Among pictures a ring of the highlight colour alone can vanish into a blue sky or a dark
-// ground: lines of white on both sides keep it apart from whatever lies around it.
-QList<Band> ringBands(Around around, const QPalette &palette)
-{
-    const QColor highlight = palette.color(QPalette::Active, QPalette::Highlight);
-    if (around == Around::Pictures)
-        return {{1, Qt::white}, {2, highlight}, {1, Qt::white}};
-    return {{2, highlight}};
-}
+// What a ring goes around, and so where it lies and how it is drawn.
+enum class Ringed {
+    Box,      // a box among controls: over its edge and the two pixels outside it
+    Within,   // a button or a single-line box, which draws it: over its edge and the two pixels inside
+    CheckBox, // a check box's square and caption: two pixels against the square, a pixel clear of the caption
+    Picture,  // a picture among pictures: over its border, the two pixels outside it and the one inside
+};
 
-// How far the ring reaches out of the control: over a box's border and the pixel beyond, or over
-// a picture's border and the two beyond.
-int ringOutside(Around around)
+// Among controls the ring stands out from the window and from whatever it covers. Among pictures,
+// which may show any colour at all, its core has white lines on both sides and stands out from
+// them: a ring of the highlight colour alone could vanish into a blue sky or a dark ground.
+QList<Band> ringBands(Ringed ringed, const QPalette &palette)
 {
-    return around == Around::Pictures ? 2 : 1;
+    switch (ringed) {
+    case Ringed::Picture:
+        return {
+            {1, Qt::white},
+            {2, firstStandingOut(palette.color(QPalette::Active, QPalette::Highlight), Qt::black, {QColor(Qt::white)})},
+            {1, Qt::white}};
+    case Ringed::CheckBox:
+        return {{2, ringColour(palette)}};
+    case Ringed::Box:
+    case Ringed::Within:
+        break;
+    }
+    return {{3, ringColour(palette)}};
 }
 
 int deviceWidth(const Band &band, qreal ratio)
@@ -52,24 +106,33 @@ int deviceWidth(const Band &band, qreal ratio)
     return std::max(1, qRound(band.width * ratio));
 }
 
-// The ring's width in pixels, whole ones, however its bands fall on device pixels.
+// The ring's width in pixels, whole ones, however its bands fall on device pixels: at 150% the
+// ring may start half-way across a pixel, and reach half-way into the next.
 int ringWidth(const QList<Band> &bands, qreal ratio)
 {
     int width = 0;
     for (const Band &band : bands)
         width += deviceWidth(band, ratio);
-    return qCeil(width / ratio);
+    return qCeil(width / ratio + (qFuzzyCompare(ratio, qRound(ratio)) ? 0 : 1));
 }
 
-// Draws the ring along the inside of the area (in the widget's pixels). In device pixels, so that
-// at 150% a two-pixel band is three whole pixels wide, not two and a blur.
+// Draws the ring along the inside of the area (in the widget's pixels), in the screen's own pixels
+// wherever the widget falls on them: at 150% a two-pixel band is three whole pixels wide, not two
+// and a blur, and a ring whose corner falls half-way across a pixel loses none of its width there.
 void paintRing(QWidget *widget, const QRect &area, const QList<Band> &bands)
 {
     const qreal ratio = widget->devicePixelRatioF();
-    QRect band(qRound(area.x() * ratio), qRound(area.y() * ratio), qRound(area.width() * ratio),
-               qRound(area.height() * ratio));
     QPainter painter(widget);
+    // Where the widget's corner falls on the screen's pixels: at 150% a widget at an odd place
+    // starts half-way across one.
+    const QPointF corner = painter.deviceTransform().map(QPointF(0, 0));
+    const QPointF part(corner.x() - std::floor(corner.x()), corner.y() - std::floor(corner.y()));
     painter.scale(1 / ratio, 1 / ratio);
+    painter.translate(-part);
+    const auto onScreen = [ratio](int at, qreal offset) { return qRound(at * ratio + offset); };
+    QRect band(
+        QPoint(onScreen(area.left(), part.x()), onScreen(area.top(), part.y())),
+        QPoint(onScreen(area.left() + area.width(), part.x()) - 1, onScreen(area.top() + area.height(), part.y()) - 1));
     for (const Band &each : bands) {
         const int width = deviceWidth(each, ratio);
         painter.fillRect(QRect(band.left(), band.top(), band.width(), width), each.colour);
@@ -79,6 +142,8 @@ void paintRing(QWidget *widget, const QRect &area, const QList<Band> &bands)
         band.adjust(width, width, -width, -width);
     }
 }
+
+void showRing(QWidget *control, Ringed ringed);
 
 } // namespace
 
@@ -96,15 +161,26 @@ void Button::keyPressEvent(QKeyEvent *event)
 }
 
 // Fusion, like most styles, draws a button's focus only once a key has moved the focus in its
-// window: the main button, which holds the focus at start, or one reached by a click would show none.
+// window (the main button, which holds the focus at start, or one reached by a click would show
+// none), and then as a one-pixel outline that hardly differs from the plain one. The ring takes
+// its place, however the focus came.
 void Button::initStyleOption(QStyleOptionButton *option) const
 {
     QPushButton::initStyleOption(option);
-    if (hasFocus())
-        option->state |= QStyle::State_KeyboardFocusChange;
+    option->state &= ~QStyle::State_HasFocus;
 }
 
-CheckBox::CheckBox(const QString &caption, QWidget *parent) : QCheckBox(caption, parent) {}
+void Button::paintEvent(QPaintEvent *event)
+{
+    QPushButton::paintEvent(event);
+    if (hasFocus())
+        paintRing(this, rect(), ringBands(Ringed::Within, palette()));
+}
+
+CheckBox::CheckBox(const QString &caption, QWidget *parent) : QCheckBox(caption, parent)
+{
+    showRing(this, Ringed::CheckBox);
+}
 
 namespace {
 
@@ -135,6 +211,21 @@ TextBox::TextBox(QWidget *parent) : QLineEdit(parent)
 {
     setMaxLength(std::numeric_limits<int>::max()); // the limit refuses, it never cuts
     setValidator(new LengthLimit(this, kLineLimit));
+}
+
+// Fusion shows a single-line box's focus as a one-pixel outline in a darker highlight, which hardly
+// differs from the plain one: the ring takes its place.
+void TextBox::initStyleOption(QStyleOptionFrame *option) const
+{
+    QLineEdit::initStyleOption(option);
+    option->state &= ~QStyle::State_HasFocus;
+}
+
+void TextBox::paintEvent(QPaintEvent *event)
+{
+    QLineEdit::paintEvent(event);
+    if (hasFocus())
+        paintRing(this, rect(), ringBands(Ringed::Within, palette()));
 }
 
 void TextBox::focusInEvent(QFocusEvent *event)
@@ -226,31 +317,50 @@ void CheckBox::initStyleOption(QStyleOptionButton *option) const
     option->state &= ~QStyle::State_HasFocus;
 }
 
-void CheckBox::paintEvent(QPaintEvent *event)
+QRect CheckBox::square() const
 {
-    QCheckBox::paintEvent(event);
-    if (!hasFocus())
-        return;
-    // Around the box and its caption, a pixel clear of them, within the control.
     QStyleOptionButton option;
     initStyleOption(&option);
-    const QRect shown = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this) |
-                        style()->subElementRect(QStyle::SE_CheckBoxFocusRect, &option, this);
-    paintRing(this, shown.adjusted(-1, -1, 1, 1) & rect(), ringBands(Around::Plain, palette()));
+    return style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this);
+}
+
+QRect CheckBox::caption() const
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this);
+    return style()->itemTextRect(option.fontMetrics, contents,
+                                 QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter) |
+                                     Qt::TextShowMnemonic,
+                                 isEnabled(), text());
 }
 
 ClientArea::ClientArea(QWidget *parent) : QWidget(parent) {}
 
 namespace {
 
+// Where the ring lies, in the pixels of the control's parent.
+QRect ringPlace(const QWidget *control, Ringed ringed)
+{
+    if (ringed != Ringed::CheckBox)
+        return control->geometry().adjusted(-2, -2, 2, 2);
+    // Against the square, whose edge sets it apart, and a pixel clear of the caption. The layouts
+    // put the square at the control's edge and often fill the control with the caption: the ring
+    // lies around them, out of the control, where the window's ground is.
+    const auto *box = static_cast<const CheckBox *>(control);
+    const QRect place = box->square().adjusted(-2, -2, 2, 2) | box->caption().adjusted(-3, -3, 3, 3);
+    return place.translated(control->pos());
+}
+
 // A focus frame, so that Qt's accessibility leaves it out of a window's controls, as it does the
-// style's own; placed and drawn here, over the control, where the style would put it beneath.
+// style's own; placed and drawn here, over the control and its neighbours, where the style would
+// put it beneath.
 class FocusRing : public QFocusFrame
 {
     Q_OBJECT
 
 public:
-    FocusRing(QWidget *control, Around around) : QFocusFrame(control->parentWidget()), control(control), around(around)
+    FocusRing(QWidget *control, Ringed ringed) : QFocusFrame(control->parentWidget()), control(control), ringed(ringed)
     {
         follow();
     }
@@ -260,19 +370,18 @@ public:
     // another scale.
     void follow()
     {
-        const int outside = ringOutside(around);
-        setGeometry(control->geometry().adjusted(-outside, -outside, outside, outside));
+        setGeometry(ringPlace(control, ringed));
         const QRect all = rect();
-        const int width = ringWidth(ringBands(around, palette()), devicePixelRatioF());
+        const int width = ringWidth(ringBands(ringed, palette()), devicePixelRatioF());
         setMask(QRegion(all) - QRegion(all.adjusted(width, width, -width, -width)));
     }
 
 protected:
-    void paintEvent(QPaintEvent *) override { paintRing(this, rect(), ringBands(around, palette())); }
+    void paintEvent(QPaintEvent *) override { paintRing(this, rect(), ringBands(ringed, palette())); }
 
 private:
     QWidget *control;
-    Around around;
+    Ringed ringed;
 };
 
 // Shows the ring while the control has the focus; makes it when the control first gets the focus.
@@ -281,7 +390,7 @@ class RingOnFocus : public QObject
     Q_OBJECT
 
 public:
-    RingOnFocus(QWidget *control, Around around) : QObject(control), control(control), around(around)
+    RingOnFocus(QWidget *control, Ringed ringed) : QObject(control), control(control), ringed(ringed)
     {
         control->installEventFilter(this);
     }
@@ -317,7 +426,7 @@ private:
     void show()
     {
         if (!ring)
-            ring = new FocusRing(control, around);
+            ring = new FocusRing(control, ringed);
         ring->follow();
         ring->raise();
         ring->show();
@@ -330,15 +439,20 @@ private:
     }
 
     QWidget *control;
-    Around around;
+    Ringed ringed;
     QPointer<FocusRing> ring;
 };
+
+void showRing(QWidget *control, Ringed ringed)
+{
+    new RingOnFocus(control, ringed);
+}
 
 } // namespace
 
 void showFocusRing(QWidget *control, Around around)
 {
-    new RingOnFocus(control, around);
+    showRing(control, around == Around::Pictures ? Ringed::Picture : Ringed::Box);
 }
 
 } // namespace ui

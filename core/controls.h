@@ -5,10 +5,11 @@
  * the mouse and keyboard do: a check box ticked through the accessibility
  * bus reacts exactly as to a click, and a window's client area lists only
  * the controls it shows (a hidden control is not offered to be pressed).
- * Every control shows that it has the focus, however the focus came to it:
- * a button as the style draws it, a check box with a ring around its box and
- * caption, and the controls the style draws no focus on (the multi-line
- * boxes, the pictures) with a ring around them.
+ * Every control shows that it has the focus, however the focus came to it,
+ * with a ring two pixels wide or more that stands out at 3:1 from the window
+ * and from what it covers: a button and a single-line box over their edge and
+ * inside it, a check box around its square and caption, the multi-line boxes
+ * and the pictures around them.
  */
 
 #include <QCheckBox>
@@ -29,6 +30,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void initStyleOption(QStyleOptionButton *option) const override;
+    void paintEvent(QPaintEvent *event) override;
 };
 
 class CheckBox : public QCheckBox
@@ -37,9 +39,12 @@ class CheckBox : public QCheckBox
 public:
     explicit CheckBox(const QString &caption, QWidget *parent = nullptr);
 
+    // Where the style draws the square and the caption, in the control's pixels.
+    QRect square() const;
+    QRect caption() const;
+
 protected:
     void initStyleOption(QStyleOptionButton *option) const override;
-    void paintEvent(QPaintEvent *event) override;
 };
 
 // The most a single-line box holds. Qt lays a line's whole text out again at every paint, so a
@@ -63,6 +68,8 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
+    void initStyleOption(QStyleOptionFrame *option) const override;
+    void paintEvent(QPaintEvent *event) override;
 };
 
 // A multi-line box that refuses, with a message, a paste or drop beyond kPasteLimit, and any edit
@@ -95,14 +102,15 @@ public:
 
 // What lies around a control, for its focus ring to stand out from.
 enum class Around {
-    Plain,    // the window's ground: a ring of the highlight colour
-    Pictures, // other pictures: the ring has white lines on both sides
+    Plain,    // the window's ground: a ring of the highlight colour, taken towards the text until it
+              // stands out at 3:1 from the window and from what it covers
+    Pictures, // other pictures: the ring's core has white lines on both sides and stands out from them
 };
 
-// While the control has the focus, a ring in the colour scheme's highlight colour lies over its
-// outer edge and the pixel outside it (among pictures, over its border with a white line on
-// either side), drawn in whole device pixels; without the focus the control looks as it always
-// does. The ring stays out of the mouse's way and out of what a screen reader lists.
+// While the control has the focus, a ring three pixels wide lies over its outer edge and the two
+// pixels outside it (among pictures, over its border and the two outside, a white line on either
+// side of its core), drawn in whole device pixels; without the focus the control looks as it
+// always does. The ring stays out of the mouse's way and out of what a screen reader lists.
 void showFocusRing(QWidget *control, Around around = Around::Plain);
 
 } // namespace ui

@@ -1,6 +1,7 @@
 // Every control shows that it has the focus, under a light and a dark colour scheme, whether the
 // program gave it the focus or the user tabbed to it; once the focus has gone, it looks as it did.
-// CTest runs this at 100% and at 200% scaling.
+// The ring is at least two pixels wide and stands out at 3:1 from what was there before and from
+// the window. CTest runs this at 100% and at 200% scaling.
 
 #include "app/form1.h"
 #include "info/form2.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -58,8 +60,8 @@ QImage around(QWidget *control)
 // Seen apart: a quarter of the range or more in some channel.
 bool differVisibly(QRgb a, QRgb b)
 {
-    const int most = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                               std::abs(qBlue(a) - qBlue(b))});
+    const int most =
+        std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
     return most >= 64;
 }
 
@@ -93,7 +95,8 @@ Edges changedAlongEdges(const QImage &without, const QImage &with, qreal ratio)
             across(control.bottom() - inside + 1, control.bottom() + outside, [&](int y) { return changed(x, y); });
     }
     for (int y = control.top(); y <= control.bottom(); ++y) {
-        edges.left += across(control.left() - outside, control.left() + inside - 1, [&](int x) { return changed(x, y); });
+        edges.left +=
+            across(control.left() - outside, control.left() + inside - 1, [&](int x) { return changed(x, y); });
         edges.right +=
             across(control.right() - inside + 1, control.right() + outside, [&](int x) { return changed(x, y); });
     }
@@ -113,6 +116,189 @@ QString describe(const Edges &edges)
         .arg(edges.right);
 }
 
+// The least contrast that a focus ring keeps, against what lies beside it.
+constexpr double kLeast = 3.0;
+
+// The colour of the window's ground around a control.
+QColor ground(const QWidget *control)
+{
+    return control->parentWidget()->palette().color(QPalette::Window);
+}
+
+enum class Side { Top, Bottom, Left, Right };
+constexpr Side kSides[] = {Side::Top, Side::Bottom, Side::Left, Side::Right};
+const char *const kSideNames[] = {"top", "bottom", "left", "right"};
+
+// A point of one side of an area, `step` pixels in from the side (out of it when negative).
+QPoint pointOf(const QRect &area, Side side, int along, int step)
+{
+    switch (side) {
+    case Side::Top:
+        return QPoint(area.left() + along, area.top() + step);
+    case Side::Bottom:
+        return QPoint(area.left() + along, area.bottom() - step);
+    case Side::Left:
+        return QPoint(area.left() + step, area.top() + along);
+    case Side::Right:
+        break;
+    }
+    return QPoint(area.right() - step, area.top() + along);
+}
+
+int length(const QRect &area, Side side)
+{
+    return side == Side::Top || side == Side::Bottom ? area.width() : area.height();
+}
+
+// The pixels on a line across one side of the area at the given point along it, from `outside`
+// pixels beyond the side to `inside` pixels within, the outermost first.
+std::vector<QRgb> across(const QImage &image, const QRect &area, Side side, int along, int outside, int inside)
+{
+    std::vector<QRgb> line;
+    for (int step = -outside; step < inside; ++step) {
+        const QPoint at = pointOf(area, side, along, step);
+        line.push_back(image.valid(at) ? image.pixel(at) : QRgb(0));
+    }
+    return line;
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+// What was measured along the sides of a control: the least share of a side's points that passed,
+// and what was seen along that side.
+struct Measured {
+    double least = 1;
+    QString seen;
+
+    void side(Side side, int passed, int points, const QString &what)
+    {
+        const double share = double(passed) / points;
+        if (share < least || seen.isEmpty()) {
+            least = std::min(least, share);
+            seen = QStringLiteral("along the %1, %2 of %3 points: %4")
+                       .arg(QLatin1String(kSideNames[int(side)]))
+                       .arg(passed)
+                       .arg(points)
+                       .arg(what);
+        }
+    }
+};
+
+// The points of a side that are measured: all but the three pixels at each end, where two sides
+// of a ring meet.
+template <typename Measure>
+void alongSide(const QRect &area, Side side, qreal ratio, Measure measure)
+{
+    const int corner = qRound(3 * ratio);
+    for (int i = corner; i < length(area, side) - corner; ++i)
+        measure(i);
+}
+
+// The focus ring at each point of the control's sides, seen across the side: the widest band of
+// pixels that each changed by kLeast or more from how they looked without the focus, and stand out
+// by kLeast or more from the window. It must be `wide` device pixels or more at nine points in ten
+// or more of every side (a caret may take the rest).
+Measured ringAmongControls(const QImage &without, const QImage &with, const QColor &ground, qreal ratio, int wide)
+{
+    const int margin = qRound(kMargin * ratio);
+    const QRect control = without.rect().adjusted(margin, margin, -margin, -margin);
+    const int inside = qRound(4 * ratio);
+    Measured measured;
+    for (Side side : kSides) {
+        int passed = 0, points = 0;
+        std::vector<double> widths, changes, grounds;
+        alongSide(control, side, ratio, [&](int i) {
+            const std::vector<QRgb> before = across(without, control, side, i, margin, inside);
+            const std::vector<QRgb> after = across(with, control, side, i, margin, inside);
+            int run = 0, widest = 0;
+            double change = 1, apart = 1, best = 0; // at the pixel that stands out most
+            for (std::size_t k = 0; k < after.size(); ++k) {
+                const double changed = ui::contrast(QColor(before[k]), QColor(after[k]));
+                const double fromGround = ui::contrast(QColor(after[k]), ground);
+                run = changed >= kLeast && fromGround >= kLeast ? run + 1 : 0;
+                widest = std::max(widest, run);
+                if (std::min(changed, fromGround) > best) {
+                    best = std::min(changed, fromGround);
+                    change = changed;
+                    apart = fromGround;
+                }
+            }
+            passed += widest >= wide;
+            ++points;
+            widths.push_back(widest);
+            changes.push_back(change);
+            grounds.push_back(apart);
+        });
+        measured.side(side, passed, points,
+                      QStringLiteral("a ring %1 device pixels wide or more; median width %2, changed by %3:1, "
+                                     "against the window %4:1")
+                          .arg(wide)
+                          .arg(median(widths))
+                          .arg(median(changes), 0, 'f', 2)
+                          .arg(median(grounds), 0, 'f', 2));
+    }
+    return measured;
+}
+
+// Among pictures, which may show any colour beside a ring, the ring brings its own ground: at each
+// point of the sides, a band of one colour `wide` device pixels wide or more that stands out by
+// kLeast or more from the pixels on both sides of it. At nine points in ten or more of every side.
+Measured ringAmongPictures(const QImage &with, qreal ratio, int wide)
+{
+    const int margin = qRound(kMargin * ratio);
+    const QRect control = with.rect().adjusted(margin, margin, -margin, -margin);
+    const int inside = qRound(4 * ratio);
+    Measured measured;
+    for (Side side : kSides) {
+        int passed = 0, points = 0;
+        std::vector<double> widths, apart;
+        alongSide(control, side, ratio, [&](int i) {
+            const std::vector<QRgb> line = across(with, control, side, i, margin, inside);
+            int widest = 0;
+            double standing = 1;
+            for (std::size_t from = 1, to; from + 1 < line.size(); from = to) {
+                to = from;
+                while (to < line.size() && line[to] == line[from])
+                    ++to;
+                if (to == line.size())
+                    break;
+                const double least = std::min(ui::contrast(QColor(line[from]), QColor(line[from - 1])),
+                                              ui::contrast(QColor(line[from]), QColor(line[to])));
+                if (least >= kLeast && int(to - from) > widest) {
+                    widest = int(to - from);
+                    standing = least;
+                }
+            }
+            passed += widest >= wide;
+            ++points;
+            widths.push_back(widest);
+            apart.push_back(standing);
+        });
+        measured.side(side, passed, points,
+                      QStringLiteral("a band %1 device pixels wide or more; median width %2, apart from its sides "
+                                     "by %3:1")
+                          .arg(wide)
+                          .arg(median(widths))
+                          .arg(median(apart), 0, 'f', 2));
+    }
+    return measured;
+}
+
+// The focus ring seen around the control, as fits what lies around it.
+Measured ring(const QWidget *control, const QImage &without, const QImage &with, qreal ratio)
+{
+    const int wide = qRound(2 * ratio);
+    if (control->objectName().startsWith(QLatin1String("Picture")))
+        return ringAmongPictures(with, ratio, wide);
+    return ringAmongControls(without, with, ground(control), ratio, wide);
+}
+
 } // namespace
 
 class TestFocus : public QObject
@@ -121,6 +307,37 @@ class TestFocus : public QObject
 
     QTemporaryDir dir;
     QPalette scheme;
+
+    // Each kind of control, where it is found, under each scheme.
+    static void everyKindOfControl()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("dark");
+        const struct {
+            const char *kind, *window, *control;
+        } controls[] = {
+            {"button", "Form1", "Command1"},
+            {"check box", "Form1", "Check4"}, // its caption fills it: a ring around both runs along its edges
+            {"single-line box", "Form1", "Text2"},
+            {"ideas-file box", "Form1", "Text7"},
+            {"exercise box", "Form1", "Text1"},
+            {"log", "Form1", "Text8"},
+            {"Read Me text", "Form2", "Text1"},
+            {"workshop button", "Form15", "Command1"},
+            {"workshop instructions", "Form15", "Text6"},
+            {"word list", "Form7", "Text1"},
+            {"gallery picture", "Form8", "Picture11"},
+            {"collage picture under others", "Form3", "Picture13"},
+            {"chart", "Form12", "Picture1"},
+        };
+        for (const auto &each : controls) {
+            for (bool dark : {false, true}) {
+                QTest::addRow("%s, %s scheme", each.kind, dark ? "dark" : "light")
+                    << QString::fromLatin1(each.window) << QString::fromLatin1(each.control) << dark;
+            }
+        }
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -139,33 +356,7 @@ private Q_SLOTS:
         QApplication::setPalette(scheme);
     }
 
-    void focusIsShown_data()
-    {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<bool>("dark");
-        const struct {
-            const char *kind, *window, *control;
-        } controls[] = {
-            {"button", "Form1", "Command1"},
-            {"check box", "Form1", "Check4"}, // its caption fills it: a ring around both runs along its edges
-            {"single-line box", "Form1", "Text2"},
-            {"exercise box", "Form1", "Text1"},
-            {"log", "Form1", "Text8"},
-            {"Read Me text", "Form2", "Text1"},
-            {"workshop instructions", "Form15", "Text6"},
-            {"word list", "Form7", "Text1"},
-            {"gallery picture", "Form8", "Picture11"},
-            {"collage picture under others", "Form3", "Picture13"},
-            {"chart", "Form12", "Picture1"},
-        };
-        for (const auto &each : controls) {
-            for (bool dark : {false, true}) {
-                QTest::addRow("%s, %s scheme", each.kind, dark ? "dark" : "light")
-                    << QString::fromLatin1(each.window) << QString::fromLatin1(each.control) << dark;
-            }
-        }
-    }
+    void focusIsShown_data() { everyKindOfControl(); }
 
     // A ring runs along every edge of the control while it has the focus, given by the program
     // (as the main button has it at start) or reached by Tab; without the focus the window looks
@@ -192,8 +383,11 @@ private Q_SLOTS:
         focusing->setFocus(Qt::OtherFocusReason);
         QVERIFY(focusing->hasFocus());
         QVERIFY(!opened->testAttribute(Qt::WA_KeyboardFocusChange)); // no key has moved the focus yet
-        const Edges given = changedAlongEdges(without, around(focusing), ratio);
-        QVERIFY2(given.least() >= 0.9, qPrintable(describe(given)));
+        const QImage given = around(focusing);
+        const Edges changed = changedAlongEdges(without, given, ratio);
+        QVERIFY2(changed.least() >= 0.9, qPrintable(describe(changed)));
+        const Measured givenRing = ring(focusing, without, given, ratio);
+        QVERIFY2(givenRing.least >= 0.9, qPrintable(givenRing.seen));
         QCOMPARE(parent->childCount(), controls);
 
         focusing->clearFocus();
@@ -206,8 +400,11 @@ private Q_SLOTS:
             from->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(from, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), focusing);
-        const Edges tabbed = changedAlongEdges(without, around(focusing), ratio);
+        const QImage with = around(focusing);
+        const Edges tabbed = changedAlongEdges(without, with, ratio);
         QVERIFY2(tabbed.least() >= 0.9, qPrintable(describe(tabbed)));
+        const Measured tabbedRing = ring(focusing, without, with, ratio);
+        QVERIFY2(tabbedRing.least >= 0.9, qPrintable(tabbedRing.seen));
     }
 };
 
