@@ -26,8 +26,8 @@ namespace ui {
 
 namespace {
 
-// What a ring keeps at least, against what lies beside it and what it covers: the contrast ratio
-// the accessibility guidelines ask of a focus indicator.
+// What a ring and an edge keep at least, against what lies beside them and what they cover: the
+// contrast ratio the accessibility guidelines ask of a control's edge and of a focus indicator.
 constexpr double kLeastContrast = 3.0;
 
 // The first colour on the straight way from one colour to another, in steps of one in 255 (so that
@@ -44,6 +44,15 @@ QColor firstStandingOut(const QColor &from, const QColor &to, std::initializer_l
             return colour;
     }
     return b;
+}
+
+// The colour of a control's edge: the window's own, taken towards the text until it stands out from
+// the window. Lighter than the text, so that a box reads as a box and not as a line of writing;
+// on a light scheme a little darker than the style's own grey, which stands at 2:1.
+QColor edgeColour(const QPalette &palette)
+{
+    const QColor window = palette.color(QPalette::Window);
+    return firstStandingOut(window, palette.color(QPalette::WindowText), {window});
 }
 
 // Part of the way from one colour to another.
@@ -143,6 +152,27 @@ void paintRing(QWidget *widget, const QRect &area, const QList<Band> &bands)
     }
 }
 
+// Draws a control's edge over the style's own, where Fusion draws it: a line of one pixel along
+// the inside of the area, with corners of that radius, in the edge colour. Drawn as Fusion draws
+// it, so that at every scale it covers what Fusion's line covered and no grey is left beside it.
+void paintEdge(QWidget *control, const QRect &area, qreal radius)
+{
+    QPainter painter(control);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(edgeColour(control->palette()));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(area).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+}
+
+// A button's or a single-line box's edge, with Fusion's rounded corners; while the control has the
+// focus, the ring over the edge and the two pixels within.
+void paintEdgeAndRing(QWidget *control)
+{
+    paintEdge(control, control->rect(), 2);
+    if (control->hasFocus())
+        paintRing(control, control->rect(), ringBands(Ringed::Within, control->palette()));
+}
+
 void showRing(QWidget *control, Ringed ringed);
 
 } // namespace
@@ -173,8 +203,7 @@ void Button::initStyleOption(QStyleOptionButton *option) const
 void Button::paintEvent(QPaintEvent *event)
 {
     QPushButton::paintEvent(event);
-    if (hasFocus())
-        paintRing(this, rect(), ringBands(Ringed::Within, palette()));
+    paintEdgeAndRing(this);
 }
 
 CheckBox::CheckBox(const QString &caption, QWidget *parent) : QCheckBox(caption, parent)
@@ -224,8 +253,7 @@ void TextBox::initStyleOption(QStyleOptionFrame *option) const
 void TextBox::paintEvent(QPaintEvent *event)
 {
     QLineEdit::paintEvent(event);
-    if (hasFocus())
-        paintRing(this, rect(), ringBands(Ringed::Within, palette()));
+    paintEdgeAndRing(this);
 }
 
 void TextBox::focusInEvent(QFocusEvent *event)
@@ -335,6 +363,14 @@ QRect CheckBox::caption() const
                                  isEnabled(), text());
 }
 
+// The square's edge, where Fusion draws it, in the edge colour: Fusion's own grey stands at 1.7:1
+// against a light window and hardly at all against a dark one.
+void CheckBox::paintEvent(QPaintEvent *event)
+{
+    QCheckBox::paintEvent(event);
+    paintEdge(this, square(), 0);
+}
+
 ClientArea::ClientArea(QWidget *parent) : QWidget(parent) {}
 
 namespace {
@@ -384,13 +420,23 @@ private:
     Ringed ringed;
 };
 
+// Whether the control's frame is drawn in a colour the window chose for it (a gallery's black
+// border on white, whatever the scheme), rather than in a shade of the scheme.
+bool framedInItsOwnColour(const QWidget *control)
+{
+    return control->palette().isBrushSet(QPalette::Active, control->foregroundRole());
+}
+
 // Shows the ring while the control has the focus; makes it when the control first gets the focus.
+// Over a framed control's frame in the scheme's shades, which stand at 2.3:1 or less against the
+// window, draws its edge, its outermost pixel, in the edge colour.
 class RingOnFocus : public QObject
 {
     Q_OBJECT
 
 public:
-    RingOnFocus(QWidget *control, Ringed ringed) : QObject(control), control(control), ringed(ringed)
+    RingOnFocus(QWidget *control, Ringed ringed)
+        : QObject(control), control(control), ringed(ringed), framed(qobject_cast<QFrame *>(control) != nullptr)
     {
         control->installEventFilter(this);
     }
@@ -400,6 +446,17 @@ public:
     bool eventFilter(QObject *, QEvent *event) override
     {
         switch (event->type()) {
+        case QEvent::Paint:
+            if (framed && !painting && !framedInItsOwnColour(control)) {
+                // The control draws itself first, its frame with it; the edge goes over the frame.
+                // What it holds (a box's text and scroll bars) lies within the frame.
+                painting = true;
+                QCoreApplication::sendEvent(control, event);
+                painting = false;
+                paintRing(control, control->rect(), {{1, edgeColour(control->palette())}});
+                return true;
+            }
+            break;
         case QEvent::FocusIn:
             show();
             break;
@@ -440,6 +497,8 @@ private:
 
     QWidget *control;
     Ringed ringed;
+    bool framed;
+    bool painting = false;
     QPointer<FocusRing> ring;
 };
 

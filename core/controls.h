@@ -9,7 +9,8 @@
  * with a ring two pixels wide or more that stands out at 3:1 from the window
  * and from what it covers: a button and a single-line box over their edge and
  * inside it, a check box around its square and caption, the multi-line boxes
- * and the pictures around them.
+ * and the pictures around them. Every control's edge stands out at 3:1 from
+ * the window, in the scheme's colours, light or dark.
  */
 
 #include <QCheckBox>
@@ -45,6 +46,7 @@ public:
 
 protected:
     void initStyleOption(QStyleOptionButton *option) const override;
+    void paintEvent(QPaintEvent *event) override;
 };
 
 // The most a single-line box holds. Qt lays a line's whole text out again at every paint, so a
@@ -111,6 +113,9 @@ enum class Around {
 // pixels outside it (among pictures, over its border and the two outside, a white line on either
 // side of its core), drawn in whole device pixels; without the focus the control looks as it
 // always does. The ring stays out of the mouse's way and out of what a screen reader lists.
+// A control framed in the scheme's shades (a multi-line box, a chart) has its frame's outer pixel
+// drawn over in the edge colour, which stands out at 3:1 from the window; one framed in a colour
+// of its own (a gallery's black) keeps it.
 void showFocusRing(QWidget *control, Around around = Around::Plain);
 
 } // namespace ui

@@ -83,13 +83,15 @@ QWidget *create(QWidget *parent, const Control &control, const QString &caption)
     case Kind::MultiLineBox: {
         auto *box = new TextArea(parent);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        // A plain one-pixel box in the mid tone, drawn in whole device pixels: at 100% it is Fusion's
-        // own frame, which at 150% falls between device pixels and vanishes under the scroll bars.
+        // A plain one-pixel box, drawn in whole device pixels: at 100% it is Fusion's own frame, which
+        // at 150% falls between device pixels and vanishes under the scroll bars.
         box->setFrameStyle(QFrame::Box | QFrame::Plain);
         box->setForegroundRole(QPalette::Mid);
         // Tab moves on to the next control, as in every other box; the text takes no tab characters.
         box->setTabChangesFocus(true);
         // The style shows no focus on such a box: without the ring, a key typed into it goes unseen.
+        // The frame is drawn over in the edge colour, which stands out from the window as the mid
+        // tone does not.
         showFocusRing(box);
         return box;
     }

@@ -1,7 +1,8 @@
 // Every control shows that it has the focus, under a light and a dark colour scheme, whether the
 // program gave it the focus or the user tabbed to it; once the focus has gone, it looks as it did.
 // The ring is at least two pixels wide and stands out at 3:1 from what was there before and from
-// the window. CTest runs this at 100% and at 200% scaling.
+// the window; every control's edge stands out at 3:1 from the window. CTest runs this at 100% and
+// at 200% scaling.
 
 #include "app/form1.h"
 #include "info/form2.h"
@@ -12,6 +13,8 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -116,7 +119,7 @@ QString describe(const Edges &edges)
         .arg(edges.right);
 }
 
-// The least contrast that a focus ring keeps, against what lies beside it.
+// The least contrast that a focus ring and a control's edge keep, against what lies beside them.
 constexpr double kLeast = 3.0;
 
 // The colour of the window's ground around a control.
@@ -178,6 +181,8 @@ struct Measured {
 
     void side(Side side, int passed, int points, const QString &what)
     {
+        if (points == 0)
+            return; // all of it lies under other controls
         const double share = double(passed) / points;
         if (share < least || seen.isEmpty()) {
             least = std::min(least, share);
@@ -190,8 +195,8 @@ struct Measured {
     }
 };
 
-// The points of a side that are measured: all but the three pixels at each end, where two sides
-// of a ring meet.
+// The points of a side that are measured: all but the three pixels at each end, where a rounded
+// corner turns or two sides of a ring meet.
 template <typename Measure>
 void alongSide(const QRect &area, Side side, qreal ratio, Measure measure)
 {
@@ -288,6 +293,51 @@ Measured ringAmongPictures(const QImage &with, qreal ratio, int wide)
                           .arg(median(apart), 0, 'f', 2));
     }
     return measured;
+}
+
+// How a control's edge stands out from the window: at each point of its sides, the pixel among
+// the outermost two (in the widget's pixels) that stands out most from the window must reach
+// kLeast, at nine points in ten or more of every side. `area` is the edge's place in the image;
+// points within `covered` (where other controls lie over this one) are not the control's to show.
+Measured edgeStandingOut(const QImage &shown, const QRect &area, const QRegion &covered, const QColor &ground,
+                         qreal ratio)
+{
+    const int depth = qRound(2 * ratio);
+    Measured measured;
+    for (Side side : kSides) {
+        int passed = 0, points = 0;
+        std::vector<double> most;
+        alongSide(area, side, ratio, [&](int i) {
+            if (covered.contains(pointOf(area, side, i, 0)))
+                return;
+            double standing = 1;
+            for (QRgb pixel : across(shown, area, side, i, 0, depth))
+                standing = std::max(standing, ui::contrast(QColor(pixel), ground));
+            passed += standing >= kLeast;
+            ++points;
+            most.push_back(standing);
+        });
+        measured.side(
+            side, passed, points,
+            QStringLiteral("standing out at %1:1 or more; median %2:1").arg(kLeast).arg(median(most), 0, 'f', 2));
+    }
+    return measured;
+}
+
+// Where the control's siblings lie over it, in the pixels of an image of it and its margin.
+QRegion coveredByOthers(const QWidget *control, qreal ratio)
+{
+    QRegion covered;
+    const QObjectList &siblings = control->parentWidget()->children();
+    for (qsizetype i = siblings.indexOf(const_cast<QWidget *>(control)) + 1; i < siblings.size(); ++i) {
+        const auto *above = qobject_cast<const QWidget *>(siblings.at(i));
+        if (above && above->isVisible() && !above->isWindow()) {
+            const QRect place = above->geometry().translated(-control->pos() + QPoint(kMargin, kMargin));
+            covered += QRect(qRound(place.x() * ratio), qRound(place.y() * ratio), qRound(place.width() * ratio),
+                             qRound(place.height() * ratio));
+        }
+    }
+    return covered;
 }
 
 // The focus ring seen around the control, as fits what lies around it.
@@ -405,6 +455,61 @@ private Q_SLOTS:
         QVERIFY2(tabbed.least() >= 0.9, qPrintable(describe(tabbed)));
         const Measured tabbedRing = ring(focusing, without, with, ratio);
         QVERIFY2(tabbedRing.least >= 0.9, qPrintable(tabbedRing.seen));
+    }
+
+    void edgesStandOut_data() { everyKindOfControl(); }
+
+    // Without the focus, each control's edge stands out from the window at 3:1 or more: a box's
+    // frame, a button's outline, a check box's square (unticked, as at start).
+    void edgesStandOut()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(bool, dark);
+        if (dark)
+            QApplication::setPalette(session::darkScheme());
+        QWidget *opened = openWindow(window);
+        QVERIFY(opened);
+        opened->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(opened));
+        QWidget *shown = session::child<QWidget>(opened, qPrintable(control));
+        shown->clearFocus();
+        const qreal ratio = opened->devicePixelRatioF();
+        const int margin = qRound(kMargin * ratio);
+        const QImage image = around(shown);
+        QRect edge = image.rect().adjusted(margin, margin, -margin, -margin);
+        if (auto *box = qobject_cast<QCheckBox *>(shown)) {
+            QVERIFY(!box->isChecked());
+            QStyleOptionButton option;
+            option.initFrom(box);
+            const QRect square = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+            edge = QRect(qRound((kMargin + square.x()) * ratio), qRound((kMargin + square.y()) * ratio),
+                         qRound(square.width() * ratio), qRound(square.height() * ratio));
+        }
+        const QRegion covered = coveredByOthers(shown, ratio);
+        if (shown->palette().isBrushSet(QPalette::Active, shown->foregroundRole())) {
+            // A gallery's boxes are white with a black border whatever the scheme, as their pictures
+            // were drawn to be seen: the border stays theirs. On a dark window what stands out at a
+            // box's edge is its white, or the picture where the picture covers it; at a night scene's
+            // edge, nothing does.
+            const QColor own = shown->palette().color(shown->foregroundRole());
+            Measured border;
+            for (Side side : kSides) {
+                int passed = 0, points = 0;
+                alongSide(edge, side, ratio, [&](int i) {
+                    if (covered.contains(pointOf(edge, side, i, 0)))
+                        return;
+                    passed += QColor(image.pixel(pointOf(edge, side, i, 0))) == own;
+                    ++points;
+                });
+                border.side(side, passed, points, QStringLiteral("in the box's own %1").arg(own.name()));
+            }
+            QVERIFY2(border.least == 1, qPrintable(border.seen));
+            if (dark)
+                return;
+        }
+        const Measured seen = edgeStandingOut(image, edge, covered, ground(shown), ratio);
+        QVERIFY2(seen.least >= 0.9, qPrintable(seen.seen));
     }
 };
 
