@@ -742,9 +742,16 @@ private Q_SLOTS:
             QAccessibleInterface *announced = QAccessible::queryAccessibleInterface(button);
             QVERIFY(announced);
             QCOMPARE(announced->text(QAccessible::Name), QStringLiteral("Next Step"));
-            // A screen reader hears that the exercise went in, and the new one.
-            QCOMPARE(session::announced(window), (round == 1 ? QStringLiteral("Recorded. ") : QString()) +
-                                                     window->windowTitle() + QStringLiteral(". ") + exercise());
+            // A screen reader hears that the exercise went in, and the new one, with the window it opened.
+            const catalogue::Exercise *drawn = catalogue::lookup(numberInCaption());
+            QVERIFY(drawn);
+            const QWidget *beside =
+                drawn->window == stimuli::Id::None ? nullptr : windows::find(stimuli::windowOf(drawn->window));
+            QCOMPARE(session::announced(window),
+                     (round == 1 ? QStringLiteral("Recorded. ") : QString()) + window->windowTitle() +
+                         QStringLiteral(". ") +
+                         (beside ? QStringLiteral("The %1 window is open. ").arg(beside->windowTitle()) : QString()) +
+                         exercise());
         }
         QVERIFY(contents(path("focus.txt")).contains("Idea 5 e"));
     }
