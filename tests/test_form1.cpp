@@ -776,6 +776,7 @@ private Q_SLOTS:
         QFETCH(stimuli::Id, opened);
         QFETCH(QString, how);
         usePath(path("beside.txt"));
+        bool recorded = false;
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
         const auto opens = [opened](int number) {
@@ -803,8 +804,9 @@ private Q_SLOTS:
             QVERIFY(!told.isEmpty());
         } else {
             get<QCheckBox>("Check2")->click(); // solution exercises, where the windows are
-            press();
+            press();                           // "Start" records nothing
             for (int tries = 0; tries < 3000 && !opens(numberInCaption()); ++tries) {
+                recorded = true;
                 for (int i = 0; i < 5; ++i) {
                     answer(i)->setText(QStringLiteral("x"));
                     answer(i)->setModified(true);
@@ -820,9 +822,11 @@ private Q_SLOTS:
         QCOMPARE(QApplication::activeWindow(), window.data());
         QCOMPARE(QApplication::focusWidget(), answer(0));
         if (how == QLatin1String("press")) {
-            QVERIFY2(session::announced(window).startsWith(QStringLiteral("Recorded. %1. The %2 window is open. ")
-                                                               .arg(window->windowTitle(), beside->windowTitle())),
-                     qPrintable(session::announced(window)));
+            QVERIFY2(
+                session::announced(window).startsWith(
+                    (recorded ? QStringLiteral("Recorded. ") : QString()) +
+                    QStringLiteral("%1. The %2 window is open. ").arg(window->windowTitle(), beside->windowTitle())),
+                qPrintable(session::announced(window)));
             QVERIFY(session::announced(window).endsWith(exercise()));
         }
         // The user types on, and the answer goes where it belongs.
@@ -888,7 +892,7 @@ private Q_SLOTS:
         }
         int from = -5, to = -5;
         const auto type = QAccessible::TextBoundaryType(boundary);
-        const QString got = step == 0    ? reading->textAtOffset(offset, type, &from, &to)
+        const QString got = step == 0  ? reading->textAtOffset(offset, type, &from, &to)
                             : step < 0 ? reading->textBeforeOffset(offset, type, &from, &to)
                                        : reading->textAfterOffset(offset, type, &from, &to);
         QCOMPARE(got, piece);
