@@ -3,7 +3,8 @@
 // --interval MS), and prints what each keystroke
 // costs the GUI thread (median and worst; its repaint apart), the longest any other event held it up (a draft being
 // made ready to write), and how many drafts reached the disk: at most one per two seconds of
-// typing, and one at each press, noting the record on its way to the ideas file. A keystroke must stay under 0.2 ms at the median and under one 60 Hz frame at worst.
+// typing, and one at each press, noting the record on its way to the ideas file. A keystroke must stay under 0.2 ms at
+// the median and under one 60 Hz frame at worst.
 
 #include "app/form1.h"
 #include "core/drafts.h"

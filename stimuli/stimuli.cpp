@@ -38,7 +38,8 @@ QWidget *open(Id id, windows::Show show)
 {
     if (id == Id::None)
         return nullptr;
-    return windows::open(windowOf(id), [id] { return create(id); }, show);
+    return windows::open(
+        windowOf(id), [id] { return create(id); }, show);
 }
 
 void toggled(Id id, Toggle toggle, QCheckBox *box)
