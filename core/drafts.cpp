@@ -310,7 +310,8 @@ Keeper::~Keeper()
     shared->pool.waitForDone();
     if (current == this)
         current = nullptr;
-    qApp->removeEventFilter(this);
+    if (QCoreApplication *app = QCoreApplication::instance())
+        app->removeEventFilter(this);
     // The draft stays: if a window still had words to keep, they are kept for the next start.
 }
 
