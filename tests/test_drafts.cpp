@@ -7,6 +7,7 @@
 #include "core/controls.h"
 #include "core/endings.h"
 #include "core/ideasfile.h"
+#include "core/ui.h"
 #include "modal.h"
 #include "session.h"
 #include "stimuli/windowids.h"
@@ -849,6 +850,97 @@ private Q_SLOTS:
         QCOMPARE(restart(), QStringList()); // nothing to tell
         QCOMPARE(get<QLineEdit>(main, "Text7")->text(), ideas());
         QCOMPARE(main->windowTitle(), QStringLiteral("Brightmill 300+. Includes more than 300 creativity exercises."));
+    }
+
+    void draftsOfThisVersionKeepRestoring_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::newRow("main window") << "v1-main.json";
+        QTest::newRow("a path alone") << "v1-path-only.json";
+        QTest::newRow("both windows") << "v1-both.json";
+        QTest::newRow("workshop, names") << "v1-workshop-names.json";
+        QTest::newRow("workshop, storyboard") << "v1-workshop-storyboard.json";
+    }
+
+    // Drafts as this version writes them (tests/fixtures/drafts) are put back by every later one:
+    // a draft left by an older build must never be set aside as unreadable after an update.
+    void draftsOfThisVersionKeepRestoring()
+    {
+        QFETCH(QString, fixture);
+        QFile kept(QStringLiteral(FIXTURES_DIR "/drafts/") + fixture);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QByteArray bytes = kept.readAll();
+        bytes.replace("@IDEAS@", ideas().toUtf8());
+        QVERIFY(QDir().mkpath(folder()));
+        QVERIFY(testsupport::write(folder() + QStringLiteral("/draft-fixture.json"), bytes));
+
+        const QStringList told = restart();
+        QCOMPARE(filesIn(folder(), QStringLiteral("*.unreadable")), QStringList());
+        QCOMPARE(get<QLineEdit>(main, "Text7")->text(), ideas());
+        if (fixture == QLatin1String("v1-path-only.json")) {
+            QCOMPARE(told, QStringList());
+            return;
+        }
+        if (fixture == QLatin1String("v1-main.json") || fixture == QLatin1String("v1-both.json")) {
+            const int number = fixture == QLatin1String("v1-main.json") ? 7 : 200;
+            QCOMPARE(main->windowTitle(), QStringLiteral("Step %1").arg(number));
+            QCOMPARE(answerTexts(), kAnswers);
+            QCOMPARE(get<QCheckBox>(main, "Check1")->isChecked(), number == 7);
+            QCOMPARE(get<QCheckBox>(main, "Check2")->isChecked(), number == 200);
+        }
+        auto *kit = qobject_cast<Form15 *>(workshop());
+        if (fixture == QLatin1String("v1-main.json")) {
+            QCOMPARE(told.size(), 1);
+            QVERIFY(!kit);
+            return;
+        }
+        QVERIFY(kit);
+        QCOMPARE(told.size(), fixture == QLatin1String("v1-both.json") ? 2 : 1);
+        if (fixture == QLatin1String("v1-both.json")) {
+            QCOMPARE(kit->stepToPerform(), 2);
+            QCOMPARE(ui::boxText(get<QPlainTextEdit>(kit, "Text6")),
+                     QStringLiteral("My own notes on the picture stories."));
+            QCOMPARE(workshopAnswer(4)->text(), QStringLiteral("a pilot lands in fog"));
+        } else if (fixture == QLatin1String("v1-workshop-names.json")) {
+            QCOMPARE(kit->stepToPerform(), 4);
+            const QStringList names = {"Ada", "Bertram", "Chloe", "Dev", "Eloise"};
+            for (int i = 0; i < 5; ++i)
+                QCOMPARE(get<QLineEdit>(kit, qPrintable(QStringLiteral("Text%1").arg(i + 1)))->text(), names.at(i));
+        } else {
+            QCOMPARE(kit->stepToPerform(), 46);
+            QCOMPARE(ui::boxText(get<QPlainTextEdit>(kit, "Text6")),
+                     QStringLiteral("Scene 1: the harbour at dawn.\r\nScene 2: the storm."));
+        }
+        // Recorded by the next press, as if the program had never ended.
+        QVERIFY(!pressWorkshop().shown);
+        QVERIFY(contents(ideas()).size() > 0);
+    }
+
+    // A draft written at once always wins over an older one still on its way to the disk, whichever
+    // reaches the writing first.
+    void anOlderWriteNeverLandsOverANewer()
+    {
+        QObject owner;
+        drafts::Keeper keeper(folder());
+        QString words;
+        keeper.provide(QStringLiteral("main"), &owner, [&words] {
+            return QJsonObject{{"started", true},
+                               {"exercise", 5},
+                               {"problemOnly", false},
+                               {"solutionOnly", false},
+                               {"answers", QJsonArray{words, "b", "c", "d", "e"}},
+                               {"path", ""}};
+        });
+        for (int round = 0; round < 200; ++round) {
+            words = QStringLiteral("older %1").arg(round);
+            keeper.changed();
+            keeper.writePending(); // on the writing thread, on its way
+            words = QStringLiteral("newer %1").arg(round);
+            QVERIFY(keeper.saveNow()); // at once, on this thread
+            keeper.waitForDisk();
+            const QByteArray onDisk = contents(keeper.file());
+            QVERIFY2(onDisk.contains(words.toUtf8()), onDisk.constData());
+        }
     }
 
     // Two instances, each with its own draft: neither takes the other's while it runs; killed
