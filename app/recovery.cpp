@@ -81,16 +81,14 @@ QStringList restore(drafts::Keeper &keeper, Form1 *main)
 void endNow()
 {
     drafts::Keeper *keeper = drafts::Keeper::instance();
-    if (keeper && !keeper->beginEnding()) {
-        // Nowhere to keep the words: the windows ask, as when the user closes them.
-        keeper->carryOn();
-        QApplication::closeAllWindows();
+    // With nowhere to keep the words, the windows ask, as when the user closes them.
+    const bool kept = !keeper || keeper->beginEnding();
+    QApplication::closeAllWindows();
+    if (!kept) {
         for (QWidget *window : QApplication::topLevelWidgets()) {
             if (window->isVisible())
                 return; // the user chose to stay
         }
-    } else {
-        QApplication::closeAllWindows();
     }
     // Every window has closed, which ends the program; but a message box's own event loop may be
     // running under the main one, and all of them must end. Outside any event loop (the program has
@@ -102,11 +100,9 @@ void endNow()
 bool sessionEnding()
 {
     drafts::Keeper *keeper = drafts::Keeper::instance();
-    const bool kept = !keeper || keeper->beginEnding();
+    const bool kept = !keeper || keeper->beginEnding(); // not kept: the session waits, the windows ask
     if (auto *main = qobject_cast<Form1 *>(windows::find(windows::Id::Form1)))
         main->keepPath(true);
-    if (!kept)
-        keeper->carryOn(); // the session waits; the windows ask again as usual
     return kept;
 }
 

@@ -349,7 +349,7 @@ QJsonObject Keeper::adopt(const std::function<bool(const QJsonObject &sections)>
         const QDir folder(place);
         // A lock left without its draft by an instance that ended with nothing to keep.
         for (const QFileInfo &left : folder.entryInfoList({QStringLiteral("draft-*") + kSuffix + kLockSuffix},
-                                                          QDir::Files | QDir::NoSymLinks | QDir::Hidden)) {
+                                                          QDir::Files | QDir::NoSymLinks)) {
             const QString draft = left.filePath().chopped(kLockSuffix.size());
             if (QFileInfo::exists(draft))
                 continue;
@@ -360,26 +360,27 @@ QJsonObject Keeper::adopt(const std::function<bool(const QJsonObject &sections)>
         }
         found += folder.entryInfoList({QStringLiteral("draft-*") + kSuffix}, QDir::Files | QDir::NoSymLinks);
     }
-    // The oldest first: two instances that ended together come back one at each start.
-    const auto older = [](const QFileInfo &a, const QFileInfo &b) { return a.lastModified() < b.lastModified(); };
-    std::stable_sort(found.begin(), found.end(), older);
     // A draft written to a fallback folder leaves its last good copy in the usual one: of the copies
     // of one draft, the newest is the draft, and the others go once it is taken or recorded.
     QHash<QString, QFileInfo> newest;
-    for (const QFileInfo &copy : std::as_const(found))
-        newest.insert(copy.fileName(), copy);
-    const QFileInfoList everyCopy = found;
-    const auto dropOlderCopies = [&everyCopy](const QFileInfo &kept) {
-        for (const QFileInfo &copy : everyCopy) {
+    for (const QFileInfo &copy : std::as_const(found)) {
+        const auto kept = newest.constFind(copy.fileName());
+        if (kept == newest.cend() || kept->lastModified() < copy.lastModified())
+            newest.insert(copy.fileName(), copy);
+    }
+    const auto dropOlderCopies = [&found](const QFileInfo &kept) {
+        for (const QFileInfo &copy : std::as_const(found)) {
             if (copy.fileName() == kept.fileName() && copy.absoluteFilePath() != kept.absoluteFilePath())
                 QFile::remove(copy.absoluteFilePath());
         }
     };
-    found = newest.values();
-    std::stable_sort(found.begin(), found.end(), older);
+    // The oldest first: two instances that ended together come back one at each start.
+    QFileInfoList drafts = newest.values();
+    std::stable_sort(drafts.begin(), drafts.end(),
+                     [](const QFileInfo &a, const QFileInfo &b) { return a.lastModified() < b.lastModified(); });
 
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    for (const QFileInfo &candidate : found) {
+    for (const QFileInfo &candidate : std::as_const(drafts)) {
         const QString lockFile = candidate.filePath() + kLockSuffix;
         auto owner = std::make_unique<QLockFile>(lockFile);
         // Only a lock whose process is gone is stale, however long a running instance has held it.
@@ -488,10 +489,13 @@ void Keeper::forgetRecord()
 
 bool Keeper::beginEnding()
 {
+    // Only words safe on disk let the windows close without asking.
+    if (!saveNow())
+        return false;
     endingNow = true;
     // Should the session carry on after all, the next thing the user does says so.
     qApp->installEventFilter(this);
-    return saveNow();
+    return true;
 }
 
 void Keeper::carryOn()

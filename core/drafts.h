@@ -101,8 +101,9 @@ public:
     void forgetRecord();
 
     // The program is being ended without the user's choice (a signal, the session's end): the draft
-    // is written at once. Returns whether it is safe on disk; only then may windows close without
-    // asking. A session that then carries on (the user types or clicks again) ends the ending.
+    // is written at once. Only when it is safe on disk does the ending begin, and windows may close
+    // without asking; returns whether it did. A session that then carries on (the user types or
+    // clicks again) ends the ending.
     bool beginEnding();
     void carryOn();
     bool ending() const;
