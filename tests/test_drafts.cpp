@@ -71,15 +71,21 @@ QStringList filesIn(const QString &folder, const QString &pattern)
 enum class Refusal { FullDisk, OtherUsersFolder, FileInItsPlace, ReadOnlyParent, LinkInItsPlace, Nowhere };
 
 // A main-window draft of exercise 5 with these answers.
+// The main window's section of a draft of exercise 5 with these answers.
+QJsonObject mainSection(const QStringList &answers, const QString &path = QString())
+{
+    return {{"started", true},
+            {"exercise", 5},
+            {"problemOnly", false},
+            {"solutionOnly", false},
+            {"answers", QJsonArray::fromStringList(answers)},
+            {"path", path}};
+}
+
 QByteArray mainDraft(const QStringList &answers, const QString &path = QString())
 {
-    const QJsonObject main{{"started", true},
-                           {"exercise", 5},
-                           {"problemOnly", false},
-                           {"solutionOnly", false},
-                           {"answers", QJsonArray::fromStringList(answers)},
-                           {"path", path}};
-    return QJsonDocument(QJsonObject{{"version", 1}, {"sections", QJsonObject{{"main", main}}}}).toJson();
+    return QJsonDocument(QJsonObject{{"version", 1}, {"sections", QJsonObject{{"main", mainSection(answers, path)}}}})
+        .toJson();
 }
 
 // Sets a file's modification time that many hours back.
@@ -923,14 +929,7 @@ private Q_SLOTS:
         QObject owner;
         drafts::Keeper keeper(folder());
         QString words;
-        keeper.provide(QStringLiteral("main"), &owner, [&words] {
-            return QJsonObject{{"started", true},
-                               {"exercise", 5},
-                               {"problemOnly", false},
-                               {"solutionOnly", false},
-                               {"answers", QJsonArray{words, "b", "c", "d", "e"}},
-                               {"path", ""}};
-        });
+        keeper.provide(QStringLiteral("main"), &owner, [&words] { return mainSection({words, "b", "c", "d", "e"}); });
         for (int round = 0; round < 200; ++round) {
             words = QStringLiteral("older %1").arg(round);
             keeper.changed();
@@ -949,12 +948,7 @@ private Q_SLOTS:
     {
         const auto provideWords = [](drafts::Keeper &instance, QObject *owner, const QString &words) {
             instance.provide(QStringLiteral("main"), owner, [words] {
-                return QJsonObject{{"started", true},
-                                   {"exercise", 5},
-                                   {"problemOnly", false},
-                                   {"solutionOnly", false},
-                                   {"answers", QJsonArray{words, "b", "c", "d", "e"}},
-                                   {"path", ""}};
+                return mainSection({words, "b", "c", "d", "e"});
             });
             instance.saveNow();
         };

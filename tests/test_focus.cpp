@@ -39,6 +39,18 @@ QWidget *openWindow(const QString &name)
     return windows::find(static_cast<windows::Id>(number));
 }
 
+// Opens the window in a light or a dark scheme and makes it the active window; null if it fails.
+QWidget *openActive(const QString &name, bool dark)
+{
+    if (dark)
+        QApplication::setPalette(session::darkScheme());
+    QWidget *opened = openWindow(name);
+    if (!opened)
+        return nullptr;
+    opened->activateWindow();
+    return QTest::qWaitForWindowActive(opened) ? opened : nullptr;
+}
+
 // The control before this one in the order Tab takes, or the control itself if it is the only one.
 QWidget *previousInTabOrder(QWidget *control)
 {
@@ -416,12 +428,8 @@ private Q_SLOTS:
         QFETCH(QString, window);
         QFETCH(QString, control);
         QFETCH(bool, dark);
-        if (dark)
-            QApplication::setPalette(session::darkScheme());
-        QWidget *opened = openWindow(window);
+        QWidget *opened = openActive(window, dark);
         QVERIFY(opened);
-        opened->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(opened));
         QWidget *focusing = session::child<QWidget>(opened, qPrintable(control));
         const qreal ratio = opened->devicePixelRatioF();
         QAccessibleInterface *parent = QAccessible::queryAccessibleInterface(focusing->parentWidget());
@@ -466,12 +474,8 @@ private Q_SLOTS:
         QFETCH(QString, window);
         QFETCH(QString, control);
         QFETCH(bool, dark);
-        if (dark)
-            QApplication::setPalette(session::darkScheme());
-        QWidget *opened = openWindow(window);
+        QWidget *opened = openActive(window, dark);
         QVERIFY(opened);
-        opened->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(opened));
         QWidget *shown = session::child<QWidget>(opened, qPrintable(control));
         shown->clearFocus();
         const qreal ratio = opened->devicePixelRatioF();
