@@ -24,7 +24,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
-#include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -161,17 +161,6 @@ const QString kTimerApplication = QStringLiteral("Brightmill");
 const QString kTimerSection = QStringLiteral("Brightmill");
 const QString kTimerKey = QStringLiteral("Timer");
 
-// The main window's section of a draft.
-const QString kDraftSection = QStringLiteral("main");
-namespace key {
-const QString started = QStringLiteral("started");
-const QString exercise = QStringLiteral("exercise");
-const QString problemOnly = QStringLiteral("problemOnly");
-const QString solutionOnly = QStringLiteral("solutionOnly");
-const QString answers = QStringLiteral("answers");
-const QString path = QStringLiteral("path");
-} // namespace key
-
 } // namespace
 
 Form1::Form1(QWidget *parent) : QMainWindow(parent)
@@ -295,7 +284,10 @@ void Form1::keepDrafts()
     drafts::Keeper *keeper = drafts::Keeper::instance();
     if (!keeper)
         return;
-    keeper->provide(kDraftSection, this, [this] { return draftSection(); });
+    keeper->provide(drafts::Section::Main, this, [this] {
+        const std::optional<drafts::MainDraft> kept = draft();
+        return kept ? kept->toJson() : QJsonObject();
+    });
     // Only what the user does changes the draft; the program's own filling of the boxes does not.
     for (QLineEdit *box : answers)
         connect(box, &QLineEdit::textEdited, keeper, &drafts::Keeper::changed);
@@ -374,66 +366,45 @@ bool Form1::holdsUnrecordedAnswers() const
     return false;
 }
 
-QJsonObject Form1::draftSection() const
+std::optional<drafts::MainDraft> Form1::draft() const
 {
+    drafts::MainDraft kept;
+    kept.path = Text7->text();
     if (!holdsUnrecordedAnswers()) {
         // A path the settings do not hold yet is all there is to keep.
-        if (Text7->text() != storedPath)
-            return {{key::path, Text7->text()}};
-        return QJsonObject();
+        if (kept.path == storedPath)
+            return std::nullopt;
+        kept.pathOnly = true;
+        return kept;
     }
-    QJsonArray texts;
-    for (const QLineEdit *answer : answers)
-        texts.append(answer->text());
-    return {{key::started, exerciseLoop.started()},
-            {key::exercise, exerciseLoop.shown()},
-            {key::problemOnly, Check1->isChecked()},
-            {key::solutionOnly, Check2->isChecked()},
-            {key::answers, texts},
-            {key::path, Text7->text()}};
+    kept.exercise = exerciseLoop.shown();
+    kept.problemOnly = Check1->isChecked();
+    kept.solutionOnly = Check2->isChecked();
+    for (std::size_t i = 0; i < answers.size(); ++i)
+        kept.answers[i] = answers[i]->text();
+    return kept;
 }
 
-bool Form1::draftIsReadable(const QJsonObject &section)
-{
-    const QJsonValue number = section.value(key::exercise);
-    const QJsonArray texts = section.value(key::answers).toArray();
-    if (section.size() == 1 && section.contains(key::path))
-        return section.value(key::path).isString() && section.value(key::path).toString().size() <= ui::kLineLimit;
-    if (!section.value(key::started).toBool() || !number.isDouble() || number.toDouble() != number.toInt() ||
-        !catalogue::lookup(number.toInt()) || !section.value(key::path).isString() ||
-        !section.value(key::problemOnly).isBool() || !section.value(key::solutionOnly).isBool() ||
-        texts.size() != int(std::tuple_size<decltype(Form1::answers)>::value))
-        return false;
-    // No box takes more than its limit, whatever wrote the draft: a longer text is no draft of ours.
-    if (section.value(key::path).toString().size() > ui::kLineLimit)
-        return false;
-    for (const QJsonValue &text : texts) {
-        if (!text.isString() || text.toString().size() > ui::kLineLimit)
-            return false;
-    }
-    return true;
-}
-
-QString Form1::landedMessage(const QJsonObject &section)
+QString Form1::landedMessage(int exercise)
 {
     return tr("Brightmill closed while it was adding your answers to exercise %1 to your ideas file. They "
               "reached it whole, so they are not offered again.")
-        .arg(section.value(key::exercise).toInt());
+        .arg(exercise);
 }
 
-QString Form1::restoreDraft(const QJsonObject &section)
+QString Form1::restoreDraft(const drafts::MainDraft &kept)
 {
-    if (!section.contains(key::started)) {
+    if (kept.pathOnly) {
         // Only a path typed before the last run ended: nothing to tell.
-        Text7->setText(section.value(key::path).toString());
+        Text7->setText(kept.path);
         return QString();
     }
-    const int number = section.value(key::exercise).toInt();
-    Check1->setChecked(section.value(key::problemOnly).toBool());
-    Check2->setChecked(section.value(key::solutionOnly).toBool());
+    const int number = kept.exercise;
+    Check1->setChecked(kept.problemOnly);
+    Check2->setChecked(kept.solutionOnly);
     // A draft without a path leaves the one the settings gave.
-    if (const QString kept = section.value(key::path).toString(); !kept.isEmpty())
-        Text7->setText(kept);
+    if (!kept.path.isEmpty())
+        Text7->setText(kept.path);
     // The exercise comes back as the press showed it, with the window it opens.
     exerciseLoop.resume(number);
     setWindowTitle(tr("Step %1").arg(number));
@@ -441,12 +412,10 @@ QString Form1::restoreDraft(const QJsonObject &section)
     for (QLineEdit *answer : answers)
         answer->clear();
     catalogue::present(number, {Text1, answers});
-    const QJsonArray texts = section.value(key::answers).toArray();
     for (std::size_t i = 0; i < answers.size(); ++i) {
-        const QString text = texts.at(int(i)).toString();
-        if (text == answers[i]->text())
+        if (kept.answers[i] == answers[i]->text())
             continue; // the exercise's own sub-prompt, untouched
-        answers[i]->setText(text);
+        answers[i]->setText(kept.answers[i]);
         answers[i]->setModified(true); // still to be recorded: closing asks, the draft keeps it
     }
     activateWindow();
@@ -487,7 +456,7 @@ void Form1::closeEvent(QCloseEvent *event)
     event->accept();
     // Let go, as the user decided: the answers do not come back at the next start.
     if (keeper) {
-        keeper->withdraw(kDraftSection);
+        keeper->withdraw(drafts::Section::Main);
         keeper->saveNow();
     }
 }
@@ -586,7 +555,7 @@ bool Form1::recordExercise()
     // Should the program end before the append is known to be done, the next start can tell whether
     // the record reached the file, and never offers words that are in it already.
     if (keeper)
-        keeper->noteRecord(kDraftSection, path, ideasfile::appendedBytes(record));
+        keeper->noteRecord(drafts::Section::Main, path, ideasfile::appendedBytes(record));
     const ideasfile::Result written = ideasfile::append(path, record);
     if (keeper)
         keeper->forgetRecord();

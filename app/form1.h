@@ -9,15 +9,16 @@
  */
 
 #include "catalogue/catalogue.h"
+#include "core/draftsections.h"
 #include "core/loop.h"
 #include "core/minutetimer.h"
 #include "core/ui.h"
 
-#include <QJsonObject>
 #include <QMainWindow>
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <random>
 
 class Form15;
@@ -44,13 +45,12 @@ public:
     // The minutes the timer has counted.
     QString minutesCounted() const { return minuteTimer.minutes(); }
 
-    // Whether a draft's section for this window can be put back.
-    static bool draftIsReadable(const QJsonObject &section);
     // Puts back the exercise and the words a draft kept, as the last run left them; returns what
     // to tell the user.
-    QString restoreDraft(const QJsonObject &section);
-    // What to tell the user of a draft whose answers reached the ideas file as the last run ended.
-    static QString landedMessage(const QJsonObject &section);
+    QString restoreDraft(const drafts::MainDraft &kept);
+    // What to tell the user of a draft whose answers to the exercise reached the ideas file as the
+    // last run ended.
+    static QString landedMessage(int exercise);
     // Opens the workshop, or brings it forward; its closing clears the hidden entry that opened it.
     Form15 *openWorkshop();
     // The path box: the ideas file the user named.
@@ -71,8 +71,9 @@ private:
 
     // Whether an answer box holds text typed since the last press that a press would record.
     bool holdsUnrecordedAnswers() const;
-    // What a draft keeps of this window: empty while it holds nothing a press would record.
-    QJsonObject draftSection() const;
+    // What a draft keeps of this window: nothing while it holds nothing a press would record and
+    // no path the settings do not hold.
+    std::optional<drafts::MainDraft> draft() const;
     void keepDrafts();
     void clearWorkshopEntry();
 

@@ -1,6 +1,7 @@
 #include "app/recovery.h"
 
 #include "app/form1.h"
+#include "catalogue/catalogue.h"
 #include "core/drafts.h"
 #include "stimuli/windowids.h"
 #include "workshop/form15.h"
@@ -12,33 +13,27 @@
 namespace recovery {
 namespace {
 
-const QString kMain = QStringLiteral("main");
-const QString kWorkshop = QStringLiteral("workshop");
-
-// A draft is put back only when every window it names can take it.
-bool readable(const QJsonObject &sections)
-{
-    for (auto section = sections.begin(); section != sections.end(); ++section) {
-        const QJsonObject kept = section->toObject();
-        const bool ok = section.key() == kMain       ? Form1::draftIsReadable(kept)
-                        : section.key() == kWorkshop ? Form15::draftIsReadable(kept)
-                                                     : false; // a window this version does not have
-        if (!section->isObject() || !ok)
-            return false;
-    }
-    return true;
-}
+// What this version can put back: an exercise the catalogue holds, a workshop step whose press records.
+const drafts::Checks kChecks{[](int number) { return catalogue::lookup(number) != nullptr; }, &Form15::keptAt};
 
 } // namespace
 
 QStringList restore(drafts::Keeper &keeper, Form1 *main)
 {
-    const QJsonObject sections = keeper.adopt(readable);
+    // A draft is put back only when every window it names can take it.
+    const std::optional<drafts::Sections> sections = drafts::read(
+        keeper.adopt([](const QJsonObject &kept) { return drafts::read(kept, kChecks).has_value(); }), kChecks);
     const drafts::Found &found = keeper.found();
     QStringList messages;
     for (auto landed = found.landed.begin(); landed != found.landed.end(); ++landed) {
-        messages << (landed.key() == kMain ? Form1::landedMessage(landed->toObject())
-                                           : Form15::landedMessage(landed->toObject()));
+        switch (*drafts::sectionNamed(landed.key())) {
+        case drafts::Section::Main:
+            messages << Form1::landedMessage(drafts::MainDraft::exerciseIn(landed->toObject()));
+            break;
+        case drafts::Section::Workshop:
+            messages << Form15::landedMessage(drafts::WorkshopDraft::recordedStepIn(landed->toObject()));
+            break;
+        }
     }
     // Paths one to a line, as the desktop writes them.
     const auto listed = [](const QStringList &paths) {
@@ -60,20 +55,21 @@ QStringList restore(drafts::Keeper &keeper, Form1 *main)
                                     "there for a day.")
                         .arg(listed(found.foreign));
     }
-    if (sections.contains(kMain)) {
-        if (const QString told = main->restoreDraft(sections.value(kMain).toObject()); !told.isEmpty())
+    if (!sections)
+        return messages;
+    if (sections->main) {
+        if (const QString told = main->restoreDraft(*sections->main); !told.isEmpty())
             messages << told;
     }
-    if (sections.contains(kWorkshop)) {
-        const QJsonObject kept = sections.value(kWorkshop).toObject();
+    if (sections->workshop) {
         // Opened as the user opens it, so that its closing clears the entry.
-        messages << main->openWorkshop()->restoreDraft(kept);
+        messages << main->openWorkshop()->restoreDraft(*sections->workshop);
         // The file the words were meant for, if the main window has none in its box after the start.
         if (main->ideasPath().isEmpty())
-            main->setIdeasPath(Form15::keptPath(kept));
+            main->setIdeasPath(sections->workshop->path);
     }
     // Kept again at once, now as this instance's own draft.
-    if (!sections.isEmpty())
+    if (sections->main || sections->workshop)
         keeper.saveNow();
     return messages;
 }

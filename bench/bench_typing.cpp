@@ -117,7 +117,7 @@ int main(int argc, char *argv[])
     const bool ok = median < 200 && worst < 16667 && worstOther < 16667 && writes <= allowed;
     std::printf("%s\n", ok ? "within limits" : "OVER A LIMIT");
     if (keeper) {
-        keeper->withdraw(QStringLiteral("main"));
+        keeper->withdraw(drafts::Section::Main);
         keeper->saveNow();
     }
     return ok ? 0 : 1;

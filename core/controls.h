@@ -13,6 +13,8 @@
  * the window, in the scheme's colours, light or dark.
  */
 
+#include "core/limits.h"
+
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -48,15 +50,6 @@ protected:
     void initStyleOption(QStyleOptionButton *option) const override;
     void paintEvent(QPaintEvent *event) override;
 };
-
-// The most a single-line box holds. Qt lays a line's whole text out again at every paint, so a
-// box with megabytes in it would freeze the window; this much stays quick and is more than any
-// answer needs.
-inline constexpr int kLineLimit = 10000;
-// The most one paste or drop adds to a multi-line box, for the same reason.
-inline constexpr int kPasteLimit = 100000;
-// The most a multi-line box holds in all, however many pastes and keys brought it there.
-inline constexpr int kAreaLimit = 1000000;
 
 // A single-line box. Reached by the keyboard it keeps what it holds: the caret goes to the end and
 // nothing is selected, so the next key adds to the text instead of replacing it. Typing or a paste

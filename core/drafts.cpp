@@ -434,15 +434,15 @@ QJsonObject Keeper::adopt(const std::function<bool(const QJsonObject &sections)>
     return QJsonObject();
 }
 
-void Keeper::provide(const QString &section, QObject *owner, Provider provider)
+void Keeper::provide(Section section, QObject *owner, Provider provider)
 {
-    providers[section] = std::move(provider);
-    connect(owner, &QObject::destroyed, this, [this, section] { providers.erase(section); });
+    providers[nameOf(section)] = std::move(provider);
+    connect(owner, &QObject::destroyed, this, [this, section] { providers.erase(nameOf(section)); });
 }
 
-void Keeper::withdraw(const QString &section)
+void Keeper::withdraw(Section section)
 {
-    providers.erase(section);
+    providers.erase(nameOf(section));
 }
 
 void Keeper::changed()
@@ -470,10 +470,10 @@ bool Keeper::saveNow()
     return write(true);
 }
 
-void Keeper::noteRecord(const QString &section, const QString &file, const QByteArray &bytes)
+void Keeper::noteRecord(Section section, const QString &file, const QByteArray &bytes)
 {
     const QFileInfo info(ideasfile::resolve(file));
-    recordNote = {{QStringLiteral("section"), section},
+    recordNote = {{QStringLiteral("section"), nameOf(section)},
                   {QStringLiteral("file"), info.absoluteFilePath()},
                   {QStringLiteral("offset"), double(info.exists() ? info.size() : 0)},
                   {QStringLiteral("length"), double(bytes.size())},

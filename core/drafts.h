@@ -21,6 +21,8 @@
  * and the next start looks there too.
  */
 
+#include "core/draftsections.h"
+
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
@@ -81,8 +83,8 @@ public:
     // A window's section: asked for at every write, empty when the window holds nothing to keep.
     // The provider goes when owner is destroyed.
     using Provider = std::function<QJsonObject()>;
-    void provide(const QString &section, QObject *owner, Provider provider);
-    void withdraw(const QString &section);
+    void provide(Section section, QObject *owner, Provider provider);
+    void withdraw(Section section);
 
     // Something typed changed: the draft is written within kDelayMs, at most once per kDelayMs.
     void changed();
@@ -97,7 +99,7 @@ public:
     // A section's words are about to be appended to the ideas file as these bytes: noted in the
     // draft at once, so that if the program ends before the append is known to be done, the next
     // start can tell whether the record reached the file. Call forgetRecord() once it is done.
-    void noteRecord(const QString &section, const QString &file, const QByteArray &bytes);
+    void noteRecord(Section section, const QString &file, const QByteArray &bytes);
     void forgetRecord();
 
     // The program is being ended without the user's choice (a signal, the session's end): the draft

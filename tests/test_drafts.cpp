@@ -3,6 +3,7 @@
 
 #include "app/form1.h"
 #include "app/recovery.h"
+#include "catalogue/catalogue.h"
 #include "core/drafts.h"
 #include "core/controls.h"
 #include "core/endings.h"
@@ -883,6 +884,16 @@ private Q_SLOTS:
         const QStringList told = restart();
         QCOMPARE(filesIn(folder(), QStringLiteral("*.unreadable")), QStringList());
         QCOMPARE(get<QLineEdit>(main, "Text7")->text(), ideas());
+        // Kept again at once as this run's own draft, in the very words and keys it was read in: what
+        // this version writes, the next one reads.
+        // (A workshop's path alone, now in the main window's box, is kept there too until the settings
+        // hold it.)
+        keeper->waitForDisk();
+        const QJsonObject rewritten =
+            QJsonDocument::fromJson(contents(keeper->file())).object().value(QLatin1String("sections")).toObject();
+        const QJsonObject read = QJsonDocument::fromJson(bytes).object().value(QLatin1String("sections")).toObject();
+        for (auto section = read.begin(); section != read.end(); ++section)
+            QCOMPARE(rewritten.value(section.key()), section.value());
         if (fixture == QLatin1String("v1-path-only.json")) {
             QCOMPARE(told, QStringList());
             return;
@@ -929,7 +940,7 @@ private Q_SLOTS:
         QObject owner;
         drafts::Keeper keeper(folder());
         QString words;
-        keeper.provide(QStringLiteral("main"), &owner, [&words] { return mainSection({words, "b", "c", "d", "e"}); });
+        keeper.provide(drafts::Section::Main, &owner, [&words] { return mainSection({words, "b", "c", "d", "e"}); });
         for (int round = 0; round < 200; ++round) {
             words = QStringLiteral("older %1").arg(round);
             keeper.changed();
@@ -947,7 +958,7 @@ private Q_SLOTS:
     void twoInstances()
     {
         const auto provideWords = [](drafts::Keeper &instance, QObject *owner, const QString &words) {
-            instance.provide(QStringLiteral("main"), owner, [words] {
+            instance.provide(drafts::Section::Main, owner, [words] {
                 return mainSection({words, "b", "c", "d", "e"});
             });
             instance.saveNow();
@@ -960,7 +971,9 @@ private Q_SLOTS:
         QCOMPARE(filesIn(folder(), QStringLiteral("*.json")).size(), 2);
 
         const auto readable = [](const QJsonObject &sections) {
-            return Form1::draftIsReadable(sections.value(QLatin1String("main")).toObject());
+            return drafts::MainDraft::fromJson(sections.value(QLatin1String("main")).toObject(),
+                                               [](int number) { return catalogue::lookup(number) != nullptr; })
+                .has_value();
         };
         // While both run, a third start finds nothing of theirs to take.
         drafts::Keeper third(folder());

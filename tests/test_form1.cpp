@@ -795,12 +795,10 @@ private Q_SLOTS:
             int number = catalogue::kFirst;
             while (!opens(number))
                 ++number;
-            const QString told = window->restoreDraft({{"started", true},
-                                                       {"exercise", number},
-                                                       {"problemOnly", false},
-                                                       {"solutionOnly", false},
-                                                       {"answers", QJsonArray{"", "", "", "", ""}},
-                                                       {"path", path("beside.txt")}});
+            drafts::MainDraft kept;
+            kept.exercise = number;
+            kept.path = path("beside.txt");
+            const QString told = window->restoreDraft(kept);
             QVERIFY(!told.isEmpty());
         } else {
             get<QCheckBox>("Check2")->click(); // solution exercises, where the windows are

@@ -15,7 +15,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
-#include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -155,29 +155,6 @@ QString ideasPath()
     return pathProvider() ? pathProvider()() : QString();
 }
 
-// The workshop's section of a draft.
-const QString kDraftSection = QStringLiteral("workshop");
-namespace key {
-const QString step = QStringLiteral("step");
-const QString instructions = QStringLiteral("instructions");
-const QString names = QStringLiteral("names");
-const QString answers = QStringLiteral("answers");
-const QString path = QStringLiteral("path");
-} // namespace key
-
-// Five texts, none longer than its box takes.
-bool holdsFiveTexts(const QJsonValue &value)
-{
-    const QJsonArray texts = value.toArray();
-    if (!value.isArray() || texts.size() != 5)
-        return false;
-    for (const QJsonValue &text : texts) {
-        if (!text.isString() || text.toString().size() > ui::kLineLimit)
-            return false;
-    }
-    return true;
-}
-
 // Puts a kept text back into a box; one the user changed counts as not yet recorded.
 void putBackInto(QLineEdit *box, const QString &text)
 {
@@ -243,7 +220,10 @@ void Form15::keepDrafts()
     drafts::Keeper *keeper = drafts::Keeper::instance();
     if (!keeper)
         return;
-    keeper->provide(kDraftSection, this, [this] { return draftSection(); });
+    keeper->provide(drafts::Section::Workshop, this, [this] {
+        const std::optional<drafts::WorkshopDraft> kept = draft();
+        return kept ? kept->toJson() : QJsonObject();
+    });
     for (std::size_t i = 0; i < answers.size(); ++i) {
         connect(names[i], &QLineEdit::textEdited, keeper, &drafts::Keeper::changed);
         connect(answers[i], &QLineEdit::textEdited, keeper, &drafts::Keeper::changed);
@@ -251,52 +231,42 @@ void Form15::keepDrafts()
     connect(Text6, &QPlainTextEdit::textChanged, keeper, &drafts::Keeper::changed);
 }
 
-QJsonObject Form15::draftSection() const
+std::optional<drafts::WorkshopDraft> Form15::draft() const
 {
     if (!holdsUnrecordedText())
-        return QJsonObject();
-    const Record kind = steps.nextRecord();
-    QJsonObject section{{key::step, steps.next()}, {key::path, ideasPath()}};
-    QJsonArray nameTexts, answerTexts;
+        return std::nullopt;
+    const drafts::WorkshopDraft::Kept kept = *keptAt(steps.next());
+    drafts::WorkshopDraft draft;
+    draft.step = steps.next();
+    draft.path = ideasPath();
+    drafts::Texts nameTexts, answerTexts;
     for (std::size_t i = 0; i < answers.size(); ++i) {
-        nameTexts.append(names[i]->text());
-        answerTexts.append(answers[i]->text());
+        nameTexts[i] = names[i]->text();
+        answerTexts[i] = answers[i]->text();
     }
-    if (StepEngine::recordsInstructions(kind))
-        section.insert(key::instructions, ui::boxText(Text6));
-    if (StepEngine::recordsNames(kind))
-        section.insert(key::names, nameTexts);
-    if (StepEngine::recordsAnswers(kind))
-        section.insert(key::answers, answerTexts);
-    return section;
+    if (kept.instructions)
+        draft.instructions = ui::boxText(Text6);
+    if (kept.names)
+        draft.names = nameTexts;
+    if (kept.answers)
+        draft.answers = answerTexts;
+    return draft;
 }
 
-bool Form15::draftIsReadable(const QJsonObject &section)
+std::optional<drafts::WorkshopDraft::Kept> Form15::keptAt(int step)
 {
-    const QJsonValue number = section.value(key::step);
-    if (!number.isDouble() || number.toDouble() != number.toInt())
-        return false;
-    const Record kind = StepEngine::recordOfPressAt(number.toInt());
-    if (number.toInt() < 2 || kind == Record::None)
-        return false;
-    const QJsonValue instructions = section.value(key::instructions);
-    return (!StepEngine::recordsInstructions(kind) ||
-            (instructions.isString() && instructions.toString().size() <= ui::kAreaLimit)) &&
-           section.value(key::path).toString().size() <= ui::kLineLimit &&
-           (!StepEngine::recordsNames(kind) || holdsFiveTexts(section.value(key::names))) &&
-           (!StepEngine::recordsAnswers(kind) || holdsFiveTexts(section.value(key::answers)));
+    const Record kind = StepEngine::recordOfPressAt(step);
+    if (kind == Record::None)
+        return std::nullopt;
+    return drafts::WorkshopDraft::Kept{StepEngine::recordsInstructions(kind), StepEngine::recordsNames(kind),
+                                       StepEngine::recordsAnswers(kind)};
 }
 
-QString Form15::landedMessage(const QJsonObject &section)
+QString Form15::landedMessage(int step)
 {
     return tr("Brightmill closed while it was adding your answers to step %1 of the workshop to your ideas file. "
               "They reached it whole, so they are not offered again.")
-        .arg(section.value(key::step).toInt() - 1);
-}
-
-QString Form15::keptPath(const QJsonObject &section)
-{
-    return section.value(key::path).toString();
+        .arg(step);
 }
 
 void Form15::setPathProvider(std::function<QString()> provider)
@@ -306,29 +276,22 @@ void Form15::setPathProvider(std::function<QString()> provider)
 
 // Walks the script from the introduction to the step the draft was made at, as the presses did,
 // then puts the kept words back in the boxes that step's press records.
-QString Form15::restoreDraft(const QJsonObject &section)
+QString Form15::restoreDraft(const drafts::WorkshopDraft &kept)
 {
-    const int target = section.value(key::step).toInt();
     showIntroduction();
-    for (int number = 1; number < target; ++number) {
+    for (int number = 1; number < kept.step; ++number) {
         if (const workshop::Step *step = workshop::step(number))
             showStep(*step, number, true); // the last of them leaves the count at the target
     }
-    const Record kind = steps.nextRecord();
-    if (StepEngine::recordsInstructions(kind)) {
-        const QString text = section.value(key::instructions).toString();
-        if (ui::boxText(Text6) != text) {
-            ui::setBoxText(Text6, text);
-            Text6->document()->setModified(true);
-        }
+    if (kept.instructions && ui::boxText(Text6) != *kept.instructions) {
+        ui::setBoxText(Text6, *kept.instructions);
+        Text6->document()->setModified(true);
     }
-    const QJsonArray nameTexts = section.value(key::names).toArray();
-    const QJsonArray answerTexts = section.value(key::answers).toArray();
     for (std::size_t i = 0; i < answers.size(); ++i) {
-        if (StepEngine::recordsNames(kind))
-            putBackInto(names[i], nameTexts.at(i).toString());
-        if (StepEngine::recordsAnswers(kind))
-            putBackInto(answers[i], answerTexts.at(i).toString());
+        if (kept.names)
+            putBackInto(names[i], (*kept.names)[i]);
+        if (kept.answers)
+            putBackInto(answers[i], (*kept.answers)[i]);
     }
     return tr("Brightmill closed before your answers to step %1 of the workshop reached your ideas file. They "
               "are back in their boxes.")
@@ -390,7 +353,7 @@ void Form15::closeEvent(QCloseEvent *event)
     }
     event->accept();
     if (keeper && !ending) {
-        keeper->withdraw(kDraftSection);
+        keeper->withdraw(drafts::Section::Workshop);
         keeper->saveNow();
     }
     Q_EMIT closed();
@@ -438,7 +401,7 @@ bool Form15::writeRecord(const QString &path, Record kind)
     // Should the program end before the append is known to be done, the next start can tell whether
     // the record reached the file, and never offers words that are in it already.
     if (keeper)
-        keeper->noteRecord(kDraftSection, path, ideasfile::appendedBytes(record));
+        keeper->noteRecord(drafts::Section::Workshop, path, ideasfile::appendedBytes(record));
     const ideasfile::Result written = ideasfile::append(path, record);
     if (keeper)
         keeper->forgetRecord();

@@ -7,15 +7,16 @@
  * in the window's tag; closing the window forgets everything but the file.
  */
 
+#include "core/draftsections.h"
 #include "workshop/steps.h"
 
-#include <QJsonObject>
 #include <QWidget>
 
 #include <QString>
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -43,15 +44,15 @@ public:
     // is open, the path it kept after).
     static void setPathProvider(std::function<QString()> provider);
 
-    // Whether a draft's section for the workshop can be put back.
-    static bool draftIsReadable(const QJsonObject &section);
     // Sets the workshop at the step a draft kept, with the words in its boxes; returns what to tell
     // the user.
-    QString restoreDraft(const QJsonObject &section);
-    // What to tell the user of a draft whose words reached the ideas file as the last run ended.
-    static QString landedMessage(const QJsonObject &section);
-    // The ideas file a draft's words were meant for.
-    static QString keptPath(const QJsonObject &section);
+    QString restoreDraft(const drafts::WorkshopDraft &kept);
+    // What a draft made before the press at a step keeps: what that press records, or nothing for a
+    // press that records nothing.
+    static std::optional<drafts::WorkshopDraft::Kept> keptAt(int step);
+    // What to tell the user of a draft whose words from a step reached the ideas file as the last run
+    // ended.
+    static QString landedMessage(int step);
 
     // The step the next press performs: 1 at the introduction.
     int stepToPerform() const { return steps.next(); }
@@ -76,7 +77,7 @@ private:
     void markRecorded();
     // Whether a box the next press records holds text typed since the last press.
     bool holdsUnrecordedText() const;
-    QJsonObject draftSection() const;
+    std::optional<drafts::WorkshopDraft> draft() const;
     void keepDrafts();
     void applyLayout(workshop::Layout layout);
     void showIntroduction();
