@@ -7,14 +7,15 @@ JOBS   ?= $(shell nproc)
 WERROR ?= OFF
 SUDO   := $(if $(filter 0,$(shell id -u)),,sudo)
 
-# What building and running takes (Qt's Wayland plugin, so that a Wayland session shows the
-# windows sharp, and xdg-open for "Open", as the package recommends), and what the tests take
-# besides: a real X server with a window manager for the smoke test, the desktop-file and
-# AppStream validators, the Debian packaging tools and lintian, and Qt's Linguist tools, which gather
-# the texts to translate.
-RUN_PACKAGES  := cmake make g++ qt6-base-dev fonts-liberation fonts-comic-neue qt6-wayland xdg-utils
+# What building and running takes (Qt's Linguist tools, which compile the translations, and Qt's own
+# translations, which are embedded with them; Qt's Wayland plugin, so that a Wayland session shows
+# the windows sharp, and xdg-open for "Open", as the package recommends), and what the tests take
+# besides: a real X server with a window manager for the smoke test, the desktop-file and AppStream
+# validators, the Debian packaging tools and lintian.
+RUN_PACKAGES  := cmake make g++ qt6-base-dev qt6-l10n-tools qt6-tools-dev qt6-translations-l10n \
+                 fonts-liberation fonts-comic-neue qt6-wayland xdg-utils
 TEST_PACKAGES := e2fsprogs xvfb xdotool openbox desktop-file-utils appstream dpkg-dev file \
-                 binutils lintian qt6-l10n-tools qt6-tools-dev
+                 binutils lintian
 
 .PHONY: run test clean
 

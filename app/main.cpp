@@ -37,13 +37,39 @@ public:
     }
 };
 
+// The program's texts in the user's language when the program speaks it (LANGUAGE, LC_ALL,
+// LC_MESSAGES, LANG, as Qt reads them), with Qt's own texts in the same language: OK and Cancel, the
+// file dialog, --help's lines. Both are embedded (docs/DEVELOPING.md); in any other language
+// nothing is loaded and the texts stay as they are written. Made once the application is.
+class Translations
+{
+public:
+    Translations()
+    {
+        if (!program.load(QLocale(), QStringLiteral("brightmill"), QStringLiteral("_"),
+                          QStringLiteral(":/translations")))
+            return;
+        QCoreApplication::installTranslator(&program);
+        if (qt.load(QStringLiteral("qtbase_") + program.language(), QStringLiteral(":/translations")))
+            QCoreApplication::installTranslator(&qt);
+    }
+
+private:
+    QTranslator program;
+    QTranslator qt;
+};
+
 // The command line as the manual page describes it: --help and --version, and the options every Qt
 // program takes (-platform, -style and the others), which QApplication takes out of it.
+QString description()
+{
+    return QCoreApplication::translate("main", "A creativity workshop for one person: one exercise at a time, five "
+                                               "written answers each, kept in a plain-text ideas file.");
+}
+
 void describeOptions(QCommandLineParser &parser)
 {
-    parser.setApplicationDescription(
-        QStringLiteral("A creativity workshop for one person: one exercise at a time, five "
-                       "written answers each, kept in a plain-text ideas file."));
+    parser.setApplicationDescription(description());
     parser.addHelpOption();
     parser.addVersionOption();
 }
@@ -71,7 +97,11 @@ void answerHelpOrVersion(int argc, char *argv[])
     printing.push_back(nullptr);
     int count = argc + 2;
     QApplication app(count, printing.data());
-    parser.process(app);
+    const Translations translations;
+    // Described again, now in the user's language.
+    QCommandLineParser answering;
+    describeOptions(answering);
+    answering.process(app);
 }
 
 } // namespace
@@ -90,6 +120,7 @@ int main(int argc, char *argv[])
     endings::catchWriteSignals();
 
     QApplication app(argc, argv);
+    const Translations translations;
     {
         // What is left once Qt's options are out must be known: an unknown option is reported and
         // ends the program before any window opens.
@@ -97,11 +128,6 @@ int main(int argc, char *argv[])
         describeOptions(parser);
         parser.process(app);
     }
-    // The program's texts in the user's language when the program carries a translation into it
-    // (":/translations/brightmill_<language>.qm", docs/DEVELOPING.md); otherwise as they are written.
-    QTranslator translator;
-    if (translator.load(QLocale(), QStringLiteral("brightmill"), QStringLiteral("_"), QStringLiteral(":/translations")))
-        QCoreApplication::installTranslator(&translator);
     QApplication::setStyle(new Style(QApplication::style()->name()));
     // Under Wayland the window is matched to its menu entry by this name, as StartupWMClass does on X11.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.brightmill.Brightmill"));

@@ -322,7 +322,10 @@ void refuseForLength(QWidget *box, int limit)
     QMetaObject::invokeMethod(
         qApp,
         [where, limit] {
-            const QString most = QLocale(QLocale::English).toString(limit);
+            // In the user's locale's digits ("1.000.000" in German); the C locale groups none, so
+            // there the limit is written as in English.
+            const QLocale locale = QLocale().language() == QLocale::C ? QLocale(QLocale::English) : QLocale();
+            const QString most = locale.toString(limit);
             const QString what =
                 qobject_cast<QLineEdit *>(where.data()) || limit != kPasteLimit
                     ? QCoreApplication::translate("ui", "This box holds up to %1 characters.").arg(most)

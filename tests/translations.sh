@@ -2,12 +2,13 @@
 # The texts a translator gets: the build's lupdate target gathers, without a complaint about the
 # sources, a text of every kind the program shows, each in the context the program translates it in;
 # and none of what must stay as it is (a file name, a settings or draft key, an object name, the
-# ideas file's own words).
+# ideas file's own words). Every language the program ships has a translation of every text.
 #
-#   translations.sh CMAKE BUILD TS    build the lupdate target in the build folder BUILD, then check
-#                                     the file TS it writes
+#   translations.sh CMAKE BUILD TS SHIPPED    build the lupdate target in the build folder BUILD, then
+#                                             check the file TS it writes, and the shipped languages'
+#                                             files it brings up to date in the folder SHIPPED
 set -euo pipefail
-cmake=$1 build=$2 ts=$3
+cmake=$1 build=$2 ts=$3 shipped=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
@@ -68,5 +69,17 @@ cut -f2 "$work/sources" | grep -nE \
     -e '^(Brightmill|Timer|Idea %1 | :)$' >"$work/wrong" &&
     fail "offered for translation, but names a file, a key or an object, or is the ideas file's own: $(cat "$work/wrong")"
 
-[[ $failed -eq 0 ]] && echo "$(wc -l <"$work/sources") texts offered for translation"
+# A text added to the program without a translation in a shipped language would show in English
+# there: lupdate marks it unfinished in that language's file.
+languages=0
+for file in "$shipped"/brightmill_*.ts; do
+    [[ -e $file ]] || continue
+    languages=$((languages + 1))
+    if grep -q 'type="unfinished"' "$file"; then
+        fail "$(basename "$file"): $(grep -c 'type="unfinished"' "$file") texts without a translation (build/translations/lupdate holds the file with them marked; translate them in translations/)"
+    fi
+done
+[[ $languages -gt 0 ]] || fail "no shipped language in $shipped"
+
+[[ $failed -eq 0 ]] && echo "$(wc -l <"$work/sources") texts offered for translation, translated in $languages languages"
 exit $failed
