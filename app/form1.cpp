@@ -12,7 +12,6 @@
 #include "info/makers.h"
 #include "info/readme.h"
 #include "stimuli/stimuli.h"
-#include "stimuli/windowids.h"
 #include "workshop/form15.h"
 
 #include <QAction>
@@ -163,7 +162,7 @@ const QString kTimerKey = QStringLiteral("Timer");
 
 } // namespace
 
-Form1::Form1(QWidget *parent) : QMainWindow(parent)
+Form1::Form1(brightmill::Context &context, QWidget *parent) : QMainWindow(parent), context(context)
 {
     setObjectName(QStringLiteral("Form1"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -175,13 +174,7 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent)
     connectControls();
     startUp();
     keepDrafts();
-    windows::track(windows::Id::Form1, this);
-    // The workshop writes to the file this window names, and after it has closed, to the one it kept.
-    Form15::setPathProvider([] {
-        if (auto *main = qobject_cast<Form1 *>(windows::find(windows::Id::Form1)))
-            return main->ideasPath();
-        return settingsstore::get(kApplication, kSection, kPathKey);
-    });
+    context.windows.track(windows::Id::Form1, this);
 }
 
 Form1::~Form1() = default;
@@ -259,7 +252,13 @@ void Form1::buildMenus()
 
 Form15 *Form1::openWorkshop()
 {
-    Form15 *workshop = Form15::open();
+    // The workshop writes to the file this window names, and after it has closed, to the one it kept.
+    brightmill::Context &shared = context;
+    Form15 *workshop = Form15::open(context, [&shared] {
+        if (auto *main = qobject_cast<Form1 *>(shared.windows.find(windows::Id::Form1)))
+            return main->ideasPath();
+        return shared.settings.get(kApplication, kSection, kPathKey);
+    });
     connect(workshop, &Form15::closed, this, &Form1::clearWorkshopEntry, Qt::UniqueConnection);
     return workshop;
 }
@@ -281,7 +280,7 @@ void Form1::setIdeasPath(const QString &path)
 
 void Form1::keepDrafts()
 {
-    drafts::Keeper *keeper = drafts::Keeper::instance();
+    drafts::Keeper *keeper = context.drafts;
     if (!keeper)
         return;
     keeper->provide(drafts::Section::Main, this, [this] {
@@ -315,7 +314,8 @@ void Form1::connectControls()
     });
     connect(controls.get<QPushButton>(layout::Command2), &QPushButton::clicked, this, &Form1::chooseFile);
     connect(controls.get<QPushButton>(layout::Command4), &QPushButton::clicked, this, &Form1::openFile);
-    connect(controls.get<QPushButton>(layout::Command5), &QPushButton::clicked, this, [this] { Form2::open(this); });
+    connect(controls.get<QPushButton>(layout::Command5), &QPushButton::clicked, this,
+            [this] { Form2::open(context.windows, this); });
     connect(Check3, &QCheckBox::clicked, this, &Form1::setTimer);
     // The workshop's hidden entry: it opens the window and never stays ticked.
     connect(Check15, &QCheckBox::clicked, this, [this] {
@@ -328,9 +328,9 @@ void Form1::connectControls()
     connect(Timer1, &QTimer::timeout, this, &Form1::tick);
     // A stimulus window's closing, whoever closes it, clears the box that follows it (the insight
     // chart's box is never left ticked).
-    connect(&stimuli::closings(), &stimuli::Closings::closed, this, [this](stimuli::Id closed) {
+    connect(&context.windows, &windows::Registry::closed, this, [this](windows::Id closed) {
         for (const StimulusBox &stimulus : kStimulusBoxes) {
-            if (stimulus.window == closed && stimulus.toggle != stimuli::Toggle::Push)
+            if (stimuli::windowOf(stimulus.window) == closed && stimulus.toggle != stimuli::Toggle::Push)
                 controls.get<QCheckBox>(*stimulus.box)->setChecked(false);
         }
     });
@@ -338,13 +338,13 @@ void Form1::connectControls()
     for (const StimulusBox &stimulus : kStimulusBoxes) {
         QCheckBox *box = controls.get<QCheckBox>(*stimulus.box);
         connect(box, &QCheckBox::clicked, this,
-                [stimulus, box] { stimuli::toggled(stimulus.window, stimulus.toggle, box); });
+                [this, stimulus, box] { stimuli::toggled(context.windows, stimulus.window, stimulus.toggle, box); });
     }
 }
 
 void Form1::startUp()
 {
-    storedPath = settingsstore::get(kApplication, kSection, kPathKey);
+    storedPath = context.settings.get(kApplication, kSection, kPathKey);
     Text7->setText(storedPath);
     Command1->setFocus();
 
@@ -411,7 +411,7 @@ QString Form1::restoreDraft(const drafts::MainDraft &kept)
     ui::setCaption(Command1, tr("Next Step"));
     for (QLineEdit *answer : answers)
         answer->clear();
-    catalogue::present(number, {Text1, answers});
+    catalogue::present(context.windows, number, {Text1, answers});
     for (std::size_t i = 0; i < answers.size(); ++i) {
         if (kept.answers[i] == answers[i]->text())
             continue; // the exercise's own sub-prompt, untouched
@@ -427,7 +427,7 @@ QString Form1::restoreDraft(const drafts::MainDraft &kept)
 
 void Form1::keepPath(bool quietly)
 {
-    const settingsstore::Stored stored = settingsstore::set(kApplication, kSection, kPathKey, Text7->text());
+    const settingsstore::Stored stored = context.settings.set(kApplication, kSection, kPathKey, Text7->text());
     if (stored.ok)
         storedPath = Text7->text();
     if (!stored.ok && !quietly) {
@@ -439,7 +439,7 @@ void Form1::keepPath(bool quietly)
 
 void Form1::closeEvent(QCloseEvent *event)
 {
-    drafts::Keeper *keeper = drafts::Keeper::instance();
+    drafts::Keeper *keeper = context.drafts;
     // The program is being ended from outside: once the draft holds the answers (written again now,
     // for what was typed since the ending began), nobody need answer a question. A draft that
     // cannot be written anywhere leaves the question to keep the words.
@@ -472,7 +472,7 @@ void Form1::pressMainButton()
     generator.seed(static_cast<std::uint32_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count()));
 
     for (windows::Id id : kClosedBeforeNextExercise)
-        windows::close(id);
+        context.windows.close(id);
 
     const QString path = Text7->text();
     QStringList texts;
@@ -525,7 +525,7 @@ void Form1::pressMainButton()
     ui::setCaption(Command1, tr("Next Step"));
     exerciseLoop.show(number);
     // The exercise's window, if it opens one, comes up beside the answers: the focus stays in them.
-    const QWidget *beside = catalogue::present(number, {Text1, answers});
+    const QWidget *beside = catalogue::present(context.windows, number, {Text1, answers});
     // What a sighted user sees change, for a screen reader: the record went in, the new exercise and
     // the window beside it. (The exercise box's own text events are not read out: it does not have
     // the focus.)
@@ -535,7 +535,7 @@ void Form1::pressMainButton()
     accessibility::announce(this, told + Text1->toPlainText());
 
     // What the draft held is in the file now: it must not come back at the next start.
-    if (drafts::Keeper *keeper = drafts::Keeper::instance())
+    if (drafts::Keeper *keeper = context.drafts)
         keeper->saveNow();
 }
 
@@ -551,12 +551,12 @@ bool Form1::recordExercise()
 
     const int start = ui::appendToBox(Text8, record);
     const QString path = Text7->text();
-    drafts::Keeper *keeper = drafts::Keeper::instance();
+    drafts::Keeper *keeper = context.drafts;
     // Should the program end before the append is known to be done, the next start can tell whether
     // the record reached the file, and never offers words that are in it already.
     if (keeper)
         keeper->noteRecord(drafts::Section::Main, path, ideasfile::appendedBytes(record));
-    const ideasfile::Result written = ideasfile::append(path, record);
+    const ideasfile::Result written = ideasfile::append(path, record, context.ideasLockWaitMs);
     if (keeper)
         keeper->forgetRecord();
     if (written.ok)
@@ -646,7 +646,7 @@ void Form1::setTimer()
         return; // unticking leaves a running timer running
     const QString minutes = ui::ask(this, tr("How many minutes would you like to set the timer for?"));
     minuteTimer.setLength(minutes);
-    const settingsstore::Stored stored = settingsstore::set(kTimerApplication, kTimerSection, kTimerKey, minutes);
+    const settingsstore::Stored stored = context.settings.set(kTimerApplication, kTimerSection, kTimerKey, minutes);
     Timer1->start();
     // The timer runs from the length kept here all the same; the user is told once.
     if (!stored.ok && !timerUnstoredToldOnce) {
@@ -674,7 +674,7 @@ void Form1::tick()
         return;
     Timer1->stop();
     Check3->setChecked(false);
-    settingsstore::remove(kTimerApplication, kTimerSection, kTimerKey);
+    context.settings.remove(kTimerApplication, kTimerSection, kTimerKey);
     QApplication::alert(this); // the user may be writing in another program
     // It may come while the user types: the keys on their way must not close it unseen.
     ui::unaskedInformation(this, tr("Time up!"));

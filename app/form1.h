@@ -9,6 +9,7 @@
  */
 
 #include "catalogue/catalogue.h"
+#include "core/context.h"
 #include "core/draftsections.h"
 #include "core/loop.h"
 #include "core/minutetimer.h"
@@ -34,7 +35,7 @@ class Form1 : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit Form1(QWidget *parent = nullptr);
+    explicit Form1(brightmill::Context &context, QWidget *parent = nullptr);
     ~Form1() override;
 
     // A whole number from Low to High, both included, each equally likely.
@@ -84,6 +85,7 @@ private:
     void setTimer();
     void cancelTimer();
 
+    brightmill::Context &context;
     QPlainTextEdit *Text1 = nullptr;      // the exercise on show
     std::array<QLineEdit *, 5> answers{}; // Text2 to Text6
     QLineEdit *Text7 = nullptr;           // the ideas file's path

@@ -1,6 +1,7 @@
 #include "app/form1.h"
 #include "app/recovery.h"
 #include "core/accessibility.h"
+#include "core/context.h"
 #include "core/drafts.h"
 #include "core/endings.h"
 #include "core/ideasfile.h"
@@ -140,19 +141,22 @@ int main(int argc, char *argv[])
     // its text boxes do not first load the desktop's default face, which the first paint does not show.
     // Words typed and not yet recorded are kept on disk as the user types, and put back at the next
     // start if the program ends before a press records them.
+    // What the windows share, made here and handed to each: the open windows, the settings, the drafts.
+    brightmill::Context context;
     drafts::Keeper keeper(drafts::Keeper::defaultFolder(), drafts::Keeper::defaultFallbacks());
-    endings::catchEndingSignals(&app, [](int) { recovery::endNow(); });
+    context.drafts = &keeper;
+    endings::catchEndingSignals(&app, [&context](int) { recovery::endNow(context); });
 #ifndef QT_NO_SESSIONMANAGER
     // Words that cannot be kept anywhere hold the session's end back rather than go with it.
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [](QSessionManager &manager) {
-        if (!recovery::sessionEnding())
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [&context](QSessionManager &manager) {
+        if (!recovery::sessionEnding(context))
             manager.cancel();
     });
 #endif
 
     const QFont desktopFont = QApplication::font();
     QApplication::setFont(ui::font({}));
-    auto *window = new Form1;
+    auto *window = new Form1(context);
     QApplication::setFont(desktopFont);
     const QStringList restored = recovery::restore(keeper, window);
     window->show();

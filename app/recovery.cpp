@@ -3,7 +3,6 @@
 #include "app/form1.h"
 #include "catalogue/catalogue.h"
 #include "core/drafts.h"
-#include "stimuli/windowids.h"
 #include "workshop/form15.h"
 
 #include <QApplication>
@@ -74,9 +73,9 @@ QStringList restore(drafts::Keeper &keeper, Form1 *main)
     return messages;
 }
 
-void endNow()
+void endNow(brightmill::Context &context)
 {
-    drafts::Keeper *keeper = drafts::Keeper::instance();
+    drafts::Keeper *keeper = context.drafts;
     // With nowhere to keep the words, the windows ask, as when the user closes them.
     const bool kept = !keeper || keeper->beginEnding();
     QApplication::closeAllWindows();
@@ -93,11 +92,11 @@ void endNow()
         QCoreApplication::exit(0);
 }
 
-bool sessionEnding()
+bool sessionEnding(brightmill::Context &context)
 {
-    drafts::Keeper *keeper = drafts::Keeper::instance();
+    drafts::Keeper *keeper = context.drafts;
     const bool kept = !keeper || keeper->beginEnding(); // not kept: the session waits, the windows ask
-    if (auto *main = qobject_cast<Form1 *>(windows::find(windows::Id::Form1)))
+    if (auto *main = qobject_cast<Form1 *>(context.windows.find(windows::Id::Form1)))
         main->keepPath(true);
     return kept;
 }

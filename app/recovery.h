@@ -12,6 +12,9 @@
 
 class Form1;
 
+namespace brightmill {
+struct Context;
+}
 namespace drafts {
 class Keeper;
 }
@@ -25,11 +28,11 @@ QStringList restore(drafts::Keeper &keeper, Form1 *main);
 // Ended by a signal: keeps the draft, closes every window without asking, leaves the event loop.
 // When no draft can be written anywhere, the words are not dropped: the windows close as the
 // user closes them, asking first, and the program stays if the user says so.
-void endNow();
+void endNow(brightmill::Context &context);
 
 // The desktop session is ending: keeps the draft and the ideas file's path, and asks nothing
 // from now on, so the session is neither held up nor left waiting for an answer. Returns false
 // when the words could not be kept anywhere: the caller then asks the session to wait.
-[[nodiscard]] bool sessionEnding();
+[[nodiscard]] bool sessionEnding(brightmill::Context &context);
 
 } // namespace recovery

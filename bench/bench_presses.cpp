@@ -22,7 +22,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QTemporaryDir dir;
 
-    auto *window = new Form1;
+    brightmill::Context context;
+    auto *window = new Form1(context);
     const QString ideas = dir.filePath(QStringLiteral("ideas.txt"));
     QFile(ideas).open(QIODevice::WriteOnly); // chosen before: no question about a new file
     window->findChild<QLineEdit *>(QStringLiteral("Text7"))->setText(ideas);

@@ -41,7 +41,9 @@ int main(int argc, char *argv[])
     if (keepDrafts)
         keeper = std::make_unique<drafts::Keeper>(dir.filePath(QStringLiteral("drafts")));
 
-    auto *window = new Form1;
+    brightmill::Context context;
+    context.drafts = keeper.get();
+    auto *window = new Form1(context);
     const QString ideas = dir.filePath(QStringLiteral("ideas.txt"));
     QFile(ideas).open(QIODevice::WriteOnly); // chosen before: no question about a new file
     window->findChild<QLineEdit *>(QStringLiteral("Text7"))->setText(ideas);

@@ -3,8 +3,8 @@
 // resident memory of the process before and after.
 
 #include "core/ui.h"
+#include "core/windows.h"
 #include "stimuli/stimuli.h"
-#include "stimuli/windowids.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -19,15 +19,15 @@
 
 namespace {
 
-const stimuli::Id kWindows[] = {
-    stimuli::Id::Cartoons,      stimuli::Id::Environments, stimuli::Id::Animals,      stimuli::Id::Confusion,
-    stimuli::Id::RandomWords,   stimuli::Id::People,       stimuli::Id::Texture,      stimuli::Id::Light,
-    stimuli::Id::Kaleidoscopes, stimuli::Id::ConceptFan,   stimuli::Id::InsightChart, stimuli::Id::Themes,
-};
+windows::Registry &registry()
+{
+    static auto *open = new windows::Registry; // for the whole run
+    return *open;
+}
 
 QWidget *openWindow(stimuli::Id id)
 {
-    return windows::find(stimuli::windowOf(id));
+    return registry().find(stimuli::windowOf(id));
 }
 
 long residentKiB()
@@ -51,13 +51,14 @@ int main(int argc, char *argv[])
     ui::substituteFonts();
 
     constexpr int kOpenings = 15;
-    for (stimuli::Id id : kWindows) {
+    for (const stimuli::Window &row : stimuli::kWindows) {
+        const stimuli::Id id = row.id;
         std::vector<double> times;
         QString name;
         for (int i = 0; i < kOpenings; ++i) {
             QElapsedTimer timer;
             timer.start();
-            stimuli::open(id);
+            stimuli::open(registry(), id);
             QWidget *window = openWindow(id);
             window->grab(); // the first paint, as the screen would get it
             times.push_back(timer.nsecsElapsed() / 1000.0);
@@ -71,8 +72,9 @@ int main(int argc, char *argv[])
     }
 
     const long before = residentKiB();
-    for (stimuli::Id id : kWindows) {
-        stimuli::open(id);
+    for (const stimuli::Window &row : stimuli::kWindows) {
+        const stimuli::Id id = row.id;
+        stimuli::open(registry(), id);
         openWindow(id)->grab();
     }
     QCoreApplication::processEvents();

@@ -38,21 +38,21 @@ const Exercise *lookup(int number)
     return index()[number];
 }
 
-QWidget *present(int number, const Target &target)
+QWidget *present(windows::Registry &registry, int number, const Target &target)
 {
     const Exercise *exercise = lookup(number);
     if (!exercise)
         return nullptr;
     QWidget *opened = nullptr;
     if (exercise->kind == Kind::WindowThenText)
-        opened = stimuli::open(exercise->window, windows::Show::Beside);
+        opened = stimuli::open(registry, exercise->window, windows::Show::Beside);
     target.exerciseBox->setPlainText(shown(exercise->prompt));
     if (exercise->kind == Kind::SubPrompts) {
         for (std::size_t i = 0; i < target.answerBoxes.size(); ++i)
             target.answerBoxes[i]->setText(shown(exercise->subPrompts[i]));
     }
     if (exercise->kind == Kind::TextThenWindow)
-        opened = stimuli::open(exercise->window, windows::Show::Beside);
+        opened = stimuli::open(registry, exercise->window, windows::Show::Beside);
     return opened;
 }
 

@@ -65,6 +65,6 @@ struct Target {
 
 // Presents exercise N, with the window it opens beside the boxes, never taking the focus from them.
 // Returns that window, or null. A number without exercise changes nothing.
-QWidget *present(int number, const Target &target);
+QWidget *present(windows::Registry &registry, int number, const Target &target);
 
 } // namespace catalogue

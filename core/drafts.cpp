@@ -52,8 +52,6 @@ struct Keeper::Outcome {
 
 namespace {
 
-Keeper *current = nullptr;
-
 const QString kSuffix = QStringLiteral(".json");
 const QString kLockSuffix = QStringLiteral(".lock");
 const QString kUnreadable = QStringLiteral(".unreadable");
@@ -300,24 +298,15 @@ Keeper::Keeper(const QString &folder, const QStringList &fallbacks, QObject *par
             ui::unaskedWarning(QApplication::activeWindow(), intro + QStringLiteral("\r\n\r\n") + outcome);
         },
         Qt::QueuedConnection); // shown from the event loop, never in the middle of a press or a close
-    if (!current)
-        current = this;
 }
 
 Keeper::~Keeper()
 {
     debounce.stop();
     shared->pool.waitForDone();
-    if (current == this)
-        current = nullptr;
     if (QCoreApplication *app = QCoreApplication::instance())
         app->removeEventFilter(this);
     // The draft stays: if a window still had words to keep, they are kept for the next start.
-}
-
-Keeper *Keeper::instance()
-{
-    return current;
 }
 
 QString Keeper::defaultFolder()

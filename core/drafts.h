@@ -63,9 +63,6 @@ public:
     explicit Keeper(const QString &folder, const QStringList &fallbacks = {}, QObject *parent = nullptr);
     ~Keeper() override;
 
-    // The keeper in use while one exists, or null: windows keep no draft without one.
-    static Keeper *instance();
-
     // The user's data folder for the program.
     static QString defaultFolder();
     // Folders private to the user for when the data folder cannot take a draft: under the session's

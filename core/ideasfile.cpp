@@ -24,8 +24,6 @@ namespace {
 
 const QString kLineBreak = QStringLiteral("\r\n");
 
-int lockWaitMs = 5000;
-
 Result failure(const QString &reason)
 {
     return {false, reason};
@@ -105,8 +103,8 @@ int openForWriting(const QByteArray &file, int flags)
     return fd;
 }
 
-// Waits, a little at a time, for another writer to finish its append; never for ever.
-bool lockExclusively(int fd, int &error)
+// Waits, a little at a time, for another writer to finish its append; never longer than lockWaitMs.
+bool lockExclusively(int fd, int lockWaitMs, int &error)
 {
     for (int waited = 0;; waited += 10) {
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
@@ -252,7 +250,7 @@ Result ensureExists(const QString &path)
     return {};
 }
 
-Result append(const QString &path, const QString &text)
+Result append(const QString &path, const QString &text, int lockWaitMs)
 {
     QByteArray file;
     if (const Result usable = encodedPath(path, file); !usable.ok)
@@ -274,7 +272,7 @@ Result append(const QString &path, const QString &text)
     int error = 0;
     const bool regular = S_ISREG(info.st_mode);
     // From here until the record is on disk or cut off again, no other writer appends.
-    if (regular && !lockExclusively(fd, error)) {
+    if (regular && !lockExclusively(fd, lockWaitMs, error)) {
         ::close(fd);
         return failure(error == EWOULDBLOCK
                            ? QCoreApplication::translate(
@@ -371,11 +369,6 @@ qint64 cutBackTo(qint64 sizeBefore, qint64 written, qint64 sizeNow)
     if (written <= 0 || sizeNow != sizeBefore + written)
         return -1;
     return sizeBefore;
-}
-
-void setLockWait(int milliseconds)
-{
-    lockWaitMs = milliseconds;
 }
 
 QString exerciseRecord(const QString &exercise, const QStringList &answers)

@@ -47,8 +47,10 @@ Result ensureExists(const QString &path);
 
 // Appends the text and one "\r\n", whole or not at all: it counts as written only once it is on
 // disk, and a failure on the way cuts the file back to what it was. The append holds an exclusive
-// lock on the file throughout, so two writers (two instances, or two windows) never interleave.
-Result append(const QString &path, const QString &text);
+// lock on the file throughout, so two writers (two instances, or two windows) never interleave:
+// it waits up to lockWaitMs for another writer to let go of the file, then gives up.
+inline constexpr int kLockWaitMs = 5000;
+Result append(const QString &path, const QString &text, int lockWaitMs = kLockWaitMs);
 
 // The bytes append() writes for the text: encoded, with its "\r\n".
 QByteArray appendedBytes(const QString &text);
@@ -61,9 +63,6 @@ bool holdsWhole(const QString &path, qint64 offset, qint64 length, const QByteAr
 // cut only when it is exactly its size before the append plus what the append wrote, so that a
 // cut never takes away another writer's record and never makes the file longer.
 qint64 cutBackTo(qint64 sizeBefore, qint64 written, qint64 sizeNow);
-
-// How long an append waits for another writer to let go of the file before it gives up.
-void setLockWait(int milliseconds);
 
 // One finished exercise as the log box shows it; the file receives it followed by one more "\r\n".
 // The exercise is taken as the window showed it, translated or not; the record's own words ("Idea 1")

@@ -27,13 +27,6 @@ QSettings open(const QString &application)
     return QSettings(QSettings::IniFormat, QSettings::UserScope, application.toLower());
 }
 
-// Values this run could not store, by application and full key: read from here, not the file.
-QHash<QString, QString> &unstored()
-{
-    static QHash<QString, QString> values;
-    return values;
-}
-
 QString memoryKey(const QString &application, const QString &section, const QString &key)
 {
     return application.toLower() + QLatin1Char('\n') + fullKey(section, key);
@@ -74,15 +67,15 @@ QString whyUnwritable(const QString &file)
 
 } // namespace
 
-QString get(const QString &application, const QString &section, const QString &key)
+QString Store::get(const QString &application, const QString &section, const QString &key) const
 {
-    const auto kept = unstored().constFind(memoryKey(application, section, key));
-    if (kept != unstored().cend())
+    const auto kept = unstored.constFind(memoryKey(application, section, key));
+    if (kept != unstored.cend())
         return *kept;
     return open(application).value(fullKey(section, key)).toString();
 }
 
-Stored set(const QString &application, const QString &section, const QString &key, const QString &value)
+Stored Store::set(const QString &application, const QString &section, const QString &key, const QString &value)
 {
     QSettings settings = open(application);
     settings.setValue(fullKey(section, key), value);
@@ -90,16 +83,16 @@ Stored set(const QString &application, const QString &section, const QString &ke
     // A file that could not be read (FormatError) has been written all the same; only an access
     // error means the value is not in it.
     if (settings.status() != QSettings::AccessError) {
-        unstored().remove(memoryKey(application, section, key));
+        unstored.remove(memoryKey(application, section, key));
         return {};
     }
-    unstored().insert(memoryKey(application, section, key), value);
+    unstored.insert(memoryKey(application, section, key), value);
     return {false, settings.fileName(), whyUnwritable(settings.fileName())};
 }
 
-void remove(const QString &application, const QString &section, const QString &key)
+void Store::remove(const QString &application, const QString &section, const QString &key)
 {
-    unstored().remove(memoryKey(application, section, key));
+    unstored.remove(memoryKey(application, section, key));
     open(application).remove(fullKey(section, key));
 }
 

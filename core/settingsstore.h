@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 /*
@@ -19,8 +20,16 @@ struct [[nodiscard]] Stored {
     QString reason;
 };
 
-QString get(const QString &application, const QString &section, const QString &key);
-Stored set(const QString &application, const QString &section, const QString &key, const QString &value);
-void remove(const QString &application, const QString &section, const QString &key);
+class Store
+{
+public:
+    QString get(const QString &application, const QString &section, const QString &key) const;
+    Stored set(const QString &application, const QString &section, const QString &key, const QString &value);
+    void remove(const QString &application, const QString &section, const QString &key);
+
+private:
+    // Values this run could not store, by application and full key: read from here, not the file.
+    QHash<QString, QString> unstored;
+};
 
 } // namespace settingsstore

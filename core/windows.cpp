@@ -6,33 +6,27 @@
 
 namespace windows {
 
-Registry::Registry(std::size_t kinds) : places(kinds) {}
+Registry::Registry() = default;
+Registry::~Registry() = default;
 
-QPointer<QWidget> &Registry::place(std::size_t kind)
+void Registry::track(Id id, QWidget *window)
 {
-    Q_ASSERT(kind < places.size()); // every kind has its place
-    return places[kind];
+    places[static_cast<std::size_t>(id)] = window;
 }
 
-void Registry::track(std::size_t kind, QWidget *window)
+QWidget *Registry::find(Id id) const
 {
-    place(kind) = window;
-}
-
-QWidget *Registry::find(std::size_t kind) const
-{
-    Q_ASSERT(kind < places.size());
-    QWidget *window = places[kind];
+    QWidget *window = places[static_cast<std::size_t>(id)];
     // A closed window lingers until its deferred deletion; it is gone all the same.
     return window && window->isVisible() ? window : nullptr;
 }
 
-QWidget *Registry::open(std::size_t kind, const std::function<QWidget *()> &create, Show show)
+QWidget *Registry::open(Id id, const std::function<QWidget *()> &create, Show show)
 {
-    QWidget *window = find(kind);
+    QWidget *window = find(id);
     if (!window) {
         window = create();
-        track(kind, window);
+        track(id, window);
         // Ctrl+W closes the window as its close button does, with its closing rule.
         auto *close = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), window);
         QObject::connect(close, &QShortcut::activated, window, &QWidget::close);
@@ -57,11 +51,11 @@ QWidget *Registry::open(std::size_t kind, const std::function<QWidget *()> &crea
     return window;
 }
 
-void Registry::close(std::size_t kind)
+void Registry::close(Id id)
 {
-    if (QWidget *window = find(kind)) {
+    if (QWidget *window = find(id)) {
         if (window->close())
-            place(kind) = nullptr;
+            places[static_cast<std::size_t>(id)] = nullptr;
     }
 }
 

@@ -1,22 +1,43 @@
 #pragma once
 
 /*
- * Where the open windows are found: one place for each kind of window, the
- * kinds numbered by whoever defines them. A window is found only while it is
- * open (shown and not yet closed), so a closing rule that would touch a
- * control of a window that has gone does nothing, and nothing here ever
- * creates a window unasked.
+ * Where the open windows are found: one place for each kind of window, and
+ * the one open instance of each. A window is found only while it is open
+ * (shown and not yet closed), so a closing rule that would touch a control of
+ * a window that has gone does nothing, and nothing here ever creates a window
+ * unasked. Ctrl+W closes any window opened here, as its close button does.
  */
 
+#include <QObject>
 #include <QPointer>
 
+#include <array>
 #include <cstddef>
 #include <functional>
-#include <vector>
 
 class QWidget;
 
 namespace windows {
+
+// The program's windows by number.
+enum class Id {
+    Form1 = 1, // the main window
+    Form2,     // Read Me
+    Form3,     // the stimulus windows, Form3 to Form14 (stimuli/stimuli.h)
+    Form4,
+    Form5,
+    Form6,
+    Form7,
+    Form8,
+    Form9,
+    Form10,
+    Form11,
+    Form12,
+    Form13,
+    Form14,
+    Form15, // the creative-writing workshop
+};
+inline constexpr std::size_t kCount = static_cast<std::size_t>(Id::Form15) + 1;
 
 // How a window is shown.
 enum class Show {
@@ -24,28 +45,32 @@ enum class Show {
     Beside, // opened by the program while the user works elsewhere: in front, the focus left where it is
 };
 
-class Registry
+class Registry : public QObject
 {
+    Q_OBJECT
 public:
-    // Places for the kinds 0 to kinds - 1.
-    explicit Registry(std::size_t kinds);
+    Registry();
+    ~Registry() override;
 
     // Remembers the window as the one instance of its kind.
-    void track(std::size_t kind, QWidget *window);
+    void track(Id id, QWidget *window);
 
     // The open window of that kind, or null.
-    QWidget *find(std::size_t kind) const;
+    QWidget *find(Id id) const;
 
     // Shows the one window of that kind, made by create() when none is open, as show says; returns it.
-    QWidget *open(std::size_t kind, const std::function<QWidget *()> &create, Show show = Show::Active);
+    QWidget *open(Id id, const std::function<QWidget *()> &create, Show show = Show::Active);
 
     // Closes the window if it is open; its own closing behaviour runs.
-    void close(std::size_t kind);
+    void close(Id id);
+
+Q_SIGNALS:
+    // A window has closed, whoever closed it: emitted by the windows whose closing others follow
+    // (the stimulus windows, whose check boxes clear).
+    void closed(windows::Id id);
 
 private:
-    QPointer<QWidget> &place(std::size_t kind);
-
-    std::vector<QPointer<QWidget>> places;
+    std::array<QPointer<QWidget>, kCount> places;
 };
 
 } // namespace windows

@@ -2,7 +2,6 @@
 
 #include "core/ui.h"
 #include "info/readme.h"
-#include "stimuli/windowids.h"
 
 #include <QPlainTextEdit>
 #include <QStyle>
@@ -45,9 +44,9 @@ Form2::Form2(QWidget *parent) : QWidget(parent)
 
 Form2::~Form2() = default;
 
-void Form2::open(QWidget *mainWindow)
+void Form2::open(windows::Registry &registry, QWidget *mainWindow)
 {
-    windows::open(windows::Id::Form2, [mainWindow] {
+    registry.open(windows::Id::Form2, [mainWindow] {
         auto *window = new Form2;
         window->setGeometry(
             QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window->size(), mainWindow->frameGeometry()));

@@ -6,6 +6,8 @@
  * window.
  */
 
+#include "core/windows.h"
+
 #include <QWidget>
 
 class Form2 : public QWidget
@@ -17,5 +19,5 @@ public:
     ~Form2() override;
 
     // Shows the window over the main window, or brings the open one to the front unchanged.
-    static void open(QWidget *mainWindow);
+    static void open(windows::Registry &registry, QWidget *mainWindow);
 };

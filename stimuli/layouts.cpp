@@ -297,7 +297,7 @@ constexpr PictureBox kThemes[] = {
      QT_TRANSLATE_NOOP("stimuli", "Themes and ideas around a problem"), kThemesWords},
 };
 
-constexpr std::array<PictureLayout, 10> kLayouts = {{
+constexpr PictureLayout kLayouts[] = {
     {Id::Cartoons, QT_TRANSLATE_NOOP("stimuli", "Cartoons"), "cartoons", 9225, 5010, BoxStyle::Gallery, kCartoons,
      std::size(kCartoons)},
     {Id::Environments, QT_TRANSLATE_NOOP("stimuli", "Environments"), "environments", 7905, 5040, BoxStyle::Gallery,
@@ -318,13 +318,13 @@ constexpr std::array<PictureLayout, 10> kLayouts = {{
      5130, BoxStyle::Chart, kInsightChart, std::size(kInsightChart)},
     {Id::Themes, QT_TRANSLATE_NOOP("stimuli", "Themes"), "themes", 6990, 6510, BoxStyle::Chart, kThemes,
      std::size(kThemes)},
-}};
+};
 
 } // namespace
 
-const std::array<PictureLayout, 10> &pictureLayouts()
+PictureLayouts pictureLayouts()
 {
-    return kLayouts;
+    return {kLayouts, std::size(kLayouts)};
 }
 
 const PictureLayout *pictureLayout(Id id)

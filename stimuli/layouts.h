@@ -17,7 +17,6 @@
 
 #include <QString>
 
-#include <array>
 #include <cstddef>
 
 namespace stimuli {
@@ -54,7 +53,13 @@ struct PictureLayout {
 const PictureLayout *pictureLayout(Id id);
 
 // Every gallery and chart layout, in window order.
-const std::array<PictureLayout, 10> &pictureLayouts();
+struct PictureLayouts {
+    const PictureLayout *first;
+    std::size_t count;
+    const PictureLayout *begin() const { return first; }
+    const PictureLayout *end() const { return first + count; }
+};
+PictureLayouts pictureLayouts();
 
 // The embedded file of a box: at the picture's own size, or with scale 2 its @2x file.
 QString picturePath(const PictureLayout &layout, const PictureBox &box, int scale = 1);

@@ -3,42 +3,86 @@
 /*
  * The stimulus windows: seven picture galleries, two word lists and three
  * charts, each opened from a check box of the main window (and People also
- * from the workshop's) or by an exercise. Each kind's value is the number of
- * its window, Form3 to Form14.
+ * from the workshop's) or by an exercise. One table says which window each
+ * stimulus opens in and what it shows; a new stimulus window is one row here
+ * and its layout (stimuli/layouts.cpp or stimuli/wordlistwindow.cpp).
  *
  * A window opens at most once: opening an open window brings it to the
- * front. Closing it, whoever closes it, is announced by closings(), and the
- * windows that keep check boxes following it clear them.
+ * front. Its closing, whoever closes it, is announced by the registry's
+ * closed(), and the windows that keep check boxes following it clear them.
  */
 
 #include "core/windows.h"
 
-#include <QObject>
-
 class QCheckBox;
 class QWidget;
-
-namespace windows {
-enum class Id;
-}
 
 namespace stimuli {
 
 enum class Id {
     None = 0,
-    Cartoons = 3,       // Form3
-    Environments = 4,   // Form4
-    Animals = 5,        // Form5
-    Confusion = 6,      // Form6
-    RandomWords = 7,    // Form7
-    People = 8,         // Form8
-    Texture = 9,        // Form9
-    Light = 10,         // Form10
-    Kaleidoscopes = 11, // Form11
-    ConceptFan = 12,    // Form12
-    InsightChart = 13,  // Form13
-    Themes = 14,        // Form14
+    Cartoons,
+    Environments,
+    Animals,
+    Confusion,
+    RandomWords,
+    People,
+    Texture,
+    Light,
+    Kaleidoscopes,
+    ConceptFan,
+    InsightChart,
+    Themes,
 };
+
+// What a stimulus window shows.
+enum class Shows {
+    Pictures, // a gallery or a chart: stimuli/layouts.cpp
+    Words,    // a word list: stimuli/wordlistwindow.cpp
+};
+
+struct Window {
+    Id id;
+    windows::Id window;
+    Shows shows;
+};
+
+// clang-format off
+inline constexpr Window kWindows[] = {
+    {Id::Cartoons,      windows::Id::Form3,  Shows::Pictures},
+    {Id::Environments,  windows::Id::Form4,  Shows::Pictures},
+    {Id::Animals,       windows::Id::Form5,  Shows::Pictures},
+    {Id::Confusion,     windows::Id::Form6,  Shows::Words},
+    {Id::RandomWords,   windows::Id::Form7,  Shows::Words},
+    {Id::People,        windows::Id::Form8,  Shows::Pictures},
+    {Id::Texture,       windows::Id::Form9,  Shows::Pictures},
+    {Id::Light,         windows::Id::Form10, Shows::Pictures},
+    {Id::Kaleidoscopes, windows::Id::Form11, Shows::Pictures},
+    {Id::ConceptFan,    windows::Id::Form12, Shows::Pictures},
+    {Id::InsightChart,  windows::Id::Form13, Shows::Pictures},
+    {Id::Themes,        windows::Id::Form14, Shows::Pictures},
+};
+// clang-format on
+
+// The window a stimulus opens in.
+constexpr windows::Id windowOf(Id id)
+{
+    for (const Window &row : kWindows) {
+        if (row.id == id)
+            return row.window;
+    }
+    return windows::Id::Form1; // None opens no window
+}
+
+// The stimulus a window shows, or None for a window that is no stimulus window.
+constexpr Id stimulusIn(windows::Id window)
+{
+    for (const Window &row : kWindows) {
+        if (row.window == window)
+            return row.id;
+    }
+    return Id::None;
+}
 
 // How a check box answers the user's toggle.
 enum class Toggle {
@@ -49,25 +93,9 @@ enum class Toggle {
 
 // Shows the window, creating it first if it is not open: as the active window when the user opens
 // it, beside the window in use when an exercise does. Returns it, or null for None.
-QWidget *open(Id id, windows::Show show = windows::Show::Active);
+QWidget *open(windows::Registry &registry, Id id, windows::Show show = windows::Show::Active);
 
 // A user's toggle of a check box that follows the window.
-void toggled(Id id, Toggle toggle, QCheckBox *box);
-
-// Tells whoever keeps a check box that follows a stimulus window that the window has closed, so
-// that the box is cleared: the main window's boxes, the workshop's People box.
-class Closings : public QObject
-{
-    Q_OBJECT
-public:
-    using QObject::QObject;
-
-Q_SIGNALS:
-    void closed(stimuli::Id id);
-};
-Closings &closings();
-
-// The window each stimulus opens in.
-windows::Id windowOf(Id id);
+void toggled(windows::Registry &registry, Id id, Toggle toggle, QCheckBox *box);
 
 } // namespace stimuli

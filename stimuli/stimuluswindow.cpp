@@ -5,9 +5,9 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 
-StimulusWindow::StimulusWindow(stimuli::Id id, const char *caption, int clientWidth, int clientHeight) : kind(id)
+StimulusWindow::StimulusWindow(stimuli::Id id, const char *caption, int clientWidth, int clientHeight)
 {
-    setObjectName(QStringLiteral("Form%1").arg(static_cast<int>(id)));
+    setObjectName(QStringLiteral("Form%1").arg(static_cast<int>(stimuli::windowOf(id))));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QCoreApplication::translate("stimuli", caption));
     setWindowIcon(ui::programIcon());
@@ -19,5 +19,5 @@ StimulusWindow::~StimulusWindow() = default;
 void StimulusWindow::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    Q_EMIT stimuli::closings().closed(kind);
+    Q_EMIT closing();
 }

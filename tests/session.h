@@ -12,6 +12,7 @@
 #include "core/ui.h"
 #include "modal.h"
 #include "testsupport/testsupport.h"
+#include "testsupport/windows.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -39,8 +40,9 @@ inline void start(const QTemporaryDir &home)
 // A main window on screen, with no ideas-file path kept from before.
 inline Form1 *openMainWindow()
 {
-    settingsstore::remove(QStringLiteral("brightmill"), QStringLiteral("brightmill"), QStringLiteral("text7"));
-    auto *window = new Form1;
+    testsupport::context().settings.remove(QStringLiteral("brightmill"), QStringLiteral("brightmill"),
+                                           QStringLiteral("text7"));
+    auto *window = new Form1(testsupport::context());
     window->show();
     if (!QTest::qWaitForWindowExposed(window))
         qFatal("the main window did not appear");

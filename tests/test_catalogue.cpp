@@ -142,17 +142,17 @@ private Q_SLOTS:
         QFETCH(int, number);
         QFETCH(QString, prompt);
         QFETCH(QStringList, subPrompts);
-        catalogue::present(number, target);
+        catalogue::present(testsupport::registry(), number, target);
         QCOMPARE(target.exerciseBox->toPlainText(), prompt);
         QCOMPARE(answerTexts(), subPrompts);
     }
 
     void textOnlyExerciseLeavesTheAnswerBoxesAlone()
     {
-        catalogue::present(64, target);
+        catalogue::present(testsupport::registry(), 64, target);
         for (QLineEdit *box : target.answerBoxes)
             box->clear();
-        catalogue::present(1, target);
+        catalogue::present(testsupport::registry(), 1, target);
         QCOMPARE(target.exerciseBox->toPlainText(), promptOf(1));
         QCOMPARE(answerTexts(), QStringList({{}, {}, {}, {}, {}}));
     }
@@ -222,10 +222,10 @@ private Q_SLOTS:
     void numberWithoutExerciseChangesNothing()
     {
         QFETCH(int, number);
-        catalogue::present(5, target);
+        catalogue::present(testsupport::registry(), 5, target);
         target.answerBoxes[2]->setText(QStringLiteral("typed"));
         QVERIFY(!catalogue::lookup(number));
-        catalogue::present(number, target);
+        catalogue::present(testsupport::registry(), number, target);
         QCOMPARE(target.exerciseBox->toPlainText(), promptOf(5));
         QCOMPARE(target.answerBoxes[2]->text(), QStringLiteral("typed"));
     }

@@ -4,7 +4,7 @@
 #include "app/form1.h"
 #include "catalogue/catalogue.h"
 #include "session.h"
-#include "stimuli/windowids.h"
+#include "testsupport/windows.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -36,11 +36,12 @@ class TestCatalogueOnScreen : public QObject, testsupport::Controls
     QPlainTextEdit *show(int number)
     {
         auto *box = get<QPlainTextEdit>("Text1");
-        catalogue::present(number, {box,
-                                    {get<QLineEdit>("Text2"), get<QLineEdit>("Text3"), get<QLineEdit>("Text4"),
-                                     get<QLineEdit>("Text5"), get<QLineEdit>("Text6")}});
+        catalogue::present(testsupport::registry(), number,
+                           {box,
+                            {get<QLineEdit>("Text2"), get<QLineEdit>("Text3"), get<QLineEdit>("Text4"),
+                             get<QLineEdit>("Text5"), get<QLineEdit>("Text6")}});
         for (int id = int(windows::Id::Form2); id <= int(windows::Id::Form14); ++id)
-            windows::close(windows::Id(id)); // whatever window the exercise opened
+            testsupport::registry().close(windows::Id(id)); // whatever window the exercise opened
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
         return box;

@@ -222,7 +222,7 @@ private Q_SLOTS:
         for (QLineEdit *&box : target.answerBoxes)
             box = new QLineEdit(&window);
 
-        catalogue::present(number, target);
+        catalogue::present(testsupport::registry(), number, target);
 
         QCOMPARE(target.exerciseBox->toPlainText(), promptOf(number));
         QStringList shown;

@@ -11,7 +11,7 @@
 #include "core/ui.h"
 #include "modal.h"
 #include "session.h"
-#include "stimuli/windowids.h"
+#include "testsupport/windows.h"
 #include "workshop/form15.h"
 #include "workshop/script.h"
 
@@ -121,17 +121,24 @@ class TestDrafts : public QObject, testsupport::Controls
     QString ideas() const { return session::chosenBefore(place->filePath(QStringLiteral("ideas.txt"))); }
 
     QLineEdit *answer(int i) const { return get<QLineEdit>(main, qPrintable(QStringLiteral("Text%1").arg(i + 2))); }
-    static QWidget *workshop() { return windows::find(windows::Id::Form15); }
+    static QWidget *workshop() { return testsupport::registry().find(windows::Id::Form15); }
     static QLineEdit *workshopAnswer(int i)
     {
         return get<QLineEdit>(workshop(), qPrintable(QStringLiteral("Text%1").arg(i + 7)));
     }
 
+    // The keeper the windows use from now on, as the program's start hands its own to them.
+    void keep(std::unique_ptr<drafts::Keeper> made)
+    {
+        testsupport::context().drafts = made.get();
+        keeper = std::move(made);
+    }
+
     // A start of the program: a keeper of drafts, then the main window with the path kept from before.
     void startProgram(const QStringList &fallbacks = {})
     {
-        keeper = std::make_unique<drafts::Keeper>(folder(), fallbacks);
-        main = new Form1;
+        keep(std::make_unique<drafts::Keeper>(folder(), fallbacks));
+        main = new Form1(testsupport::context());
         main->show();
         QVERIFY(QTest::qWaitForWindowExposed(main));
     }
@@ -157,7 +164,7 @@ class TestDrafts : public QObject, testsupport::Controls
     // The program is gone without closing anything: as after a crash, a kill, a power cut.
     void vanish()
     {
-        keeper.reset();
+        keep(nullptr);
         deleteEveryWindow();
         QVERIFY(!main);
     }
@@ -165,8 +172,9 @@ class TestDrafts : public QObject, testsupport::Controls
     // The ideas file's path as an earlier run kept it in the settings.
     void keepPathFromBefore()
     {
-        QVERIFY(settingsstore::set(QStringLiteral("brightmill"), QStringLiteral("brightmill"), QStringLiteral("text7"),
-                                   ideas())
+        QVERIFY(testsupport::context()
+                    .settings
+                    .set(QStringLiteral("brightmill"), QStringLiteral("brightmill"), QStringLiteral("text7"), ideas())
                     .ok);
     }
 
@@ -225,7 +233,7 @@ class TestDrafts : public QObject, testsupport::Controls
             return;
         }
         case Ending::SessionEnd:
-            QVERIFY(recovery::sessionEnding());
+            QVERIFY(recovery::sessionEnding(testsupport::context()));
             vanish(); // the session manager ends the program once it has its answer
             return;
         case Ending::Kill:
@@ -243,13 +251,14 @@ private Q_SLOTS:
     {
         QVERIFY(home.isValid());
         session::start(home);
-        endings::catchEndingSignals(qApp, [](int) { recovery::endNow(); });
+        endings::catchEndingSignals(qApp, [](int) { recovery::endNow(testsupport::context()); });
     }
 
     void init()
     {
         place = std::make_unique<QTemporaryDir>();
-        settingsstore::remove(QStringLiteral("brightmill"), QStringLiteral("brightmill"), QStringLiteral("text7"));
+        testsupport::context().settings.remove(QStringLiteral("brightmill"), QStringLiteral("brightmill"),
+                                               QStringLiteral("text7"));
     }
 
     void cleanup()
@@ -257,7 +266,7 @@ private Q_SLOTS:
         auto question = Modal::answer(Modal::pressing(QStringLiteral("Close")));
         QApplication::closeAllWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        keeper.reset();
+        keep(nullptr);
         deleteEveryWindow();
     }
 
@@ -355,7 +364,7 @@ private Q_SLOTS:
             // The path was kept by an earlier run: a path typed now would be kept in the draft.
             keepPathFromBefore();
             delete main.data();
-            keeper.reset();
+            keep(nullptr);
             startProgram();
             main->findChild<QAction *>(QStringLiteral("CreativeWriting"))->trigger();
             if (what == QLatin1String("introduction")) {
@@ -529,8 +538,8 @@ private Q_SLOTS:
             QVERIFY(QFile::link(elsewhere, usual));
             break;
         }
-        keeper = std::make_unique<drafts::Keeper>(usual, QStringList{fallback()});
-        main = new Form1;
+        keep(std::make_unique<drafts::Keeper>(usual, QStringList{fallback()}));
+        main = new Form1(testsupport::context());
         main->show();
         QVERIFY(QTest::qWaitForWindowExposed(main));
         typeIntoTheMainWindow();
@@ -574,8 +583,8 @@ private Q_SLOTS:
         }
 
         vanish();
-        keeper = std::make_unique<drafts::Keeper>(usual, QStringList{fallback()});
-        main = new Form1;
+        keep(std::make_unique<drafts::Keeper>(usual, QStringList{fallback()}));
+        main = new Form1(testsupport::context());
         main->show();
         // The usual folder still refuses: this run says so again, once.
         auto again = Modal::answer();
@@ -645,7 +654,7 @@ private Q_SLOTS:
             QVERIFY2(main && main->isVisible(), "the window closed with words nowhere kept");
             QVERIFY(!keeper->ending());
         }
-        QVERIFY(!recovery::sessionEnding()); // the session manager is asked to cancel
+        QVERIFY(!recovery::sessionEnding(testsupport::context())); // the session manager is asked to cancel
         QVERIFY(!keeper->ending());
         QCOMPARE(answerTexts(), kAnswers);
         // Told to go after all, it goes.
@@ -781,7 +790,7 @@ private Q_SLOTS:
         const int held = ::open(QFile::encodeName(ideas()).constData(), O_RDONLY | O_CLOEXEC);
         QVERIFY(held >= 0);
         QCOMPARE(::flock(held, LOCK_EX), 0);
-        ideasfile::setLockWait(20000);
+        testsupport::context().ideasLockWaitMs = 20000;
         QByteArray left;
         std::thread watcher([&] {
             for (int i = 0; i < 1000 && !left.contains("\"record\""); ++i) {
@@ -796,7 +805,7 @@ private Q_SLOTS:
             QVERIFY(!pressWorkshop().shown);
         watcher.join();
         ::close(held);
-        ideasfile::setLockWait(5000);
+        testsupport::context().ideasLockWaitMs = ideasfile::kLockWaitMs;
         QVERIFY2(left.contains("\"record\""), left.constData());
         const QByteArray recorded = contents(ideas());
         QCOMPARE(occurrences(recorded, kAnswers.at(2)), 1);
@@ -828,7 +837,7 @@ private Q_SLOTS:
     {
         startProgram();
         typeIntoTheMainWindow();
-        QVERIFY(recovery::sessionEnding());
+        QVERIFY(recovery::sessionEnding(testsupport::context()));
         QVERIFY(keeper->ending());
         QTest::keyClicks(answer(4), QStringLiteral(" again"));
         QVERIFY(!keeper->ending());
@@ -836,7 +845,7 @@ private Q_SLOTS:
         QVERIFY(main);
 
         // Ending for real: what reached the boxes after the draft was written is kept at the close.
-        QVERIFY(recovery::sessionEnding());
+        QVERIFY(recovery::sessionEnding(testsupport::context()));
         answer(3)->setText(QStringLiteral("typed as the session ended"));
         answer(3)->setModified(true);
         QVERIFY(!session::closeAnswering(main, QStringLiteral("Cancel")).shown);

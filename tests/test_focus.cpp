@@ -8,7 +8,7 @@
 #include "info/form2.h"
 #include "session.h"
 #include "stimuli/stimuli.h"
-#include "stimuli/windowids.h"
+#include "testsupport/windows.h"
 #include "workshop/form15.h"
 
 #include <QAccessible>
@@ -31,12 +31,12 @@ QWidget *openWindow(const QString &name)
     if (number == 1)
         return session::openMainWindow();
     if (number == 2)
-        Form2::open(session::openMainWindow());
+        Form2::open(testsupport::registry(), session::openMainWindow());
     else if (number == 15)
-        Form15::open();
+        Form15::open(testsupport::context(), [] { return QString(); });
     else
-        stimuli::open(static_cast<stimuli::Id>(number));
-    return windows::find(static_cast<windows::Id>(number));
+        stimuli::open(testsupport::registry(), stimuli::stimulusIn(static_cast<windows::Id>(number)));
+    return testsupport::registry().find(static_cast<windows::Id>(number));
 }
 
 // Opens the window in a light or a dark scheme and makes it the active window; null if it fails.

@@ -10,7 +10,7 @@
 #include "core/ui.h"
 #include "modal.h"
 #include "session.h"
-#include "stimuli/windowids.h"
+#include "testsupport/windows.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -96,7 +96,7 @@ class TestForm1 : public QObject, testsupport::Controls
 
     void openWindow()
     {
-        window = new Form1;
+        window = new Form1(testsupport::context());
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
     }
@@ -134,7 +134,7 @@ class TestForm1 : public QObject, testsupport::Controls
     {
         for (int i = 0; i < 5; ++i)
             answer(i)->clear(); // as the press does: no sub-prompt of the drawn exercise stays behind
-        catalogue::present(number,
+        catalogue::present(testsupport::registry(), number,
                            {get<QPlainTextEdit>("Text1"), {answer(0), answer(1), answer(2), answer(3), answer(4)}});
     }
 
@@ -155,7 +155,8 @@ private Q_SLOTS:
     void init()
     {
         // Every test starts as a first run: no path kept from before.
-        settingsstore::remove(QStringLiteral("brightmill"), QStringLiteral("brightmill"), QStringLiteral("text7"));
+        testsupport::context().settings.remove(QStringLiteral("brightmill"), QStringLiteral("brightmill"),
+                                               QStringLiteral("text7"));
         window = session::openMainWindow();
     }
     void cleanup() { closeWindow(); }
@@ -323,16 +324,16 @@ private Q_SLOTS:
                                                           {windows::Id::Form13, &insight}};
         for (auto [id, widget] : open) {
             widget->show();
-            windows::track(id, widget);
+            testsupport::registry().track(id, widget);
         }
         refusedPress();
         QVERIFY(!readMe.isVisible());
         QVERIFY(!cartoons.isVisible());
         QVERIFY(!themes.isVisible());
         QVERIFY(insight.isVisible());
-        QVERIFY(!windows::find(windows::Id::Form3));
-        QCOMPARE(windows::find(windows::Id::Form13), &insight);
-        windows::close(windows::Id::Form13);
+        QVERIFY(!testsupport::registry().find(windows::Id::Form3));
+        QCOMPARE(testsupport::registry().find(windows::Id::Form13), &insight);
+        testsupport::registry().close(windows::Id::Form13);
         QVERIFY(!insight.isVisible());
     }
 
@@ -745,8 +746,9 @@ private Q_SLOTS:
             // A screen reader hears that the exercise went in, and the new one, with the window it opened.
             const catalogue::Exercise *drawn = catalogue::lookup(numberInCaption());
             QVERIFY(drawn);
-            const QWidget *beside =
-                drawn->window == stimuli::Id::None ? nullptr : windows::find(stimuli::windowOf(drawn->window));
+            const QWidget *beside = drawn->window == stimuli::Id::None
+                                        ? nullptr
+                                        : testsupport::registry().find(stimuli::windowOf(drawn->window));
             QCOMPARE(session::announced(window),
                      (round == 1 ? QStringLiteral("Recorded. ") : QString()) + window->windowTitle() +
                          QStringLiteral(". ") +
@@ -785,7 +787,7 @@ private Q_SLOTS:
         };
         if (how == QLatin1String("check box")) {
             QTest::mouseClick(get<QCheckBox>("Check7"), Qt::LeftButton);
-            QWidget *words = windows::find(stimuli::windowOf(opened));
+            QWidget *words = testsupport::registry().find(stimuli::windowOf(opened));
             QVERIFY(words);
             QVERIFY(QTest::qWaitForWindowActive(words));
             QCOMPARE(QApplication::activeWindow(), words);
@@ -813,7 +815,7 @@ private Q_SLOTS:
             }
             QVERIFY2(opens(numberInCaption()), "no press drew an exercise that opens the window");
         }
-        QWidget *beside = windows::find(stimuli::windowOf(opened));
+        QWidget *beside = testsupport::registry().find(stimuli::windowOf(opened));
         QVERIFY(beside);
         QVERIFY(beside->isVisible());
         QCoreApplication::processEvents();

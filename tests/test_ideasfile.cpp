@@ -292,9 +292,7 @@ private Q_SLOTS:
         const int theirs = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND);
         QVERIFY(theirs >= 0);
         QCOMPARE(::flock(theirs, LOCK_EX), 0);
-        ideasfile::setLockWait(0);
-        const ideasfile::Result held = ideasfile::append(path, QStringLiteral("mine"));
-        ideasfile::setLockWait(5000);
+        const ideasfile::Result held = ideasfile::append(path, QStringLiteral("mine"), 0);
         QVERIFY(!held.ok);
         QVERIFY2(held.error.contains(QLatin1String("Another program")), qPrintable(held.error));
         QCOMPARE(contents(path), QByteArray("theirs\r\n"));

@@ -6,7 +6,7 @@
 #include "info/readme.h"
 #include "modal.h"
 #include "session.h"
-#include "stimuli/windowids.h"
+#include "testsupport/windows.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -27,7 +27,8 @@ const QString kNever = QStringLiteral("<cancel>"); // the prompt is cancelled
 
 QString storedLength()
 {
-    return settingsstore::get(QStringLiteral("brightmill"), QStringLiteral("brightmill"), QStringLiteral("Timer"));
+    return testsupport::context().settings.get(QStringLiteral("brightmill"), QStringLiteral("brightmill"),
+                                               QStringLiteral("Timer"));
 }
 
 } // namespace
@@ -103,7 +104,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        if (QWidget *readMe = windows::find(windows::Id::Form2))
+        if (QWidget *readMe = testsupport::registry().find(windows::Id::Form2))
             readMe->close();
         if (window)
             window->close();
@@ -289,7 +290,7 @@ private Q_SLOTS:
     void readMe()
     {
         QTest::mouseClick(get<QPushButton>("Command5"), Qt::LeftButton);
-        QWidget *readMe = windows::find(windows::Id::Form2);
+        QWidget *readMe = testsupport::registry().find(windows::Id::Form2);
         QVERIFY(readMe);
         QCOMPARE(readMe->windowTitle(), QStringLiteral("Read Me"));
         QCOMPARE(readMe->size(), QSize(490, 355));
@@ -305,16 +306,17 @@ private Q_SLOTS:
         text->setFocus();
         QTest::keyClicks(text, QStringLiteral("my note "));
         QTest::mouseClick(get<QPushButton>("Command5"), Qt::LeftButton);
-        QCOMPARE(windows::find(windows::Id::Form2), readMe);
+        QCOMPARE(testsupport::registry().find(windows::Id::Form2), readMe);
         QVERIFY(text->toPlainText().startsWith(QStringLiteral("my note ")));
 
         // Any press of the main button closes it, a refused one too; it then opens afresh.
         auto refused = Modal::answer();
         QTest::mouseClick(get<QPushButton>("Command1"), Qt::LeftButton);
         QVERIFY(refused->shown);
-        QVERIFY(!windows::find(windows::Id::Form2));
+        QVERIFY(!testsupport::registry().find(windows::Id::Form2));
         QTest::mouseClick(get<QPushButton>("Command5"), Qt::LeftButton);
-        auto *fresh = windows::find(windows::Id::Form2)->findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
+        auto *fresh =
+            testsupport::registry().find(windows::Id::Form2)->findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
         QCOMPARE(ui::boxText(fresh), info::readMeText());
     }
 };

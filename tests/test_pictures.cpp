@@ -8,7 +8,6 @@
 #include "session.h"
 #include "stimuli/layouts.h"
 #include "stimuli/stimuli.h"
-#include "stimuli/windowids.h"
 #include "testsupport/windows.h"
 #include "workshop/form15.h"
 
@@ -34,7 +33,7 @@ constexpr qreal kRatio = 2;
 
 QWidget *openWindow(Id id)
 {
-    stimuli::open(id);
+    stimuli::open(testsupport::registry(), id);
     return testsupport::shownWindow(id);
 }
 
@@ -356,11 +355,9 @@ private Q_SLOTS:
             Qt::KeyboardModifiers modifiers;
             QStringList reaches;
         } presses[] = {
-            {Qt::Key_Tab, Qt::NoModifier, onwards},
-            {Qt::Key_Right, Qt::NoModifier, onwards},
+            {Qt::Key_Tab, Qt::NoModifier, onwards},      {Qt::Key_Right, Qt::NoModifier, onwards},
             {Qt::Key_Down, Qt::KeypadModifier, onwards}, // the keypad's arrows too
-            {Qt::Key_Tab, Qt::ShiftModifier, backwards},
-            {Qt::Key_Left, Qt::NoModifier, backwards},
+            {Qt::Key_Tab, Qt::ShiftModifier, backwards}, {Qt::Key_Left, Qt::NoModifier, backwards},
             {Qt::Key_Up, Qt::NoModifier, backwards},
         };
         for (const auto &press : presses) {
@@ -431,13 +428,14 @@ private Q_SLOTS:
         QFETCH(QString, window);
         Form1 *main = session::openMainWindow();
         if (window == QLatin1String("Form2"))
-            Form2::open(main);
+            Form2::open(testsupport::registry(), main);
         else if (window == QLatin1String("Form15"))
-            Form15::open();
+            Form15::open(testsupport::context(), [] { return QString(); });
         else
-            stimuli::open(static_cast<Id>(window.mid(4).toInt()));
+            stimuli::open(testsupport::registry(),
+                          stimuli::stimulusIn(static_cast<windows::Id>(window.mid(4).toInt())));
         settle();
-        QWidget *opened = windows::find(static_cast<windows::Id>(window.mid(4).toInt()));
+        QWidget *opened = testsupport::registry().find(static_cast<windows::Id>(window.mid(4).toInt()));
         QVERIFY(opened);
         QAccessibleInterface *seen = QAccessible::queryAccessibleInterface(opened);
         QCOMPARE(seen->role(), QAccessible::Window);

@@ -28,6 +28,7 @@ class TestSettingsStore : public QObject
     Q_OBJECT
 
     QTemporaryDir home;
+    settingsstore::Store store;
 
 private Q_SLOTS:
     void initTestCase()
@@ -39,17 +40,16 @@ private Q_SLOTS:
     void init()
     {
         QDir(QFileInfo(storeFile()).absolutePath()).removeRecursively();
-        settingsstore::remove(kApplication, kSection, QStringLiteral("Timer"));
+        store.remove(kApplication, kSection, QStringLiteral("Timer"));
     }
 
     // Upper and lower case name one section; a missing value is the empty text.
     void keptAndRead()
     {
-        QCOMPARE(settingsstore::get(kApplication, kSection, QStringLiteral("Timer")), QString());
-        QVERIFY(settingsstore::set(kApplication, kSection, QStringLiteral("Timer"), QStringLiteral("5")).ok);
-        QCOMPARE(
-            settingsstore::get(QStringLiteral("brightmill"), QStringLiteral("BRIGHTMILL"), QStringLiteral("Timer")),
-            QStringLiteral("5"));
+        QCOMPARE(store.get(kApplication, kSection, QStringLiteral("Timer")), QString());
+        QVERIFY(store.set(kApplication, kSection, QStringLiteral("Timer"), QStringLiteral("5")).ok);
+        QCOMPARE(store.get(QStringLiteral("brightmill"), QStringLiteral("BRIGHTMILL"), QStringLiteral("Timer")),
+                 QStringLiteral("5"));
     }
 
     // A damaged file is written over all the same: no warning that it could not be written.
@@ -61,7 +61,7 @@ private Q_SLOTS:
         damaged.write("[brightmill\n\xff\xfe=\x01\n[[[\n");
         damaged.close();
         const settingsstore::Stored stored =
-            settingsstore::set(kApplication, kSection, QStringLiteral("Timer"), QStringLiteral("7"));
+            store.set(kApplication, kSection, QStringLiteral("Timer"), QStringLiteral("7"));
         QVERIFY2(stored.ok, qPrintable(stored.reason));
         QCOMPARE(QSettings(storeFile(), QSettings::IniFormat).value(QStringLiteral("brightmill/Timer")).toString(),
                  QStringLiteral("7"));
@@ -80,8 +80,8 @@ private Q_SLOTS:
             const testsupport::Immutable unchangeable(parent);
             if (!unchangeable)
                 QSKIP("this file system cannot make a folder unchangeable");
-            stored = settingsstore::set(kApplication, kSection, QStringLiteral("Timer"), QStringLiteral("9"));
-            kept = settingsstore::get(kApplication, kSection, QStringLiteral("Timer"));
+            stored = store.set(kApplication, kSection, QStringLiteral("Timer"), QStringLiteral("9"));
+            kept = store.get(kApplication, kSection, QStringLiteral("Timer"));
         }
         QVERIFY(!stored.ok);
         QVERIFY2(stored.reason.contains(QDir::toNativeSeparators(settingsFolder)), qPrintable(stored.reason));
@@ -89,8 +89,8 @@ private Q_SLOTS:
         QCOMPARE(kept, QStringLiteral("9"));
 
         // Once the store can be written again, the file is what is read.
-        QVERIFY(settingsstore::set(kApplication, kSection, QStringLiteral("Timer"), QStringLiteral("3")).ok);
-        QCOMPARE(settingsstore::get(kApplication, kSection, QStringLiteral("Timer")), QStringLiteral("3"));
+        QVERIFY(store.set(kApplication, kSection, QStringLiteral("Timer"), QStringLiteral("3")).ok);
+        QCOMPARE(store.get(kApplication, kSection, QStringLiteral("Timer")), QStringLiteral("3"));
     }
 };
 

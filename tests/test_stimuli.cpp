@@ -9,7 +9,6 @@
 #include "session.h"
 #include "stimuli/layouts.h"
 #include "stimuli/stimuli.h"
-#include "stimuli/windowids.h"
 #include "stimuli/wordlists.h"
 #include "testsupport/windows.h"
 #include "workshop/form15.h"
@@ -155,7 +154,7 @@ private Q_SLOTS:
         if (before == Before::OpenTicked)
             click(entry.name);
         if (before == Before::OpenClear)
-            stimuli::open(entry.window);
+            stimuli::open(testsupport::registry(), entry.window);
         QCOMPARE(openWindow(entry.window) != nullptr, before != Before::ClosedClear);
         QCOMPARE(check->isChecked(), before == Before::OpenTicked);
         QWidget *first = openWindow(entry.window);
@@ -172,7 +171,7 @@ private Q_SLOTS:
             openWindow(entry.window)->close();
             break;
         case Action::ExerciseOpens:
-            stimuli::open(entry.window);
+            stimuli::open(testsupport::registry(), entry.window);
             break;
         }
         settle();
@@ -209,7 +208,7 @@ private Q_SLOTS:
 
         // The workshop's own "People" box opens the People window.
         main->findChild<QAction *>(QStringLiteral("CreativeWriting"))->trigger();
-        QWidget *workshop = windows::find(windows::Id::Form15);
+        QWidget *workshop = testsupport::registry().find(windows::Id::Form15);
         QVERIFY(workshop);
         toggleForScreenReader(session::child<QCheckBox>(workshop, "Check10"));
         QVERIFY(openWindow(Id::People));
@@ -253,9 +252,10 @@ private Q_SLOTS:
         QFETCH(int, number);
         QFETCH(Id, window);
         auto *exerciseBox = get<QPlainTextEdit>("Text1");
-        catalogue::present(number, {exerciseBox,
-                                    {get<QLineEdit>("Text2"), get<QLineEdit>("Text3"), get<QLineEdit>("Text4"),
-                                     get<QLineEdit>("Text5"), get<QLineEdit>("Text6")}});
+        catalogue::present(testsupport::registry(), number,
+                           {exerciseBox,
+                            {get<QLineEdit>("Text2"), get<QLineEdit>("Text3"), get<QLineEdit>("Text4"),
+                             get<QLineEdit>("Text5"), get<QLineEdit>("Text6")}});
         settle();
         QVERIFY(openWindow(window));
         // Beside the answers: the main window keeps the focus.
@@ -290,7 +290,7 @@ private Q_SLOTS:
         QFETCH(QRect, box);
         QFETCH(QString, text);
         for (int opening = 0; opening < 2; ++opening) {
-            stimuli::open(id);
+            stimuli::open(testsupport::registry(), id);
             settle();
             QWidget *window = openWindow(id);
             QCOMPARE(window->windowTitle(), caption);
@@ -334,7 +334,7 @@ private Q_SLOTS:
 
     void tickingAWindowAnExerciseOpenedBringsItToTheFront()
     {
-        stimuli::open(Id::Texture);
+        stimuli::open(testsupport::registry(), Id::Texture);
         QWidget *texture = openWindow(Id::Texture);
         activateMain();
         click("Check11");
@@ -358,7 +358,7 @@ private Q_SLOTS:
             click(box.name);
         click("Check14");
         for (Id id : {Id::ConceptFan, Id::Themes})
-            stimuli::open(id);
+            stimuli::open(testsupport::registry(), id);
         for (Id id : kAllWindows)
             QVERIFY(openWindow(id));
 
@@ -387,7 +387,7 @@ private Q_SLOTS:
     // and a workshop that is not open is left alone.
     void closingPeopleClearsBothBoxes()
     {
-        Form15 *workshop = Form15::open();
+        Form15 *workshop = Form15::open(testsupport::context(), [] { return QString(); });
         QPointer<QWidget> alive = workshop;
         auto *workshopPeople = session::child<QCheckBox>(workshop, "Check10");
 
@@ -403,14 +403,14 @@ private Q_SLOTS:
         click("Check10");
         openWindow(Id::People)->close();
         settle();
-        QVERIFY(!windows::find(windows::Id::Form15));
+        QVERIFY(!testsupport::registry().find(windows::Id::Form15));
     }
 
     // Closing the main window leaves the galleries open; closing one afterwards clears nothing.
     void galleriesOutliveTheMainWindow()
     {
         click("Check4");
-        stimuli::open(Id::ConceptFan);
+        stimuli::open(testsupport::registry(), Id::ConceptFan);
         main->close();
         settle();
         QVERIFY(!main);
@@ -420,7 +420,7 @@ private Q_SLOTS:
         cartoons->close();
         settle();
         QVERIFY(!openWindow(Id::Cartoons));
-        QVERIFY(!windows::find(windows::Id::Form1));
+        QVERIFY(!testsupport::registry().find(windows::Id::Form1));
     }
 
     void windowsShowTheirLayout_data()
@@ -434,9 +434,9 @@ private Q_SLOTS:
     {
         QFETCH(Id, id);
         const stimuli::PictureLayout &layout = *stimuli::pictureLayout(id);
-        stimuli::open(id);
+        stimuli::open(testsupport::registry(), id);
         QWidget *window = openWindow(id);
-        QCOMPARE(window->objectName(), QStringLiteral("Form%1").arg(int(id)));
+        QCOMPARE(window->objectName(), QStringLiteral("Form%1").arg(int(stimuli::windowOf(id))));
         QCOMPARE(window->windowTitle(), QString::fromLatin1(layout.caption));
         QCOMPARE(window->size(), QSize(ui::twips(layout.clientWidth), ui::twips(layout.clientHeight)));
         QVERIFY(!window->parentWidget());
@@ -468,7 +468,7 @@ private Q_SLOTS:
     // In a collage the box listed earlier lies on top of a later one it overlaps.
     void collageStacking()
     {
-        stimuli::open(Id::Cartoons);
+        stimuli::open(testsupport::registry(), Id::Cartoons);
         QWidget *window = openWindow(Id::Cartoons);
         // Picture24 (first) overlaps Picture13 (twelfth) at (3840..4995, 3360..3975) twips.
         const QPoint overlap(ui::twips(4700), ui::twips(3400));

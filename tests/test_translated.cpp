@@ -9,7 +9,7 @@
 #include "modal.h"
 #include "session.h"
 #include "stimuli/stimuli.h"
-#include "stimuli/windowids.h"
+#include "testsupport/windows.h"
 #include "workshop/form15.h"
 
 #include <QAccessible>
@@ -77,8 +77,8 @@ private Q_SLOTS:
     void cleanup()
     {
         auto question = Modal::answer(Modal::pressing(QStringLiteral("[Close]")));
-        for (int id = int(windows::Id::Form2); id < int(windows::Id::Count); ++id)
-            windows::close(windows::Id(id));
+        for (int id = int(windows::Id::Form2); id < int(windows::kCount); ++id)
+            testsupport::registry().close(windows::Id(id));
         if (main)
             main->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -87,12 +87,12 @@ private Q_SLOTS:
     // A text of each kind, as each window shows it or has a screen reader say it.
     void everyWindowShowsTheTranslation()
     {
-        Form2::open(main);
-        stimuli::open(stimuli::Id::Confusion);
-        stimuli::open(stimuli::Id::Cartoons);
-        QWidget *readMe = windows::find(windows::Id::Form2);
-        QWidget *confusion = windows::find(windows::Id::Form6);
-        QWidget *cartoons = windows::find(windows::Id::Form3);
+        Form2::open(testsupport::registry(), main);
+        stimuli::open(testsupport::registry(), stimuli::Id::Confusion);
+        stimuli::open(testsupport::registry(), stimuli::Id::Cartoons);
+        QWidget *readMe = testsupport::registry().find(windows::Id::Form2);
+        QWidget *confusion = testsupport::registry().find(windows::Id::Form6);
+        QWidget *cartoons = testsupport::registry().find(windows::Id::Form3);
         QWidget *workshop = main->openWorkshop();
         QVERIFY(readMe && confusion && cartoons && workshop);
 

@@ -7,7 +7,7 @@
 #include "modal.h"
 #include "session.h"
 #include "stimuli/stimuli.h"
-#include "stimuli/windowids.h"
+#include "testsupport/windows.h"
 #include "workshop/form15.h"
 #include "workshop/script.h"
 
@@ -40,7 +40,7 @@ class TestWorkshop : public QObject, testsupport::Controls
     QTemporaryDir dir;
     QPointer<Form1> main;
 
-    QWidget *workshop() const { return windows::find(windows::Id::Form15); }
+    QWidget *workshop() const { return testsupport::registry().find(windows::Id::Form15); }
 
     QWidget *inView() const override { return workshop(); }
 
@@ -94,7 +94,7 @@ private Q_SLOTS:
     {
         auto question = Modal::answer(Modal::pressing(QStringLiteral("Close")));
         for (windows::Id id : {windows::Id::Form15, windows::Id::Form8})
-            if (QWidget *window = windows::find(id))
+            if (QWidget *window = testsupport::registry().find(id))
                 window->close();
         if (main)
             main->close();
@@ -172,11 +172,11 @@ private Q_SLOTS:
     {
         auto *people = get<QCheckBox>("Check10");
         QTest::mouseClick(people, Qt::LeftButton);
-        QWidget *gallery = windows::find(windows::Id::Form8);
+        QWidget *gallery = testsupport::registry().find(windows::Id::Form8);
         QVERIFY(gallery);
         QTest::mouseClick(people, Qt::LeftButton);
         QVERIFY(!people->isChecked());
-        QCOMPARE(windows::find(windows::Id::Form8), gallery);
+        QCOMPARE(testsupport::registry().find(windows::Id::Form8), gallery);
         QTest::mouseClick(people, Qt::LeftButton);
         gallery->close();
         QVERIFY(!people->isChecked());
@@ -185,7 +185,7 @@ private Q_SLOTS:
         QTest::mouseClick(people, Qt::LeftButton);
         auto refused = Modal::answer();
         QTest::mouseClick(main->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
-        QVERIFY(!windows::find(windows::Id::Form8));
+        QVERIFY(!testsupport::registry().find(windows::Id::Form8));
         QVERIFY(!people->isChecked());
         QVERIFY(workshop());
     }

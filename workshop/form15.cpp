@@ -8,7 +8,6 @@
 #include "info/makers.h"
 #include "info/readme.h"
 #include "stimuli/stimuli.h"
-#include "stimuli/windowids.h"
 #include "workshop/script.h"
 
 #include <QCheckBox>
@@ -143,18 +142,6 @@ void colourFirstLine(QLabel *label, bool red)
     label->setPalette(palette);
 }
 
-// Where the workshop's records go, as whoever opens the workshop says.
-std::function<QString()> &pathProvider()
-{
-    static std::function<QString()> provider;
-    return provider;
-}
-
-QString ideasPath()
-{
-    return pathProvider() ? pathProvider()() : QString();
-}
-
 // Puts a kept text back into a box; one the user changed counts as not yet recorded.
 void putBackInto(QLineEdit *box, const QString &text)
 {
@@ -166,7 +153,8 @@ void putBackInto(QLineEdit *box, const QString &text)
 
 } // namespace
 
-Form15::Form15(QWidget *parent) : QWidget(parent)
+Form15::Form15(brightmill::Context &context, std::function<QString()> ideasPath, QWidget *parent)
+    : QWidget(parent), context(context), ideasPath(std::move(ideasPath))
 {
     setObjectName(QStringLiteral("Form15"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -200,13 +188,13 @@ Form15::Form15(QWidget *parent) : QWidget(parent)
     pressKey->setKeys({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
     connect(pressKey, &QShortcut::activated, Command1, &QPushButton::click);
     // The People window's closing clears the box that opened it, as in the main window.
-    connect(&stimuli::closings(), &stimuli::Closings::closed, this, [this](stimuli::Id id) {
-        if (id == stimuli::Id::People)
+    connect(&context.windows, &windows::Registry::closed, this, [this](windows::Id id) {
+        if (id == stimuli::windowOf(stimuli::Id::People))
             Check10->setChecked(false);
     });
     connect(Check10, &QCheckBox::clicked, this, [this] {
         if (Check10->isChecked())
-            stimuli::open(stimuli::Id::People);
+            stimuli::open(this->context.windows, stimuli::Id::People);
     });
 
     showIntroduction();
@@ -217,7 +205,7 @@ Form15::~Form15() = default;
 
 void Form15::keepDrafts()
 {
-    drafts::Keeper *keeper = drafts::Keeper::instance();
+    drafts::Keeper *keeper = context.drafts;
     if (!keeper)
         return;
     keeper->provide(drafts::Section::Workshop, this, [this] {
@@ -269,11 +257,6 @@ QString Form15::landedMessage(int step)
         .arg(step);
 }
 
-void Form15::setPathProvider(std::function<QString()> provider)
-{
-    pathProvider() = std::move(provider);
-}
-
 // Walks the script from the introduction to the step the draft was made at, as the presses did,
 // then puts the kept words back in the boxes that step's press records.
 QString Form15::restoreDraft(const drafts::WorkshopDraft &kept)
@@ -298,10 +281,10 @@ QString Form15::restoreDraft(const drafts::WorkshopDraft &kept)
         .arg(steps.next() - 1);
 }
 
-Form15 *Form15::open()
+Form15 *Form15::open(brightmill::Context &context, const std::function<QString()> &ideasPath)
 {
-    return qobject_cast<Form15 *>(windows::open(windows::Id::Form15, [] {
-        auto *window = new Form15;
+    return qobject_cast<Form15 *>(context.windows.open(windows::Id::Form15, [&context, ideasPath] {
+        auto *window = new Form15(context, ideasPath);
         window->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window->size(),
                                                 window->screen()->availableGeometry()));
         return window;
@@ -343,7 +326,7 @@ bool Form15::holdsUnrecordedText() const
 
 void Form15::closeEvent(QCloseEvent *event)
 {
-    drafts::Keeper *keeper = drafts::Keeper::instance();
+    drafts::Keeper *keeper = context.drafts;
     // Ended from outside, once the draft holds the words (written again now) nobody need answer; a
     // draft that cannot be written anywhere leaves the question to keep them.
     const bool ending = keeper && keeper->ending() && keeper->saveNow();
@@ -397,12 +380,12 @@ bool Form15::writeRecord(const QString &path, Record kind)
         boxes.names << names[i]->text();
     }
     const QString record = StepEngine::record(kind, boxes);
-    drafts::Keeper *keeper = drafts::Keeper::instance();
+    drafts::Keeper *keeper = context.drafts;
     // Should the program end before the append is known to be done, the next start can tell whether
     // the record reached the file, and never offers words that are in it already.
     if (keeper)
         keeper->noteRecord(drafts::Section::Workshop, path, ideasfile::appendedBytes(record));
-    const ideasfile::Result written = ideasfile::append(path, record);
+    const ideasfile::Result written = ideasfile::append(path, record, context.ideasLockWaitMs);
     if (keeper)
         keeper->forgetRecord();
     if (!written.ok && written.partial) {
@@ -443,7 +426,7 @@ void Form15::press()
         announce(*step);
     }
     // What the draft held is in the file now (or the press changed nothing).
-    if (drafts::Keeper *keeper = drafts::Keeper::instance())
+    if (drafts::Keeper *keeper = context.drafts)
         keeper->saveNow();
 }
 

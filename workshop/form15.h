@@ -7,6 +7,7 @@
  * in the window's tag; closing the window forgets everything but the file.
  */
 
+#include "core/context.h"
 #include "core/draftsections.h"
 #include "workshop/steps.h"
 
@@ -35,14 +36,13 @@ class Form15 : public QWidget
     Q_OBJECT
 
 public:
-    explicit Form15(QWidget *parent = nullptr);
+    // Records go to the file ideasPath() names at each press that records.
+    Form15(brightmill::Context &context, std::function<QString()> ideasPath, QWidget *parent = nullptr);
     ~Form15() override;
 
-    // Shows the workshop, creating it at its introduction if it is not open.
-    static Form15 *open();
-    // Where the records go: asked at every press that records (the main window's path box while it
-    // is open, the path it kept after).
-    static void setPathProvider(std::function<QString()> provider);
+    // Shows the workshop, creating it at its introduction if it is not open; its records go to the
+    // file ideasPath() names at each press that records.
+    static Form15 *open(brightmill::Context &context, const std::function<QString()> &ideasPath);
 
     // Sets the workshop at the step a draft kept, with the words in its boxes; returns what to tell
     // the user.
@@ -82,8 +82,10 @@ private:
     void applyLayout(workshop::Layout layout);
     void showIntroduction();
 
-    QPlainTextEdit *Text6 = nullptr; // the instructions box
-    QLabel *Label1 = nullptr;        // the prompt lines
+    brightmill::Context &context;
+    std::function<QString()> ideasPath; // where the records go
+    QPlainTextEdit *Text6 = nullptr;    // the instructions box
+    QLabel *Label1 = nullptr;           // the prompt lines
     QLabel *Label2 = nullptr;
     QLabel *Label3 = nullptr;           // the step caption
     std::array<QString, 2> promptLines; // the prompt lines as the record takes them

@@ -1,7 +1,6 @@
 #include "testsupport/windows.h"
 
 #include "catalogue/catalogue.h"
-#include "stimuli/windowids.h"
 #include "testsupport/testsupport.h"
 
 #include <QRegularExpression>
@@ -37,7 +36,9 @@ const Rule kRules[] = {
      [](const Exercise &e) { return promptOf(e).size() >= 24 && promptOf(e).size() <= 931; }},
     {"printable ASCII alone", [](const Exercise &e) { return unprintable(promptOf(e)).isEmpty(); }},
     {"no blank at either end",
-     [](const Exercise &e) { return !promptOf(e).startsWith(QLatin1Char(' ')) && !promptOf(e).endsWith(QLatin1Char(' ')); }},
+     [](const Exercise &e) {
+         return !promptOf(e).startsWith(QLatin1Char(' ')) && !promptOf(e).endsWith(QLatin1Char(' '));
+     }},
     {"no two blanks together", [](const Exercise &e) { return !promptOf(e).contains(QLatin1String("  ")); }},
     // No "?." or "?'." where a question closes a quotation.
     {"one mark to end a sentence",
@@ -86,12 +87,24 @@ QString exercisesBreaking(int rule, int first, int last)
             broken << QStringLiteral("%1: %2").arg(number).arg(promptOf(*exercise).left(80));
     }
     return broken.isEmpty() ? QString()
-                            : QStringLiteral("without %1: ").arg(QLatin1String(kRules[rule].what)) + broken.join(QStringLiteral("; "));
+                            : QStringLiteral("without %1: ").arg(QLatin1String(kRules[rule].what)) +
+                                  broken.join(QStringLiteral("; "));
+}
+
+brightmill::Context &context()
+{
+    static brightmill::Context shared;
+    return shared;
+}
+
+windows::Registry &registry()
+{
+    return context().windows;
 }
 
 QWidget *shownWindow(stimuli::Id id)
 {
-    return windows::find(stimuli::windowOf(id));
+    return registry().find(stimuli::windowOf(id));
 }
 
 } // namespace testsupport

@@ -1,0 +1,29 @@
+#pragma once
+
+/*
+ * What the program's windows share: the one open window of each kind, the
+ * settings, the keeper of drafts and how long a record waits for another
+ * writer. Made once, by the program at its start or by a test, and handed to
+ * every window that needs it; nothing of it is reached through a global.
+ */
+
+#include "core/ideasfile.h"
+#include "core/settingsstore.h"
+#include "core/windows.h"
+
+namespace drafts {
+class Keeper;
+}
+
+namespace brightmill {
+
+struct Context {
+    windows::Registry windows;
+    settingsstore::Store settings;
+    // Where words typed and not yet recorded are kept on disk; with none, they are not kept.
+    drafts::Keeper *drafts = nullptr;
+    // How long a record waits for another writer to let go of the ideas file.
+    int ideasLockWaitMs = ideasfile::kLockWaitMs;
+};
+
+} // namespace brightmill
