@@ -467,7 +467,7 @@ Alles, was du geschrieben hast, ist noch hier. Wähl im Hauptfenster eine andere
     </message>
     <message>
         <source>Break the problem into five COMPONENTS and, for each one, suggest a possible SUBSTITUTE: something that could take its place. Write each as &apos;COMPONENT - SUBSTITUTE&apos;. Write five answers.</source>
-        <translation>Zerleg das Problem in fünf BESTANDTEILE und schlag für jeden einen möglichen ERSATZ vor: etwas, das an seine Stelle treten könnte. Schreib jeweils „BESTANDTEIL - ERSATZ“. Schreib fünf Antworten.</translation>
+        <translation>Zerleg das Problem in fünf BESTANDTEILE und schlag für jeden einen möglichen ERSATZ vor: etwas, das an seine Stelle treten könnte. Schreib jeweils „BESTANDTEIL – ERSATZ“. Schreib fünf Antworten.</translation>
     </message>
     <message>
         <source>What could be COMBINED with the problem, or ADDED to it, to make it smaller? Think of people, resources, ideas and objects. List five.</source>
@@ -615,7 +615,7 @@ Alles, was du geschrieben hast, ist noch hier. Wähl im Hauptfenster eine andere
     </message>
     <message>
         <source>Write five CHAINS that run FROM THE GENERAL TO THE SPECIFIC, one chain in each box. Start each chain with a broad subject and narrow it down in four or five short links, until the last link touches your problem. For example, if your problem is how to sell more bicycles, the chain &apos;TRAVEL - CYCLING - COMMUTING - SHOWERS&apos; suggests a new angle: getting employers to provide showers for staff who cycle to work.</source>
-        <translation>Schreib fünf KETTEN, die VOM ALLGEMEINEN ZUM BESONDEREN führen, eine Kette in jedes Feld. Beginne jede Kette mit einem weiten Thema und grenz es in vier oder fünf kurzen Gliedern ein, bis das letzte Glied dein Problem berührt. Beispiel: Willst du mehr Fahrräder verkaufen, bringt dich die Kette „REISEN - RADFAHREN - PENDELN - DUSCHEN“ auf einen neuen Ansatz: Arbeitgeber sollen Duschen für alle einrichten, die mit dem Rad zur Arbeit kommen.</translation>
+        <translation>Schreib fünf KETTEN, die VOM ALLGEMEINEN ZUM BESONDEREN führen, eine Kette in jedes Feld. Beginne jede Kette mit einem weiten Thema und grenz es in vier oder fünf kurzen Gliedern ein, bis das letzte Glied dein Problem berührt. Beispiel: Willst du mehr Fahrräder verkaufen, bringt dich die Kette „REISEN – RADFAHREN – PENDELN – DUSCHEN“ auf einen neuen Ansatz: Arbeitgeber sollen Duschen für alle einrichten, die mit dem Rad zur Arbeit kommen.</translation>
     </message>
     <message>
         <source>Write the CORE ISSUE of your problem, the one thing at its heart, in the TOP BOX. Then write four PERIPHERAL ISSUES, the matters around its edge that touch it, one in each of the other four boxes.</source>
@@ -631,11 +631,11 @@ Alles, was du geschrieben hast, ist noch hier. Wähl im Hauptfenster eine andere
     </message>
     <message>
         <source>Send a group e-mail to five PEOPLE FROM OUTSIDE WORK - friends, family, neighbours - describing your problem and asking each of them to REDEFINE IT in their own words. Write down the five answers they send back. If the replies have not come yet, write the five people&apos;s names for now, and come back to them when they answer.</source>
-        <translation>Schick eine Sammelmail an fünf MENSCHEN AUSSERHALB DER ARBEIT - Freunde, Familie, Nachbarn -, beschreib dein Problem und bitte alle, ES mit eigenen Worten NEU ZU DEFINIEREN. Schreib die fünf Antworten auf, die zurückkommen. Sind noch keine Antworten da, schreib vorerst die Namen der fünf auf und komm darauf zurück, wenn sie antworten.</translation>
+        <translation>Schick eine Sammelmail an fünf MENSCHEN AUSSERHALB DER ARBEIT – Freunde, Familie, Nachbarn -, beschreib dein Problem und bitte alle, ES mit eigenen Worten NEU ZU DEFINIEREN. Schreib die fünf Antworten auf, die zurückkommen. Sind noch keine Antworten da, schreib vorerst die Namen der fünf auf und komm darauf zurück, wenn sie antworten.</translation>
     </message>
     <message>
         <source>Pick up a STORY BOOK - any novel or children&apos;s book will do - and READ THREE PAGES of it without thinking about your problem. Then come back and RESTATE THE PROBLEM in five different ways, letting the characters, places and events of the story colour the way you see it. Write five answers.</source>
-        <translation>Nimm ein GESCHICHTENBUCH zur Hand - ein beliebiger Roman oder ein Kinderbuch genügt - und LIES DREI SEITEN darin, ohne an dein Problem zu denken. Komm dann zurück und FORMULIERE DAS PROBLEM auf fünf Arten NEU; lass dabei die Figuren, Orte und Ereignisse der Geschichte deine Sicht darauf färben. Schreib fünf Antworten.</translation>
+        <translation>Nimm ein GESCHICHTENBUCH zur Hand – ein beliebiger Roman oder ein Kinderbuch genügt – und LIES DREI SEITEN darin, ohne an dein Problem zu denken. Komm dann zurück und FORMULIERE DAS PROBLEM auf fünf Arten NEU; lass dabei die Figuren, Orte und Ereignisse der Geschichte deine Sicht darauf färben. Schreib fünf Antworten.</translation>
     </message>
     <message>
         <source>How would your FAVOURITE SUPERHERO or CARTOON CHARACTER solve this problem? Think about their powers, their habits and their way of seeing the world. Write five answers.</source>
@@ -663,7 +663,7 @@ Alles, was du geschrieben hast, ist noch hier. Wähl im Hauptfenster eine andere
     </message>
     <message>
         <source>Ask people ABOVE AND BELOW YOU IN THE HIERARCHY - your manager, their manager, the people who report to you - what they think the problem is. Write the five most revealing answers you get.</source>
-        <translation>Frag Leute ÜBER UND UNTER DIR IN DER HIERARCHIE - deinen Chef, dessen Chef, die Leute, die dir unterstellt sind -, was ihrer Meinung nach das Problem ist. Schreib die fünf aufschlussreichsten Antworten auf.</translation>
+        <translation>Frag Leute ÜBER UND UNTER DIR IN DER HIERARCHIE – deinen Chef, dessen Chef, die Leute, die dir unterstellt sind -, was ihrer Meinung nach das Problem ist. Schreib die fünf aufschlussreichsten Antworten auf.</translation>
     </message>
     <message>
         <source>Where do you want to be:</source>
@@ -767,7 +767,7 @@ Alles, was du geschrieben hast, ist noch hier. Wähl im Hauptfenster eine andere
     </message>
     <message>
         <source>Hold a CONTEST with a partner. Agree a PRIZE beforehand - something the loser buys or does for the winner - then set a timer for five minutes and both write as many statements of the problem beginning &apos;HOW TO ...&apos; as you can. The one with the most different statements wins. When the time is up, pick your five best statements and write them in the boxes.</source>
-        <translation>Trag mit jemandem einen WETTSTREIT aus. Vereinbare vorher einen PREIS - etwas, das der Verlierer dem Gewinner kauft oder für ihn tut -, stell einen Timer auf fünf Minuten, und dann schreibt ihr beide so viele Formulierungen des Problems mit „WIE KANN ICH …“ wie möglich. Wer die meisten verschiedenen hat, gewinnt. Ist die Zeit um, wähl deine fünf besten aus und schreib sie in die Felder.</translation>
+        <translation>Trag mit jemandem einen WETTSTREIT aus. Vereinbare vorher einen PREIS – etwas, das der Verlierer dem Gewinner kauft oder für ihn tut -, stell einen Timer auf fünf Minuten, und dann schreibt ihr beide so viele Formulierungen des Problems mit „WIE KANN ICH …“ wie möglich. Wer die meisten verschiedenen hat, gewinnt. Ist die Zeit um, wähl deine fünf besten aus und schreib sie in die Felder.</translation>
     </message>
     <message>
         <source>Write down SIX OF YOUR FAVOURITE ACTIVITIES and number them from one to six, as if they were the faces of a die. Then ROLL A DIE and go and do the activity that comes up, for at least a quarter of an hour. When you come back, RESTATE THE PROBLEM in five ways. Write one in each box.</source>
@@ -803,7 +803,7 @@ Alles, was du geschrieben hast, ist noch hier. Wähl im Hauptfenster eine andere
     </message>
     <message>
         <source>Next time you are at a SOCIAL OCCASION - a party, a dinner, a drink with friends - SPRING THE PROBLEM ON THE GROUP and BRAINSTORM it together. Catch people off guard, ask for wild ideas and let them build on each other&apos;s. Write the five best solutions you collect. Until that occasion comes, write the five people you will ask, and come back to them.</source>
-        <translation>Wenn du das nächste Mal in GESELLSCHAFT bist – Party, Essen, ein Glas mit Freunden –, ÜBERRASCHE DIE RUNDE MIT DEM PROBLEM und macht gemeinsam ein BRAINSTORMING. Erwisch alle kalt, bitte um verrückte Ideen und lass sie aufeinander aufbauen. Schreib die fünf besten Lösungen auf. Bis dahin schreib die fünf Menschen auf, die du fragen willst, und komm darauf zurück.</translation>
+        <translation>Wenn du das nächste Mal in GESELLSCHAFT bist – Party, Essen, ein Glas mit Freunden –, ÜBERRASCHE DIE RUNDE MIT DEM PROBLEM und mach mit ihr ein BRAINSTORMING. Erwisch alle kalt, bitte um verrückte Ideen und lass sie aufeinander aufbauen. Schreib die fünf besten Lösungen auf. Bis dahin schreib die fünf Menschen auf, die du fragen willst, und komm darauf zurück.</translation>
     </message>
     <message>
         <source>What SPECIFIC DECISIONS need to be made before the problem can be solved? Be precise about what must be decided, by whom and by when. Write five decisions, each beginning &apos;I MUST DECIDE ...&apos;.</source>
@@ -859,7 +859,7 @@ Alles, was du geschrieben hast, ist noch hier. Wähl im Hauptfenster eine andere
     </message>
     <message>
         <source>Write five THINGS YOU LOVE - foods, places, hobbies, people, moments - and BUILD EACH ONE INTO THE SOLUTION. What would the solution look like if it had to include it? Write five answers.</source>
-        <translation>Schreib fünf DINGE, DIE DU LIEBST – Essen, Orte, Hobbys, Menschen, Momente – und BAU JEDES DAVON IN DIE LÖSUNG EIN. Wie sähe die Lösung aus, wenn es darin vorkommen müsste? Schreib fünf Antworten.</translation>
+        <translation>Schreib fünf DINGE, DIE DU LIEBST – Essen, Orte, Hobbys, Menschen, Momente –, und BAU JEDES IN DIE LÖSUNG EIN. Wie sähe die Lösung aus, wenn es darin vorkommen müsste? Schreib fünf Antworten.</translation>
     </message>
     <message>
         <source>Write THE BEGINNING OF THE SOLUTION, the point you start from, in the FIRST BOX, and THE DESIRED ENDING, where you want to finish, in the FIFTH BOX. Then fill in THE WAY BETWEEN them in boxes two, three and four, one step in each.</source>
@@ -975,7 +975,7 @@ Alles, was du geschrieben hast, ist noch hier. Wähl im Hauptfenster eine andere
     </message>
     <message>
         <source>Write five NONSENSE SENTENCES, such as &apos;THE CLOCK SWAM HOME&apos;. Then FORCE EACH ONE INTO MEANING: what could it possibly mean? LINK THAT MEANING BACK to your problem as a solution. If you are stuck for words, the window of invented words, which opens when you tick &quot;Confusion&quot;, may help. Write one sentence and its solution in each box.</source>
-        <translation>Schreib fünf UNSINNSSÄTZE wie „DIE UHR SCHWAMM NACH HAUSE“. Dann GIB JEDEM MIT GEWALT EINEN SINN: Was könnte er bloß bedeuten? VERKNÜPFE DIESEN SINN mit deinem Problem zu einer Lösung. Fehlen dir die Worte, hilft vielleicht das Fenster mit erfundenen Wörtern, das sich öffnet, wenn du „Wirrwarr“ ankreuzt. Schreib in jedes Feld einen Satz und seine Lösung.</translation>
+        <translation>Schreib fünf UNSINNSSÄTZE wie „DIE UHR SCHWAMM NACH HAUSE“. Dann GIB JEDEM MIT GEWALT EINEN SINN: Was könnte er bloß bedeuten? VERKNÜPFE DIESEN SINN mit deinem Problem zu einer Lösung. Fehlen dir die Worte, hilft vielleicht das Fenster mit erfundenen Wörtern, das sich öffnet, wenn du „Wirrwarr“ anhakst. Schreib in jedes Feld einen Satz und seine Lösung.</translation>
     </message>
     <message>
         <source>Think of five SIGNIFICANT DATES IN HISTORY: the first moon landing, the fall of the Berlin Wall, the first printed book. Imagine you are there: how WOULD YOU SOLVE THE PROBLEM on that date? Or solve it as SOMEONE TIED TO THAT DATE would. Write one date and its solution in each box.</source>
@@ -1231,7 +1231,7 @@ Alles, was du geschrieben hast, ist noch hier. Wähl im Hauptfenster eine andere
     </message>
     <message>
         <source>Choose a WORD from the window that appears and write five NEW WORDS IT BRINGS TO MIND. TRANSFER EACH NEW WORD to your problem as a solution. Write one in each box.</source>
-        <translation>Wähl ein WORT aus dem Fenster, das sich öffnet, und schreib fünf NEUE WÖRTER auf, DIE ES DIR EINGIBT. ÜBERTRAG JEDES NEUE WORT als Lösung auf dein Problem. Schreib eins in jedes Feld.</translation>
+        <translation>Wähl ein WORT aus dem Fenster, das sich öffnet, und schreib fünf NEUE WÖRTER auf, DIE DIR EINFALLEN. ÜBERTRAG JEDES NEUE WORT als Lösung auf dein Problem. Schreib eins in jedes Feld.</translation>
     </message>
     <message>
         <source>Think back to the last time you went SHOPPING. Write five ITEMS YOU BOUGHT and WHY you bought each one. Then APPLY THOSE BUYING REASONS TO YOUR PROBLEM: how could the solution give people the same reasons to say yes? Write five answers.</source>
@@ -1271,7 +1271,7 @@ Alles, was du geschrieben hast, ist noch hier. Wähl im Hauptfenster eine andere
     </message>
     <message>
         <source>WHO does the solution matter to? Think of everyone it touches - customers, staff, family, suppliers, neighbours - and WHAT THEY EXPECT from it. Write five answers, each followed by the solution it triggers.</source>
-        <translation>WEM ist die Lösung wichtig? Denk an alle, die sie betrifft – Kunden, Belegschaft, Familie, Lieferanten, Nachbarn – und WAS SIE von ihr ERWARTEN. Schreib fünf Antworten und hinter jede die Lösung, die sie anstößt.</translation>
+        <translation>WEM ist die Lösung wichtig? Denk an alle, die sie betrifft – Kunden, Belegschaft, Familie, Lieferanten, Nachbarn –, und WAS SIE ERWARTEN. Schreib fünf Antworten und hinter jede die Lösung, die sie anstößt.</translation>
     </message>
     <message>
         <source>WHY does the solution matter? Think of what it would change, for you and for others. Write five answers, each followed by the solution it triggers.</source>
@@ -1343,7 +1343,7 @@ Alles, was du geschrieben hast, ist noch hier. Wähl im Hauptfenster eine andere
     </message>
     <message>
         <source>Quickly choose one of the environments in the window that appears and imagine A PERSON WHO LIVES THERE. Write five CHARACTERISTICS of that person - their habits, their work, their worries, their pleasures - and after each one how that person would approach your problem.</source>
-        <translation>Wähl schnell eine der Landschaften im Fenster, das gleich erscheint, und stell dir EINEN MENSCHEN VOR, DER DORT LEBT. Schreib fünf EIGENSCHAFTEN dieses Menschen - Gewohnheiten, Arbeit, Sorgen, Freuden - und dazu jeweils, wie er dein Problem angehen würde.</translation>
+        <translation>Wähl schnell eine der Landschaften im Fenster, das gleich erscheint, und stell dir EINEN MENSCHEN VOR, DER DORT LEBT. Schreib fünf EIGENSCHAFTEN dieses Menschen – Gewohnheiten, Arbeit, Sorgen, Freuden – und dazu jeweils, wie er dein Problem angehen würde.</translation>
     </message>
     <message>
         <source>Listen to your GUT INSTINCT. Without reasoning it through, what does it tell you the REAL PROBLEM is, and what does it say the REAL SOLUTION is? Write the first five answers that come to you, one in each box, and do not correct them.</source>
@@ -1359,7 +1359,7 @@ Alles, was du geschrieben hast, ist noch hier. Wähl im Hauptfenster eine andere
     </message>
     <message>
         <source>Take a sheet of paper and TEAR IT INTO SIX PIECES. Keep them beside you, and whenever you are busy with something else - on the phone, watching television, waiting for the kettle - DOODLE on one of them without thinking. When all six are covered, lay them out together and look at them as one picture. Write five WORDS FOR THE WHOLE, and after each one what it suggests for your problem.</source>
-        <translation>Nimm ein Blatt Papier und REISS ES IN SECHS STÜCKE. Leg sie neben dich, und wann immer du mit etwas anderem beschäftigt bist - beim Telefonieren, beim Fernsehen, während das Teewasser kocht -, KRITZLE gedankenlos auf eines davon. Sind alle sechs voll, leg sie zusammen und betrachte sie als ein Bild. Schreib fünf WÖRTER FÜR DAS GANZE und dazu jeweils, was es für dein Problem nahelegt.</translation>
+        <translation>Nimm ein Blatt Papier und REISS ES IN SECHS STÜCKE. Leg sie neben dich, und wann immer du mit etwas anderem beschäftigt bist – beim Telefonieren, beim Fernsehen, während das Teewasser kocht -, KRITZLE gedankenlos auf eines davon. Sind alle sechs voll, leg sie zusammen und betrachte sie als ein Bild. Schreib fünf WÖRTER FÜR DAS GANZE und dazu jeweils, was es für dein Problem nahelegt.</translation>
     </message>
     <message>
         <source>Make an INK BLOT: drop some ink on a sheet of paper, fold it in half, press it and open it again. MEDITATE ON THE SHAPE for a few minutes: what do you see in it, and how does it make you feel? Then RELATE WHAT YOU SEE TO YOUR PROBLEM. Write five answers, one in each box.</source>
@@ -1383,11 +1383,11 @@ Alles, was du geschrieben hast, ist noch hier. Wähl im Hauptfenster eine andere
     </message>
     <message>
         <source>Pick FIVE COLOURS from the bottom left kaleidoscope on the screen that appears and LINK EACH ONE TO YOUR PROBLEM through what it makes you think or feel. Write each as &apos;COLOUR - LINK&apos;, one in each box. For example, if your problem is how to fill a small restaurant, the amber might bring firelight to mind, giving &apos;AMBER - A FIRE BY THE DOOR&apos;, and the green a garden, giving &apos;GREEN - TABLES IN THE GARDEN&apos;.</source>
-        <translation>Wähl FÜNF FARBEN aus dem Kaleidoskop unten links im Fenster, das gleich erscheint, und VERBINDE JEDE MIT DEINEM PROBLEM über das, was sie dich denken oder fühlen lässt. Schreib jede als „FARBE - BEZUG“, eine in jedes Feld. Ein Beispiel: Willst du ein kleines Restaurant füllen, erinnert dich Bernstein vielleicht an Feuerschein, also „BERNSTEIN - FEUER AN DER TÜR“, und Grün an einen Garten, also „GRÜN - TISCHE IM GARTEN“.</translation>
+        <translation>Wähl FÜNF FARBEN aus dem Kaleidoskop unten links im Fenster, das gleich erscheint, und VERBINDE JEDE MIT DEINEM PROBLEM über das, was sie dich denken oder fühlen lässt. Schreib jede als „FARBE – BEZUG“, eine in jedes Feld. Ein Beispiel: Willst du ein kleines Restaurant füllen, erinnert dich Bernstein vielleicht an Feuerschein, also „BERNSTEIN – FEUER AN DER TÜR“, und Grün an einen Garten, also „GRÜN – TISCHE IM GARTEN“.</translation>
     </message>
     <message>
         <source>Draw a CONCEPT FAN, then write the FIVE BEST IDEAS from it, one in each box. This is how to draw it. In the middle of a big, clean sheet of paper draw a circle and write your problem inside it. To its right draw a few small circles, each holding a POSSIBLE SOLUTION, joined to the problem by a line. Then STEP BACK: ask why you want to solve the problem at all, and write the answer, a BROADER CONCEPT, in a circle to the left of the problem. From that circle draw lines RADIATING OUTWARDS to FURTHER IDEAS, each another way to reach the broader concept, and let each of them suggest new solutions in turn. For example, if your problem is how to get fitter, the small circles on the right might hold &apos;JOIN A GYM&apos; and &apos;RUN EVERY MORNING&apos;; stepping back gives the broader concept &apos;FEEL MORE ALIVE&apos;, and from it radiate &apos;TAKE DANCE CLASSES&apos;, &apos;WALK OR CYCLE TO WORK&apos; and &apos;LEARN TO CLIMB&apos;, none of which the first small circles offered.</source>
-        <translation>Zeichne einen KONZEPTFÄCHER und schreib dann die FÜNF BESTEN IDEEN daraus auf, eine in jedes Feld. So zeichnest du ihn: Zeichne in die Mitte eines großen, leeren Blattes einen Kreis und schreib dein Problem hinein. Rechts davon zeichnest du ein paar kleine Kreise mit je einer MÖGLICHEN LÖSUNG, jeweils durch eine Linie mit dem Problem verbunden. Dann TRITT EINEN SCHRITT ZURÜCK: Frag dich, warum du das Problem überhaupt lösen willst, und schreib die Antwort, ein ÜBERGEORDNETES KONZEPT, in einen Kreis links vom Problem. Von diesem Kreis aus ziehst du STRAHLENFÖRMIG Linien zu WEITEREN IDEEN, jede ein anderer Weg zum übergeordneten Konzept, und jede davon darf wiederum neue Lösungen anstoßen. Ein Beispiel: Willst du fitter werden, stehen in den kleinen Kreisen rechts vielleicht „INS FITNESSSTUDIO“ und „JEDEN MORGEN JOGGEN“; der Schritt zurück ergibt das übergeordnete Konzept „LEBENDIGER FÜHLEN“, und von dort gehen „TANZKURS MACHEN“, „ZU FUSS ODER PER RAD ZUR ARBEIT“ und „KLETTERN LERNEN“ aus, auf die keiner der ersten kleinen Kreise kam.</translation>
+        <translation>Zeichne einen KONZEPTFÄCHER und schreib dann die FÜNF BESTEN IDEEN daraus auf, eine in jedes Feld. So zeichnest du ihn: Zeichne in die Mitte eines großen, leeren Blattes einen Kreis und schreib dein Problem hinein. Rechts davon zeichnest du ein paar kleine Kreise mit je einer MÖGLICHEN LÖSUNG, jeweils durch eine Linie mit dem Problem verbunden. Dann TRITT EINEN SCHRITT ZURÜCK: Frag dich, warum du das Problem überhaupt lösen willst, und schreib die Antwort, ein ÜBERGEORDNETES KONZEPT, in einen Kreis links vom Problem. Von diesem Kreis aus ziehst du STRAHLENFÖRMIG Linien zu WEITEREN IDEEN, jede ein anderer Weg zum übergeordneten Konzept, und jede davon darf wiederum neue Lösungen anstoßen. Beispiel: Willst du fitter werden, stehen in den kleinen Kreisen rechts vielleicht „INS FITNESSSTUDIO“ und „JEDEN MORGEN JOGGEN“; der Schritt zurück ergibt das übergeordnete Konzept „SICH LEBENDIG FÜHLEN“, und von dort gehen „TANZKURS MACHEN“, „ZU FUSS ODER PER RAD ZUR ARBEIT“ und „KLETTERN LERNEN“ aus, auf die keiner der ersten kleinen Kreise kam.</translation>
     </message>
     <message>
         <source>Look at the top left texture in the window that appears and imagine the bubbles brushing against your skin and bursting at a touch. What EMOTIONS does it stir in you? Write five emotions, and LINK EACH ONE TO YOUR PROBLEM: what would that feeling suggest you do? Write one in each box.</source>
@@ -1395,7 +1395,7 @@ Alles, was du geschrieben hast, ist noch hier. Wähl im Hauptfenster eine andere
     </message>
     <message>
         <source>Study the bottom left texture in the window that pops up. Write five WORDS it brings to mind - how it feels, what it is made of, where you might find it - and after each word a sentence LINKING IT TO YOUR PROBLEM. Write five answers.</source>
-        <translation>Betrachte die Textur unten links im Fenster, das gleich aufgeht. Schreib fünf WÖRTER, die sie dir eingibt - wie sie sich anfühlt, woraus sie ist, wo man sie finden könnte - und zu jedem Wort einen Satz, der ES MIT DEINEM PROBLEM VERBINDET. Schreib fünf Antworten.</translation>
+        <translation>Betrachte die Textur unten links im Fenster, das gleich aufgeht. Schreib fünf WÖRTER, die dir dazu einfallen – wie sie sich anfühlt, woraus sie ist, wo man sie findet –, und zu jedem Wort einen Satz, der ES MIT DEINEM PROBLEM VERBINDET. Schreib fünf Antworten.</translation>
     </message>
     <message>
         <source>Pick TWO RANDOM WORDS from the window that appears. Think of five ways to LINK THEM to each other, however far-fetched, and RELATE EACH LINK TO YOUR PROBLEM. Write five answers, one in each box.</source>
@@ -1423,7 +1423,7 @@ Alles, was du geschrieben hast, ist noch hier. Wähl im Hauptfenster eine andere
     </message>
     <message>
         <source>Write your problem FIVE TIMES on a sheet of paper. Then take three balls and JUGGLE FOR TWO HOURS, at a pace that suits you and with as many breaks as you like, keeping PAPER AND A PEN AT HAND. Whenever an idea drops into your head, stop and write it down. Write the five best ideas, one in each box. If you cannot spare two hours now, juggle for ten minutes, and come back for more.</source>
-        <translation>Schreib dein Problem FÜNFMAL auf ein Blatt Papier. Dann nimm drei Bälle und JONGLIERE ZWEI STUNDEN LANG, in deinem Tempo und mit so vielen Pausen, wie du magst; halte PAPIER UND STIFT BEREIT. Sobald dir eine Idee in den Kopf fällt, hör auf und schreib sie auf. Schreib die fünf besten Ideen auf, eine in jedes Feld. Hast du jetzt keine zwei Stunden, jongliere zehn Minuten und mach später weiter.</translation>
+        <translation>Schreib dein Problem FÜNFMAL auf ein Blatt Papier. Dann nimm drei Bälle und JONGLIERE ZWEI STUNDEN LANG, in deinem Tempo und mit so vielen Pausen, wie du magst; halte PAPIER UND STIFT BEREIT. Sobald dir eine Idee einfällt, hör auf und schreib sie auf. Schreib die fünf besten Ideen auf, eine in jedes Feld. Hast du jetzt keine zwei Stunden, jongliere zehn Minuten und mach später weiter.</translation>
     </message>
     <message>
         <source>Imagine you are a HAPPY-GO-LUCKY HIPPY with nothing to worry about. What would you do TODAY FOR FUN? Write five things, and after each one how that carefree spirit could change the way you tackle the problem.</source>
@@ -1455,7 +1455,7 @@ Alles, was du geschrieben hast, ist noch hier. Wähl im Hauptfenster eine andere
     </message>
     <message>
         <source>What would be THE WRONG THING TO DO about your problem? Write five wrong things - the worst, most foolish moves you could make - and then turn each one round and BUILD IT INTO A SOLUTION. Write five answers.</source>
-        <translation>Was wäre bei deinem Problem GENAU DAS FALSCHE? Schreib fünf falsche Schritte - die schlimmsten, dümmsten Züge überhaupt - und dreh dann jeden um und MACH EINE LÖSUNG DARAUS. Schreib fünf Antworten.</translation>
+        <translation>Was wäre bei deinem Problem GENAU DAS FALSCHE? Schreib fünf falsche Schritte – die schlimmsten, dümmsten Züge überhaupt – und dreh dann jeden um und MACH EINE LÖSUNG DARAUS. Schreib fünf Antworten.</translation>
     </message>
     <message>
         <source>What THOUGHTS DOES WAR BRING TO MIND? Think of strategy, sacrifice, alliances, supply lines, surprise, the end of a war. Write five thoughts, and after each one how it could help you win the battle with your problem.</source>
@@ -1467,7 +1467,7 @@ Alles, was du geschrieben hast, ist noch hier. Wähl im Hauptfenster eine andere
     </message>
     <message>
         <source>What is your FAVOURITE COUNTRY? Write five REASONS IT ATTRACTS YOU - its people, food, landscape, climate, way of life - and after each reason how it could inspire a solution to your problem.</source>
-        <translation>Was ist dein LIEBLINGSLAND? Schreib fünf GRÜNDE, WARUM ES DICH ANZIEHT - Menschen, Essen, Landschaft, Klima, Lebensart - und zu jedem Grund, wie er dich zu einer Lösung für dein Problem inspirieren könnte.</translation>
+        <translation>Was ist dein LIEBLINGSLAND? Schreib fünf GRÜNDE, WARUM ES DICH ANZIEHT – Menschen, Essen, Landschaft, Klima, Lebensart –, und zu jedem, wie er dich zu einer Lösung für dein Problem inspirieren könnte.</translation>
     </message>
     <message>
         <source>Imagine you are going on A THREE-MONTH HOLIDAY, STARTING TOMORROW. Where would you go? Choose the destination, but keep it in your head. Then write five REASONS FOR CHOOSING IT, each followed by the solution it suggests, one in each box.</source>
@@ -1491,7 +1491,7 @@ Alles, was du geschrieben hast, ist noch hier. Wähl im Hauptfenster eine andere
     </message>
     <message>
         <source>Think of FRANCE AND ITALY. List five ways in which the two countries CAN BE RELATED - through history, food, fashion, language, rivalry - and after each one how that ASSOCIATION COULD ANSWER YOUR PROBLEM. Write five answers.</source>
-        <translation>Denk an FRANKREICH UND ITALIEN. Nenne fünf Arten, wie die beiden Länder ZUSAMMENHÄNGEN KÖNNEN - über Geschichte, Essen, Mode, Sprache, Rivalität - und zu jeder, wie dieser ZUSAMMENHANG DEIN PROBLEM LÖSEN KÖNNTE. Schreib fünf Antworten.</translation>
+        <translation>Denk an FRANKREICH UND ITALIEN. Nenn fünf Arten, wie die beiden Länder ZUSAMMENHÄNGEN KÖNNEN – über Geschichte, Essen, Mode, Sprache, Rivalität –, und zu jeder, wie dieser ZUSAMMENHANG DEIN PROBLEM LÖSEN KÖNNTE. Schreib fünf Antworten.</translation>
     </message>
     <message>
         <source>Take THE USA AND FRANCE. In what five ways can these two countries BE RELATED to each other? Write each link in its own box, followed by how the ASSOCIATION could lead to an answer to your problem.</source>
@@ -1527,7 +1527,7 @@ Alles, was du geschrieben hast, ist noch hier. Wähl im Hauptfenster eine andere
     </message>
     <message>
         <source>Write five ONE-SENTENCE STORIES, each with A HAPPY ENDING, and RELATE EACH STORY TO YOUR PROBLEM. The stories can be about anything: people, animals, places, things. Keep them short: in each box write the story, a dash and what it suggests. For example, if your problem is how to keep staff from leaving, a box might read &apos;SET FREE, THE BIRD CHOSE TO STAY - TRUST STAFF&apos;.</source>
-        <translation>Schreib fünf GESCHICHTEN IN EINEM SATZ, jede mit HAPPY END, und BEZIEH JEDE GESCHICHTE AUF DEIN PROBLEM. Sie können von allem handeln: Menschen, Tieren, Orten, Dingen. Fass dich kurz: Schreib in jedes Feld die Geschichte, einen Strich und was sie nahelegt. Willst du z. B. Mitarbeiter halten, könnte in einem Feld stehen: „DER FREIE VOGEL BLIEB - DEM TEAM VERTRAUEN“.</translation>
+        <translation>Schreib fünf GESCHICHTEN IN EINEM SATZ, jede mit HAPPY END, und BEZIEH JEDE GESCHICHTE AUF DEIN PROBLEM. Sie können von allem handeln: Menschen, Tieren, Orten, Dingen. Fass dich kurz: Schreib in jedes Feld die Geschichte, einen Strich und was sie nahelegt. Willst du z. B. Mitarbeiter halten, könnte in einem Feld stehen: „DER FREIE VOGEL BLIEB – DEM TEAM VERTRAUEN“.</translation>
     </message>
     <message>
         <source>Imagine yourself PLAYING CHESS AT THE FOOT OF A MOUNTAIN IN JAPAN. Feel the cool air, hear the stream, watch your opponent&apos;s hand. What ASSOCIATIONS COME TO MIND? Write five, and after each one how it could OFFER A SOLUTION to your problem.</source>
@@ -1631,7 +1631,7 @@ Alles, was du geschrieben hast, ist noch hier. Wähl im Hauptfenster eine andere
     </message>
     <message>
         <source>Name five ISSUES THAT BLOCK ACTION on your problem: the things that keep you from moving. After each one write AN EASY SOLUTION, something you could do today. Write five answers.</source>
-        <translation>Nenn fünf HINDERNISSE, DIE DICH BEI deinem Problem AM HANDELN HINDERN: die Dinge, die dich bremsen. Schreib nach jedem EINE EINFACHE LÖSUNG, etwas, das du heute tun könntest. Schreib fünf Antworten.</translation>
+        <translation>Nenn fünf PUNKTE, DIE DICH BEI deinem Problem AM HANDELN HINDERN: die Dinge, die dich bremsen. Schreib nach jedem EINE EINFACHE LÖSUNG, etwas, das du heute tun könntest. Schreib fünf Antworten.</translation>
     </message>
     <message>
         <source>What would make TODAY BETTER LIVED THAN YESTERDAY? Write five things, large or small, and after each one how it could move your problem a step closer to a solution.</source>
@@ -1663,11 +1663,11 @@ Alles, was du geschrieben hast, ist noch hier. Wähl im Hauptfenster eine andere
     </message>
     <message>
         <source>What is your FAVOURITE FILM? Write five REASONS why you love it - the story, the characters, a scene, the music, the ending - and after each one how it could inspire your solution.</source>
-        <translation>Was ist dein LIEBLINGSFILM? Schreib fünf GRÜNDE, warum du ihn liebst – die Geschichte, die Figuren, eine Szene, die Musik, das Ende – und nach jedem, wie er deine Lösung inspirieren könnte.</translation>
+        <translation>Was ist dein LIEBLINGSFILM? Schreib fünf GRÜNDE, warum du ihn liebst – die Geschichte, die Figuren, eine Szene, die Musik, das Ende –, und zu jedem, wie er deine Lösung inspirieren könnte.</translation>
     </message>
     <message>
         <source>If you could play any MUSICAL INSTRUMENT, WHICH WOULD IT BE? Write five REASONS for your choice, and after each one how it could help you find a solution. Write five answers.</source>
-        <translation>Wenn du jedes MUSIKINSTRUMENT spielen könntest, WELCHES WÄRE ES? Schreib fünf GRÜNDE für deine Wahl und nach jedem, wie er dir helfen könnte, eine Lösung zu finden. Schreib fünf Antworten.</translation>
+        <translation>Wenn du ein MUSIKINSTRUMENT spielen könntest, WELCHES WÄRE ES? Schreib fünf GRÜNDE für deine Wahl und nach jedem, wie er dir helfen könnte, eine Lösung zu finden. Schreib fünf Antworten.</translation>
     </message>
     <message>
         <source>PLAY YOUR FAVOURITE INSTRUMENT FOR FIVE MINUTES. If you do not play one, go to A MUSIC SHOP and try a few. Write five EMOTIONS the music brought out in you, and after each one how it could lead to a solution.</source>
@@ -1715,7 +1715,7 @@ Alles, was du geschrieben hast, ist noch hier. Wähl im Hauptfenster eine andere
     </message>
     <message>
         <source>Think of five CONVERSATIONS YOU HAVE HAD ABOUT CURRENT AFFAIRS: the news, an election, a scandal, a crisis. Relate each one to your solution. Write one in each box. For example, a conversation can become the DIALOGUE FOR A FILM SCRIPT. It can also become the HEART OF AN ADVERT FOR A FINANCIAL PRODUCT: a couple&apos;s talk about buying a home can sell a mortgage.</source>
-        <translation>Denk an fünf GESPRÄCHE, DIE DU ÜBER DAS AKTUELLE ZEITGESCHEHEN GEFÜHRT HAST: die Nachrichten, eine Wahl, ein Skandal, eine Krise. Bezieh jedes auf deine Lösung. Schreib eines in jedes Feld. Ein Gespräch kann etwa zum DIALOG FÜR EIN DREHBUCH werden. Oder zum KERN EINER WERBUNG FÜR EIN FINANZPRODUKT: Ein Paar, das über den Hauskauf spricht, wirbt für eine Baufinanzierung.</translation>
+        <translation>Denk an fünf GESPRÄCHE, DIE DU ÜBER DAS TAGESGESCHEHEN GEFÜHRT HAST: die Nachrichten, eine Wahl, ein Skandal, eine Krise. Bezieh jedes auf deine Lösung. Schreib eines in jedes Feld. Ein Gespräch kann etwa zum DIALOG FÜR EIN DREHBUCH werden. Oder zum KERN EINER WERBUNG FÜR EIN FINANZPRODUKT: Ein Paar, das über den Hauskauf spricht, wirbt für eine Baufinanzierung.</translation>
     </message>
     <message>
         <source>Recall five CONVERSATIONS YOU HAVE HAD WITH A BARTENDER, from small talk over the counter to advice late at night. RELATE EACH ONE TO THE SOLUTION. Write five answers. For example, a conversation can become the DIALOGUE FOR A FILM SCRIPT. It can also become the HEART OF AN ADVERT FOR A FINANCIAL PRODUCT: a couple&apos;s talk about buying a home can sell a mortgage.</source>
@@ -1763,7 +1763,7 @@ Alles, was du geschrieben hast, ist noch hier. Wähl im Hauptfenster eine andere
     </message>
     <message>
         <source>Think of FIVE PLACES WHERE YOU OFTEN TALK WITH PEOPLE - a kitchen, a bus stop, a cafe, an office corridor - and a conversation you have had at each. Relate each one to your solution, one in each box. For example, a conversation can become the DIALOGUE FOR A FILM SCRIPT. It can also become the HEART OF AN ADVERT FOR A FINANCIAL PRODUCT: a couple&apos;s talk about buying a home can sell a mortgage.</source>
-        <translation>Denk an FÜNF ORTE, AN DENEN DU OFT MIT LEUTEN REDEST – eine Küche, eine Bushaltestelle, ein Café, ein Büroflur – und an ein Gespräch, das du an jedem geführt hast. Bezieh jedes auf deine Lösung, eines in jedes Feld. Ein Gespräch kann etwa zum DIALOG FÜR EIN DREHBUCH werden. Oder zum KERN EINER WERBUNG FÜR EIN FINANZPRODUKT: Ein Paar, das über den Hauskauf spricht, wirbt für eine Baufinanzierung.</translation>
+        <translation>Denk an FÜNF ORTE, AN DENEN DU OFT MIT LEUTEN REDEST – Küche, Bushaltestelle, Café, Büroflur –, und an ein Gespräch, das du an jedem geführt hast. Bezieh jedes auf deine Lösung, eines in jedes Feld. Ein Gespräch kann etwa zum DIALOG FÜR EIN DREHBUCH werden. Oder zum KERN EINER WERBUNG FÜR EIN FINANZPRODUKT: Ein Paar, das über den Hauskauf spricht, wirbt für eine Baufinanzierung.</translation>
     </message>
     <message>
         <source>Write your problem TWENTY TIMES. Then spend TWO HOURS ON STRENUOUS EXERCISE OR A GAME - running, swimming, squash, football - at a pace that suits you, with A VOICE RECORDER or your phone close by, and record every idea that comes to you as you play. Afterwards write the five best ideas, one in each box. If you cannot spare two hours now, take ten brisk minutes, and come back for more.</source>
@@ -1875,11 +1875,11 @@ Deine Antworten stehen weiter in ihren Feldern, und der Knopf schreibt sie weite
     <name>info</name>
     <message>
         <source>Welcome to Brightmill. This program simulates a creativity and problem-solving workshop, the kind a good facilitator runs for a team, so that you can work through one on your own and at your own pace. A workshop like this does four things: it unblocks the mind, it taps the tacit knowledge you carry without knowing it, it makes your mind work at several cognitive levels, and it then applies all three to identifying problems and to generating ideas that solve them.</source>
-        <translation>Willkommen bei Brightmill. Dieses Programm bildet einen Workshop für Kreativität und Problemlösung nach, wie ihn ein guter Moderator mit einem Team veranstaltet, damit du ihn allein und in deinem eigenen Tempo durchlaufen kannst. Ein solcher Workshop leistet vier Dinge: Er löst Blockaden im Kopf, er erschließt das stille Wissen, das du in dir trägst, ohne es zu ahnen, er lässt deinen Geist auf mehreren Ebenen des Denkens arbeiten, und er wendet all das schließlich darauf an, Probleme zu erkennen und Ideen zu finden, die sie lösen.</translation>
+        <translation>Willkommen bei Brightmill. Dieses Programm bildet einen Workshop für Kreativität und Problemlösung nach, wie ihn ein guter Moderator für ein Team leitet, damit du ihn allein und in deinem eigenen Tempo durchlaufen kannst. Ein solcher Workshop leistet vier Dinge: Er löst Blockaden im Kopf, er erschließt das stille Wissen, das du in dir trägst, ohne es zu ahnen, er lässt deinen Geist auf mehreren Ebenen des Denkens arbeiten, und er wendet all das schließlich darauf an, Probleme zu erkennen und Ideen zu finden, die sie lösen.</translation>
     </message>
     <message>
         <source>What you do here is simple. The program gives you one exercise at a time, some mental and some physical, and asks for one idea in each of the five answer boxes below the exercise. Do every task, whatever it asks of you, without stopping to judge whether it is worthwhile. The value of an exercise often shows only after you have done it.</source>
-        <translation>Was du hier tust, ist einfach. Das Programm gibt dir jeweils eine Übung, mal für den Kopf, mal für den Körper, und bittet dich um je eine Idee in den fünf Antwortfeldern unter der Übung. Mach jede Aufgabe, was immer sie von dir verlangt, ohne innezuhalten und zu prüfen, ob sie sich lohnt. Der Wert einer Übung zeigt sich oft erst, wenn du sie gemacht hast.</translation>
+        <translation>Was du hier tust, ist einfach. Das Programm gibt dir jeweils eine Übung, mal für den Kopf, mal für den Körper, und bittet dich um je eine Idee in den fünf Feldern unter der Übung. Mach jede Aufgabe, was immer sie von dir verlangt, ohne innezuhalten und zu prüfen, ob sie sich lohnt. Der Wert einer Übung zeigt sich oft erst, wenn du sie gemacht hast.</translation>
     </message>
     <message>
         <source>The first block most people meet is the doubt that a task is useful. Every task here has a purpose. Tasks that ask you to restate the problem show it to you from new sides; tasks that send you for a walk, a picture or a random word feed your mind with material it would not otherwise reach; tasks that ask for silly or extreme answers loosen the habits that keep your thinking in familiar grooves. As a rule, the more unrelated a task seems to your problem, the greater its benefit, because it takes you furthest from the ideas you already have.</source>
@@ -1891,7 +1891,7 @@ Deine Antworten stehen weiter in ihren Feldern, und der Knopf schreibt sie weite
     </message>
     <message>
         <source>Do as many tasks as you can, and do not judge your ideas while you are creating them: there is time for judging later. Five exercises already give you 25 ideas. Persist through many more and you will build a large pool of ideas, and the best of them often come after the obvious answers have run out.</source>
-        <translation>Mach so viele Aufgaben, wie du kannst, und bewerte deine Ideen nicht, während du sie entwickelst: Zum Bewerten ist später Zeit. Schon fünf Übungen bringen dir 25 Ideen. Bleib für viele weitere dran, und du legst dir einen großen Ideenvorrat an; die besten Ideen kommen oft erst, wenn dir die naheliegenden Antworten ausgegangen sind.</translation>
+        <translation>Mach so viele Aufgaben, wie du kannst, und bewerte deine Ideen nicht, während du sie entwickelst: Zum Bewerten ist später Zeit. Schon fünf Übungen bringen dir 25 Ideen. Bleib dran, mach viele weitere, und du legst dir einen großen Ideenvorrat an; die besten kommen oft erst, wenn dir die naheliegenden Antworten ausgegangen sind.</translation>
     </message>
     <message>
         <source>Your work is recorded as you go. Before you begin, choose one problem or goal to work on and keep it in mind: whenever an exercise speaks of your problem, it means that one. Then press &quot;Choose a file to store ideas&quot; and pick or name a text file, then press &quot;Start&quot; for your first exercise. Many exercises speak of your product, your competitors or your customers; if your problem is a personal one, read them as what you offer, whoever or whatever competes with you for the same goal, and the people you want to reach. Some exercises send you out, or wait on a day or on other people&apos;s replies: when you cannot do one now, write in the boxes the people, places or moments you will use, and come back to them later. Each time you press &quot;Next Step&quot;, the exercise you have just finished and your five answers are added to that file and to the log on the right of the window; the program moves on only when all five boxes hold an answer. The &quot;Open&quot; button opens the file. At the end of a session, read the file through and discuss your answers with a partner you trust: talking them over often turns a rough idea into a good one.</source>
@@ -1899,7 +1899,7 @@ Deine Antworten stehen weiter in ihren Feldern, und der Knopf schreibt sie weite
     </message>
     <message>
         <source>Creativity has two sides: problem identification, finding out what the problem really is, and idea generation, finding ways to solve it. Both differ from innovation, which is putting ideas into practice. By default the program draws exercises of both kinds; to work on one side alone, tick &quot;Problem Identification Only&quot; or &quot;Solution Generation Only&quot;. Do not be tempted to skip the analysis of the problem: a well-defined problem is half solved, and many good solutions fail only because they answer the wrong question.</source>
-        <translation>Kreativität hat zwei Seiten: das Erkennen von Problemen, also herauszufinden, worin das Problem wirklich besteht, und das Finden von Ideen, also Wege, es zu lösen. Beides ist etwas anderes als Innovation, das Umsetzen von Ideen in die Praxis. Standardmäßig wählt das Programm Übungen beider Arten; willst du nur an einer Seite arbeiten, hak „Nur Problem erkennen“ oder „Nur Lösungen finden“ an. Lass dich nicht dazu verleiten, die Analyse des Problems zu überspringen: Ein gut definiertes Problem ist halb gelöst, und viele gute Lösungen scheitern nur, weil sie die falsche Frage beantworten.</translation>
+        <translation>Kreativität hat zwei Seiten: das Erkennen von Problemen, also herauszufinden, worin das Problem wirklich besteht, und das Finden von Ideen, die es lösen. Beides ist etwas anderes als Innovation, das Umsetzen von Ideen in die Praxis. Standardmäßig wählt das Programm Übungen beider Arten; willst du nur an einer Seite arbeiten, hak „Nur Problem erkennen“ oder „Nur Lösungen finden“ an. Lass dich nicht dazu verleiten, die Analyse des Problems zu überspringen: Ein gut definiertes Problem ist halb gelöst, und viele gute Lösungen scheitern nur, weil sie die falsche Frage beantworten.</translation>
     </message>
     <message>
         <source>To give yourself a time limit, tick &quot;Set Timer&quot; and type the number of minutes in figures, for example 5 for one exercise. When the time is up, the program tells you and clears the tick. &quot;Cancel Timer&quot; stops the timer but leaves &quot;Set Timer&quot; ticked, so a new timer takes two clicks on &quot;Set Timer&quot;: the first clears the tick, the second asks for the minutes. A new timer counts on from where the cancelled one stopped, so give it the total time you want. Working against the clock keeps you from lingering, and with practice you will find yourself getting faster. Some exercises ask you to go out and do something, and these may not suit a time limit: when one of them comes up, note in the boxes what you will do and move on.</source>
@@ -4025,7 +4025,7 @@ Sie werden hierher zurückgeholt, sobald Brightmill sie dort einen Tag lang nich
     </message>
     <message>
         <source>Strictly speaking, a story needs a resolution rather than a happy ending: at the end of Casablanca Rick loses the woman he loves, yet the story is resolved and the ending satisfies.</source>
-        <translation>Genau genommen braucht eine Geschichte eher eine Auflösung als ein Happy End: Am Ende von „Casablanca“ verliert Rick die Frau, die er liebt, und doch ist die Geschichte aufgelöst, und das Ende befriedigt.</translation>
+        <translation>Genau genommen braucht eine Geschichte eher eine Auflösung als ein Happy End: Am Ende von „Casablanca“ verliert Rick die Frau, die er liebt, und doch ist die Geschichte aufgelöst, und das Ende überzeugt.</translation>
     </message>
     <message>
         <source>This exercise produces radically different stories.</source>
@@ -4053,7 +4053,7 @@ Sie werden hierher zurückgeholt, sobald Brightmill sie dort einen Tag lang nich
     </message>
     <message>
         <source>Now choose your favourite storyline and your main character, and organise your characters, actions and dialogue into a story with a beginning, a middle and an end. Do not skip this step: it is where your ideas become a screenplay.</source>
-        <translation>Wähl jetzt deinen Lieblingshandlungsstrang und deine Hauptfigur und ordne deine Figuren, Handlungen und Dialoge zu einer Geschichte mit Anfang, Mitte und Ende. Überspring diesen Schritt nicht: Hier wird aus deinen Ideen ein Drehbuch.</translation>
+        <translation>Wähl jetzt deinen liebsten Handlungsstrang und deine Hauptfigur und ordne deine Figuren, Handlungen und Dialoge zu einer Geschichte mit Anfang, Mitte und Ende. Überspring diesen Schritt nicht: Hier wird aus deinen Ideen ein Drehbuch.</translation>
     </message>
     <message>
         <source>In the structure below, write a keyword sentence for each page: use 90 lines for a European script of 90 pages, or all 120 lines for an American script of 120 pages.</source>
@@ -4069,7 +4069,7 @@ Sie werden hierher zurückgeholt, sobald Brightmill sie dort einen Tag lang nich
 The People pop-up window (tick &quot;People&quot; at the foot of this window), or a newspaper or magazine you have at hand, gives you quick stimuli. Go with the first ideas that come to mind: they work better than thinking for a long time about each image and character.</source>
         <translation>In dieser ersten Reihe von Übungen schaust du dir Bilder von Menschen an, entwickelst kurze Ideen für Geschichten über sie, gibst den Menschen Charaktereigenschaften und schreibst ihr typisches Verhalten auf.<byte value="xd"/>
 <byte value="xd"/>
-Das Fenster „Menschen“ (hak „Menschen“ unten in diesem Fenster an) oder eine Zeitung oder Zeitschrift, die du zur Hand hast, liefert dir schnelle Anregungen. Nimm die ersten Ideen, die dir einfallen: Sie funktionieren besser, als lange über jedes Bild und jede Figur nachzudenken.</translation>
+Das Fenster „Menschen“ (hak „Menschen“ unten in diesem Fenster an) oder eine Zeitung oder Zeitschrift, die du zur Hand hast, liefert dir schnelle Anregungen. Nimm die ersten Ideen, die dir einfallen: Das bringt mehr, als lange über jedes Bild und jede Figur nachzudenken.</translation>
     </message>
     <message>
         <source>The next series of exercises asks you to put yourself in common situations and environments, and to recall briefly the interesting conversations you have had there and the thoughts you had at the time.<byte value="xd"/>
@@ -4193,7 +4193,7 @@ Ziel ist, dir Dialogfetzen ins Gedächtnis zu rufen, die dich angesprochen haben
     </message>
     <message>
         <source>or imagined with an attractive stranger you saw in town.</source>
-        <translation>oder erträumte, mit jemand Attraktivem, der dir in der Stadt auffiel.</translation>
+        <translation>oder erträumte mit jemand Attraktivem, der dir in der Stadt auffiel.</translation>
     </message>
     <message>
         <source>imagine having with someone who hurts your family.</source>
@@ -4273,7 +4273,7 @@ Ziel ist, dir Dialogfetzen ins Gedächtnis zu rufen, die dich angesprochen haben
     </message>
     <message>
         <source>A most CRITICAL step...</source>
-        <translation>Ein KRITISCHER Schritt …</translation>
+        <translation>Ein ZENTRALER Schritt …</translation>
     </message>
     <message>
         <source>Storyboard done, now the plot: name five moments that dramatically changed the direction of your life. </source>
