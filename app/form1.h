@@ -13,7 +13,7 @@
 #include "core/draftsections.h"
 #include "core/loop.h"
 #include "core/minutetimer.h"
-#include "core/ui.h"
+#include "core/layout.h"
 
 #include <QMainWindow>
 

@@ -5,7 +5,9 @@
 #include "core/drafts.h"
 #include "core/endings.h"
 #include "core/ideasfile.h"
-#include "core/ui.h"
+#include "core/dialogs.h"
+#include "core/fonts.h"
+#include "core/layout.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -145,6 +147,7 @@ int main(int argc, char *argv[])
     brightmill::Context context;
     drafts::Keeper keeper(drafts::Keeper::defaultFolder(), drafts::Keeper::defaultFallbacks());
     context.drafts = &keeper;
+    recovery::tellWarnings(keeper);
     endings::catchEndingSignals(&app, [&context](int) { recovery::endNow(context); });
 #ifndef QT_NO_SESSIONMANAGER
     // Words that cannot be kept anywhere hold the session's end back rather than go with it.

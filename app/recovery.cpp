@@ -2,6 +2,7 @@
 
 #include "app/form1.h"
 #include "catalogue/catalogue.h"
+#include "core/dialogs.h"
 #include "core/drafts.h"
 #include "workshop/form15.h"
 
@@ -16,6 +17,13 @@ namespace {
 const drafts::Checks kChecks{[](int number) { return catalogue::lookup(number) != nullptr; }, &Form15::keptAt};
 
 } // namespace
+
+void tellWarnings(drafts::Keeper &keeper)
+{
+    // It comes while the user types: keys already on their way must not answer it.
+    QObject::connect(&keeper, &drafts::Keeper::warning, &keeper,
+                     [](const QString &message) { ui::unaskedWarning(QApplication::activeWindow(), message); });
+}
 
 QStringList restore(drafts::Keeper &keeper, Form1 *main)
 {

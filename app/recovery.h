@@ -21,6 +21,10 @@ class Keeper;
 
 namespace recovery {
 
+// Shows what the keeper has to tell the user (a draft that could not be written where it should)
+// as a message that comes unasked, over the window in use.
+void tellWarnings(drafts::Keeper &keeper);
+
 // Takes over a draft an ended instance left and puts its words back: the exercise and answers in
 // the main window, the workshop at its step. Returns what to tell the user, one message a window.
 QStringList restore(drafts::Keeper &keeper, Form1 *main);

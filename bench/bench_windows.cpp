@@ -2,7 +2,7 @@
 // took, median of several openings; then opens all twelve at once and prints the
 // resident memory of the process before and after.
 
-#include "core/ui.h"
+#include "core/fonts.h"
 #include "core/windows.h"
 #include "stimuli/stimuli.h"
 

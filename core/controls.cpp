@@ -1,7 +1,8 @@
 #include "core/controls.h"
 
 #include "core/accessibility.h"
-#include "core/ui.h"
+#include "core/contrast.h"
+#include "core/dialogs.h"
 
 #include <QApplication>
 #include <QFocusEvent>

@@ -1,9 +1,8 @@
 #include "core/drafts.h"
 
 #include "core/ideasfile.h"
-#include "core/ui.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -294,10 +293,9 @@ Keeper::Keeper(const QString &folder, const QStringList &fallbacks, QObject *par
                          "\r\n\r\nYour answers are still in their boxes, and the button still adds them to your ideas "
                          "file.")
                           .arg(QDir::toNativeSeparators(keptIn));
-            // It comes while the user types: keys already on their way must not answer it.
-            ui::unaskedWarning(QApplication::activeWindow(), intro + QStringLiteral("\r\n\r\n") + outcome);
+            Q_EMIT warning(intro + QStringLiteral("\r\n\r\n") + outcome);
         },
-        Qt::QueuedConnection); // shown from the event loop, never in the middle of a press or a close
+        Qt::QueuedConnection); // told from the event loop, never in the middle of a press or a close
 }
 
 Keeper::~Keeper()

@@ -121,6 +121,10 @@ Q_SIGNALS:
     // or nowhere (empty). Told once until the data folder takes a draft again, and again when a
     // fallback stops working too.
     void writeFailed(const QString &folder, const QString &reason, const QString &keptIn);
+    // What to tell the user of such a failure, in their language: sent from the event loop, never in
+    // the middle of a press or a close, and not while the program is ending. The program shows it as
+    // a message that comes unasked.
+    void warning(const QString &message);
 
 private:
     struct Shared;

@@ -1,6 +1,7 @@
 #include "info/form2.h"
 
-#include "core/ui.h"
+#include "core/fonts.h"
+#include "core/layout.h"
 #include "info/readme.h"
 
 #include <QPlainTextEdit>

@@ -2,7 +2,7 @@
 
 #include "core/accessibility.h"
 #include "core/controls.h"
-#include "core/ui.h"
+#include "core/layout.h"
 
 #include <QCoreApplication>
 #include <QFrame>

@@ -1,6 +1,6 @@
 #include "stimuli/stimuluswindow.h"
 
-#include "core/ui.h"
+#include "core/layout.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "stimuli/wordlistwindow.h"
 
 #include "core/controls.h"
-#include "core/ui.h"
+#include "core/layout.h"
 #include "stimuli/wordlists.h"
 
 #include <QApplication>

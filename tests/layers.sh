@@ -2,7 +2,10 @@
 # The program's layers depend one way only:
 #   app/                                        may include anything of the program
 #   catalogue/  stimuli/  info/  workshop/      (the windows) may include each other and core/, never app/
-#   core/                                       may include only core/ (besides Qt and the system)
+#   core/                                       may include only core/ (besides Qt and the system); of
+#                                               its two libraries, the engines see only their own
+#                                               headers, as the build's include folders enforce, and
+#                                               links.sh checks that they call no Qt Gui or Widgets
 # Fails, naming each, on an #include that points the wrong way. tests/, bench/ and tools/ are not
 # checked: they may include any layer, but no layer may include them.
 #

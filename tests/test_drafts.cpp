@@ -8,7 +8,7 @@
 #include "core/controls.h"
 #include "core/endings.h"
 #include "core/ideasfile.h"
-#include "core/ui.h"
+#include "core/layout.h"
 #include "modal.h"
 #include "session.h"
 #include "testsupport/windows.h"
@@ -131,6 +131,8 @@ class TestDrafts : public QObject, testsupport::Controls
     void keep(std::unique_ptr<drafts::Keeper> made)
     {
         testsupport::context().drafts = made.get();
+        if (made)
+            recovery::tellWarnings(*made);
         keeper = std::move(made);
     }
 

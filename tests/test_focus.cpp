@@ -5,6 +5,7 @@
 // at 200% scaling.
 
 #include "app/form1.h"
+#include "core/contrast.h"
 #include "info/form2.h"
 #include "session.h"
 #include "stimuli/stimuli.h"

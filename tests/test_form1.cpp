@@ -7,7 +7,7 @@
 #include "catalogue/catalogue.h"
 #include "core/settingsstore.h"
 #include "core/loop.h"
-#include "core/ui.h"
+#include "core/layout.h"
 #include "modal.h"
 #include "session.h"
 #include "testsupport/windows.h"

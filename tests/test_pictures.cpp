@@ -3,7 +3,8 @@
 // pixel, as at 200% scaling.
 
 #include "app/form1.h"
-#include "core/ui.h"
+#include "core/dialogs.h"
+#include "core/layout.h"
 #include "info/form2.h"
 #include "session.h"
 #include "stimuli/layouts.h"

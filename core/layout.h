@@ -1,10 +1,12 @@
 #pragma once
 
 /*
- * Helpers every window shares: building controls from a layout table (sizes
- * in twips, 15 to a pixel), the program's message boxes, and reading and
- * extending multi-line boxes as "\r\n" text.
+ * Building a window from its layout table: controls placed in twips (15 to a
+ * pixel), named, captioned and in their faces; the program's icon; reading
+ * and extending multi-line boxes as "\r\n" text.
  */
+
+#include "core/fonts.h"
 
 #include <QObject>
 #include <QString>
@@ -13,15 +15,11 @@
 #include <functional>
 #include <vector>
 
-class QColor;
-class QFont;
 class QIcon;
 class QPlainTextEdit;
 class QWidget;
 
 namespace ui {
-
-inline constexpr char kTitle[] = "Brightmill";
 
 constexpr int twips(int value)
 {
@@ -29,12 +27,6 @@ constexpr int twips(int value)
 }
 
 enum class Kind { Label, Button, CheckBox, TextBox, MultiLineBox, Line };
-
-struct FontSpec {
-    const char *family = "Arial";
-    double points = 8.25;
-    bool bold = false;
-};
 
 // One control of a window's layout, placed in twips from the top-left of the client area.
 struct Control {
@@ -71,13 +63,6 @@ private:
     std::vector<QWidget *> widgets; // in the order of rows
 };
 
-// The face as the installed family that draws it: the face itself, or where it is missing, the
-// stand-in that substituteFonts() names for it.
-QFont font(const FontSpec &wanted);
-
-// The layouts name Windows faces; registers the metric-compatible families that stand in for them.
-void substituteFonts();
-
 // Calls work once, as soon as the window's first paint has reached the screen: for what that paint
 // does not show.
 void afterFirstPaint(QWidget *window, std::function<void()> work);
@@ -98,56 +83,6 @@ Built build(QWidget *parent, const char *context, const Control *const (&layout)
 
 // Sets a button's or a label's caption, and the name a screen reader announces with it.
 void setCaption(QWidget *control, const QString &caption);
-
-// The contrast ratio of two colours as the accessibility guidelines define it, from 1 to 21.
-double contrast(const QColor &one, const QColor &other);
-
-// The red closest to pure red that reads on the background at a contrast of at least 4.5:1:
-// darker on a light window, lighter on a dark one.
-QColor readableRed(const QColor &background);
-
-// Modal message boxes with one OK button, titled with the program's name.
-void information(QWidget *parent, const QString &text);
-void warning(QWidget *parent, const QString &text);
-
-// A message that comes without the user asking for it (a background write's warning, "Time up!"),
-// perhaps while they type: for its first kUnaskedKeyPauseMs it takes no keys, so that keys meant
-// for an answer box never answer it unseen.
-inline constexpr int kUnaskedKeyPauseMs = 1000;
-void unaskedInformation(QWidget *parent, const QString &text);
-void unaskedWarning(QWidget *parent, const QString &text);
-
-// Holds back every key meant for the dialog it is made in until lift(), which a timer calls after
-// kUnaskedKeyPauseMs. Named "keyGuard", so that tests can lift it without waiting.
-class KeyGuard : public QObject
-{
-    Q_OBJECT
-
-public:
-    explicit KeyGuard(QWidget *dialog);
-    ~KeyGuard() override;
-    bool holding() const { return held; }
-
-public Q_SLOTS:
-    void lift();
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    QWidget *dialog;
-    bool held = true;
-};
-
-// Asks before a press makes a new ideas file, naming it, so that a stray keystroke in the path box
-// never sends the user's words somewhere they did not choose; true to go on.
-bool confirmNewFile(QWidget *parent, const QString &file);
-
-// Asks before a window closes with typed answers that no press has recorded; true to close.
-bool confirmClose(QWidget *parent);
-
-// The modal one-line prompt; Cancel gives the empty text.
-QString ask(QWidget *parent, const QString &question);
 
 // Puts "\r\n" text into a multi-line box, with the caret at the start and the first line at the top.
 void setBoxText(QPlainTextEdit *box, const QString &text);

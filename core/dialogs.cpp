@@ -1,0 +1,135 @@
+#include "core/dialogs.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGridLayout>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+namespace ui {
+namespace {
+
+// A message box is as wide as its text, which for "Time up!" leaves no room for the title bar to
+// show "Brightmill" whole; this widens it to the title, its icon and the window buttons beside it.
+void fitTitle(QMessageBox &box)
+{
+    const int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) * 2 + 160;
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (grid) {
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    }
+}
+
+void message(QWidget *parent, QMessageBox::Icon icon, const QString &text, bool unasked = false)
+{
+    QMessageBox box(icon, QString::fromLatin1(kTitle), text, QMessageBox::Ok, parent);
+    fitTitle(box);
+    if (unasked)
+        new KeyGuard(&box);
+    box.exec();
+}
+
+} // namespace
+
+KeyGuard::KeyGuard(QWidget *dialog) : QObject(dialog), dialog(dialog)
+{
+    setObjectName(QStringLiteral("keyGuard"));
+    // Keys go to the dialog's focused child, and shortcuts are looked up before: the whole program's
+    // events are watched, and only those meant for this dialog held back.
+    qApp->installEventFilter(this);
+    QTimer::singleShot(kUnaskedKeyPauseMs, this, &KeyGuard::lift);
+}
+
+KeyGuard::~KeyGuard()
+{
+    qApp->removeEventFilter(this);
+}
+
+void KeyGuard::lift()
+{
+    held = false;
+    qApp->removeEventFilter(this);
+}
+
+bool KeyGuard::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut: {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (held && widget && (widget == dialog || dialog->isAncestorOf(widget)))
+            return true;
+        break;
+    }
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void unaskedInformation(QWidget *parent, const QString &text)
+{
+    message(parent, QMessageBox::Information, text, true);
+}
+
+void unaskedWarning(QWidget *parent, const QString &text)
+{
+    message(parent, QMessageBox::Warning, text, true);
+}
+
+void information(QWidget *parent, const QString &text)
+{
+    message(parent, QMessageBox::Information, text);
+}
+
+void warning(QWidget *parent, const QString &text)
+{
+    message(parent, QMessageBox::Warning, text);
+}
+
+bool confirmNewFile(QWidget *parent, const QString &file)
+{
+    QMessageBox box(QMessageBox::Question, QString::fromLatin1(kTitle),
+                    QCoreApplication::translate("ui", "Brightmill will keep your ideas in a new file: %1").arg(file),
+                    QMessageBox::NoButton, parent);
+    QPushButton *ok = box.addButton(QMessageBox::Ok);
+    QPushButton *cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(cancel);
+    fitTitle(box);
+    box.exec();
+    return box.clickedButton() == ok;
+}
+
+bool confirmClose(QWidget *parent)
+{
+    QMessageBox box(QMessageBox::Question, QString::fromLatin1(kTitle),
+                    QCoreApplication::translate(
+                        "ui", "Your answers to this exercise are not in your ideas file yet. Close anyway?"),
+                    QMessageBox::NoButton, parent);
+    QPushButton *close = box.addButton(QCoreApplication::translate("ui", "Close"), QMessageBox::DestructiveRole);
+    QPushButton *cancel = box.addButton(QCoreApplication::translate("ui", "Cancel"), QMessageBox::RejectRole);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    fitTitle(box);
+    box.exec();
+    return box.clickedButton() == close;
+}
+
+QString ask(QWidget *parent, const QString &question)
+{
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(QString::fromLatin1(kTitle));
+    dialog.setLabelText(question);
+    dialog.setInputMode(QInputDialog::TextInput);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.textValue();
+}
+
+} // namespace ui
