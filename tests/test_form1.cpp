@@ -655,12 +655,14 @@ private Q_SLOTS:
             QCOMPARE(window->windowTitle(), title);
             QCOMPARE(pathBox->text(), bad);
 
-            // The retry goes through once the path works.
+            // The retry goes through once the path works: the file holds that one record, byte for
+            // byte, and the log the same without the file's blank line after it.
             pathBox->setText(good);
             press();
-            const QString record = ideasfile_record(7, {"keep 1", "keep 2", "keep 3", "keep 4", "keep 5"});
-            QCOMPARE(log(), record);
-            QCOMPARE(contents(good), (record + "\r\n").toUtf8());
+            const QString difference =
+                testsupport::differenceFromGolden(contents(good), QStringLiteral("retried_exercise.txt"));
+            QVERIFY2(difference.isEmpty(), qPrintable(difference));
+            QCOMPARE(log().toUtf8(), fixture("retried_exercise.txt").chopped(2));
         }
         QCOMPARE(get<QPushButton>("Command1")->text(), QStringLiteral("Next Step"));
         QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("nul*")}), QStringList()); // no stray file
@@ -1339,18 +1341,7 @@ private Q_SLOTS:
         QCOMPARE(failed.icon, QMessageBox::Warning);
         QVERIFY2(failed.text.contains(odd), qPrintable(failed.text));
     }
-
-private:
-    static QString ideasfile_record(int number, const QStringList &answers);
 };
-
-QString TestForm1::ideasfile_record(int number, const QStringList &answers)
-{
-    QString record = QString::fromLatin1(catalogue::lookup(number)->prompt) + " :\r\n\r\n";
-    for (int i = 0; i < 5; ++i)
-        record += QStringLiteral("Idea %1 %2\r\n").arg(i + 1).arg(answers.at(i));
-    return record + "\r\n----------------------------\r\n";
-}
 
 QTEST_MAIN(TestForm1)
 #include "test_form1.moc"
