@@ -3,7 +3,6 @@
 #include "app/form1.h"
 #include "core/settingsstore.h"
 #include "core/ui.h"
-#include "info/readme.h"
 #include "modal.h"
 #include "session.h"
 #include "stimuli/windowids.h"
@@ -28,6 +27,13 @@ const QString kNever = QStringLiteral("<cancel>"); // the prompt is cancelled
 QString storedLength()
 {
     return settingsstore::get(QStringLiteral("brightmill"), QStringLiteral("brightmill"), QStringLiteral("Timer"));
+}
+
+// Where the Read Me window's text differs from the golden file of the Read Me, word for word and
+// line end for line end; empty when it shows the text whole.
+QString readMeDifference(const QPlainTextEdit *box)
+{
+    return testsupport::differenceFromGolden(ui::boxText(box).toUtf8(), QStringLiteral("readme.txt"));
 }
 
 } // namespace
@@ -298,7 +304,8 @@ private Q_SLOTS:
         auto *text = readMe->findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
         QCOMPARE(text->geometry(), QRect(8, 32, 473, 313));
         QVERIFY(!text->isReadOnly());
-        QCOMPARE(ui::boxText(text), info::readMeText());
+        const QString shown = readMeDifference(text);
+        QVERIFY2(shown.isEmpty(), qPrintable(shown));
         QCOMPARE(text->textCursor().position(), 0);
 
         // An edit survives "Read Me" while the window is open.
@@ -315,7 +322,8 @@ private Q_SLOTS:
         QVERIFY(!windows::find(windows::Id::Form2));
         QTest::mouseClick(get<QPushButton>("Command5"), Qt::LeftButton);
         auto *fresh = windows::find(windows::Id::Form2)->findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
-        QCOMPARE(ui::boxText(fresh), info::readMeText());
+        const QString reopened = readMeDifference(fresh);
+        QVERIFY2(reopened.isEmpty(), qPrintable(reopened));
     }
 };
 
