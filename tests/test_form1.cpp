@@ -11,6 +11,7 @@
 #include "modal.h"
 #include "session.h"
 #include "stimuli/windowids.h"
+#include "testsupport/enginecases.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -544,17 +545,8 @@ private Q_SLOTS:
         QVERIFY(log().contains(QStringLiteral("----------------------------my noteWhy do you need a solution?")));
     }
 
-    void drawsStayInTheChosenRange_data()
-    {
-        QTest::addColumn<bool>("problemOnly");
-        QTest::addColumn<bool>("solutionOnly");
-        QTest::addColumn<int>("low");
-        QTest::addColumn<int>("high");
-        QTest::newRow("both ticked") << true << true << 1 << 329;
-        QTest::newRow("problem identification") << true << false << 1 << 76;
-        QTest::newRow("solution generation") << false << true << 77 << 329;
-        QTest::newRow("neither ticked") << false << false << 1 << 329;
-    }
+    // The engine's table of ranges, through the window's check boxes.
+    void drawsStayInTheChosenRange_data() { enginecases::addRangeRows(); }
 
     void drawsStayInTheChosenRange()
     {

@@ -6,6 +6,7 @@
 #include "modal.h"
 #include "session.h"
 #include "stimuli/windowids.h"
+#include "testsupport/enginecases.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -116,35 +117,27 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // The timer as the window runs it: the prompt, the store, the ticks and "Time up!" (the minute
-    // arithmetic itself is the engine's, tested by its own table).
-    // (counter when the length is set, length as typed, tick that shows "Time up!", 0 for never)
+    // The timer as the window runs it: the prompt, the store, the ticks and "Time up!", for every case
+    // of the engine's table (the window must hand the length over as typed), and the prompt cancelled.
     void timeUp_data()
     {
-        QTest::addColumn<int>("counterAtSetting");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<int>("timeUpAt");
-        QTest::newRow("5 from a fresh start") << 0 << "5" << 5;
-        QTest::newRow("0") << 0 << "0" << 1;
-        QTest::newRow("cancelled prompt") << 0 << kNever << 0;
-        QTest::newRow("leading zero") << 0 << "05" << 0;
-        QTest::newRow("5 set again at counter 3") << 3 << "5" << 2;
-        QTest::newRow("2 at counter 3: already past") << 3 << "2" << 1;
+        enginecases::addTimerRows();
+        QTest::newRow("prompt cancelled") << 0 << kNever << 0;
     }
 
     void timeUp()
     {
-        QFETCH(int, counterAtSetting);
+        QFETCH(int, counted);
         QFETCH(QString, typed);
-        QFETCH(int, timeUpAt);
+        QFETCH(int, upAt);
 
-        if (counterAtSetting > 0) {
+        if (counted > 0) {
             // A first timer runs for a while and is cancelled; its count goes on with the next.
             setTimer(QStringLiteral("100"));
-            for (int i = 0; i < counterAtSetting; ++i)
+            for (int i = 0; i < counted; ++i)
                 QVERIFY(!tick().shown);
             QVERIFY(cancelTimer().shown);
-            QCOMPARE(counter(), QString::number(counterAtSetting));
+            QCOMPARE(counter(), QString::number(counted));
             QVERIFY(get<QCheckBox>("Check3")->isChecked());
             QTest::mouseClick(get<QCheckBox>("Check3"), Qt::LeftButton); // only removes the tick
             QVERIFY(!timer()->isActive());
@@ -158,16 +151,16 @@ private Q_SLOTS:
         QVERIFY(timer()->isActive());
         QCOMPARE(timer()->interval(), 60000);
 
-        const int at = ticksUntilTimeUp(40);
-        QCOMPARE(at, timeUpAt);
-        if (timeUpAt) {
+        const int at = ticksUntilTimeUp(enginecases::kTicksWatched);
+        QCOMPARE(at, upAt);
+        if (upAt) {
             QVERIFY(!timer()->isActive());
             QVERIFY(!get<QCheckBox>("Check3")->isChecked());
             QCOMPARE(storedLength(), QString());
             QCOMPARE(counter(), QStringLiteral("0"));
         } else {
             QVERIFY(timer()->isActive());
-            QCOMPARE(counter(), QString::number(counterAtSetting + 40));
+            QCOMPARE(counter(), QString::number(counted + enginecases::kTicksWatched));
         }
     }
 
