@@ -32,6 +32,7 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <QSettings>
@@ -1211,13 +1212,13 @@ private Q_SLOTS:
         const QString store =
             QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("brightmill")).fileName();
         QFile::remove(store);
+        const auto storeBack = qScopeGuard([store] { QDir(store).removeRecursively(); });
         QVERIFY(QDir().mkpath(store)); // a folder where the settings file should be
         get<QLineEdit>("Text7")->setText(QStringLiteral("/somewhere/new.txt"));
         auto seen = Modal::answer();
         window->close();
         const ModalSeen warning = *seen;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QDir(store).removeRecursively();
         QVERIFY(!window); // it closes all the same
         QCOMPARE(warning.icon, QMessageBox::Warning);
         QCOMPARE(warning.title, QStringLiteral("Brightmill"));

@@ -18,6 +18,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -190,7 +191,8 @@ private Q_SLOTS:
         const QString store =
             QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("brightmill")).fileName();
         QFile::remove(store);
-        QVERIFY(QDir().mkpath(store));
+        const auto storeBack = qScopeGuard([store] { QDir(store).removeRecursively(); });
+        QVERIFY(QDir().mkpath(store)); // a folder where the settings file should be
         const auto setTimerExpectingWarning = [this](const QString &minutes) {
             std::shared_ptr<ModalSeen> warning;
             auto prompt = Modal::answer([&](QDialog *dialog) {
@@ -207,7 +209,6 @@ private Q_SLOTS:
         const int firstEnd = ticksUntilTimeUp(5);
         const ModalSeen second = setTimerExpectingWarning(QStringLiteral("1"));
         const int secondEnd = ticksUntilTimeUp(5);
-        QDir(store).removeRecursively();
 
         QVERIFY(first.shown);
         QCOMPARE(first.icon, QMessageBox::Warning);
