@@ -5,8 +5,6 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QMap>
-#include <QSet>
 #include <QTest>
 
 #include <memory>
@@ -59,58 +57,32 @@ private Q_SLOTS:
 
     void everyProblemExerciseIsInPlace()
     {
-        int text = 0, subPrompts = 0;
-        QSet<QString> prompts;
         for (int number = catalogue::kFirst; number <= catalogue::kLastProblem; ++number) {
             const catalogue::Exercise *exercise = catalogue::lookup(number);
             QVERIFY2(exercise, qPrintable(QString::number(number)));
             QCOMPARE(exercise->number, number);
             QCOMPARE(exercise->window, stimuli::Id::None);
-
-            const QString prompt = promptOf(number);
-            // 67 and 68 share their prompt; no other two are equal.
-            if (number != 68) {
-                QVERIFY2(!prompts.contains(prompt), qPrintable(QString::number(number)));
-                prompts.insert(prompt);
-            }
-
-            if (exercise->kind == Kind::SubPrompts) {
-                ++subPrompts;
-            } else {
-                QCOMPARE(exercise->kind, Kind::Text);
-                ++text;
-            }
+            QVERIFY2(exercise->kind == Kind::Text || exercise->kind == Kind::SubPrompts,
+                     qPrintable(QString::number(number)));
         }
-        QCOMPARE(text, 73);
-        QCOMPARE(subPrompts, 3);
-        QCOMPARE(promptOf(67), promptOf(68));
+        QCOMPARE(testsupport::kindCounts(catalogue::kFirst, catalogue::kLastProblem),
+                 testsupport::expectedKindCounts(catalogue::kFirst, catalogue::kLastProblem));
+        QCOMPARE(testsupport::sharedPrompts(catalogue::kFirst, catalogue::kLastProblem),
+                 testsupport::expectedSharedPrompts(catalogue::kFirst, catalogue::kLastProblem));
     }
 
+    // Across the tables too: the kinds add up, and no prompt of one table repeats one of another.
     void wholeCatalogue()
     {
-        QMap<Kind, int> kinds;
-        QMap<QString, QList<int>> byPrompt;
         for (int number = catalogue::kFirst; number <= catalogue::kLast; ++number) {
             const catalogue::Exercise *exercise = catalogue::lookup(number);
             QVERIFY2(exercise, qPrintable(QString::number(number)));
             QCOMPARE(exercise->number, number);
-            ++kinds[exercise->kind];
-            byPrompt[promptOf(number)] << number;
         }
-        QCOMPARE(kinds[Kind::Text], 288);
-        QCOMPARE(kinds[Kind::SubPrompts], 5);
-        QCOMPARE(kinds[Kind::TextThenWindow], 35);
-        QCOMPARE(kinds[Kind::WindowThenText], 1);
-
-        QList<QList<int>> shared;
-        for (const QList<int> &numbers : std::as_const(byPrompt)) {
-            if (numbers.size() > 1)
-                shared << numbers;
-        }
-        std::sort(shared.begin(), shared.end());
-        const QList<QList<int>> pairs = {{67, 68},   {103, 105}, {159, 160}, {181, 182}, {183, 184}, {185, 186},
-                                         {247, 248}, {257, 258}, {320, 322}, {326, 327}, {328, 329}};
-        QCOMPARE(shared, pairs);
+        QCOMPARE(testsupport::kindCounts(catalogue::kFirst, catalogue::kLast),
+                 testsupport::expectedKindCounts(catalogue::kFirst, catalogue::kLast));
+        QCOMPARE(testsupport::sharedPrompts(catalogue::kFirst, catalogue::kLast),
+                 testsupport::expectedSharedPrompts(catalogue::kFirst, catalogue::kLast));
 
         // Exercise 225 explains the concept fan at length: no prompt is longer.
         for (int number = catalogue::kFirst; number <= catalogue::kLast; ++number)

@@ -3,11 +3,8 @@
 #include "catalogue/catalogue.h"
 #include "testsupport/windows.h"
 
-#include <QHash>
-#include <QMap>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QSet>
 #include <QTest>
 
 #include <algorithm>
@@ -62,9 +59,6 @@ const Expected kExpected[] = {
     {193, Kind::TextThenWindow, Id::RandomWords, nullptr, {}},
     {194, Kind::TextThenWindow, Id::Environments, nullptr, {}},
 };
-
-// Numbers that present the same prompt; every other two prompts of the range differ.
-const QSet<QPair<int, int>> kSharedPrompts = {{103, 105}, {159, 160}, {181, 182}, {183, 184}, {185, 186}};
 
 QString promptOf(int number)
 {
@@ -126,12 +120,10 @@ private Q_SLOTS:
 
     void everyExerciseIsWellFormed()
     {
-        QMap<Kind, int> kinds;
         for (int number = kFirst; number <= kLast; ++number) {
             const QByteArray where = QByteArray::number(number);
             const catalogue::Exercise *exercise = catalogue::lookup(number);
             QVERIFY2(exercise && exercise->prompt, where);
-            ++kinds[exercise->kind];
 
             // Whatever the table below does not list is text only.
             const bool listed = std::any_of(std::begin(kExpected), std::end(kExpected),
@@ -139,10 +131,7 @@ private Q_SLOTS:
             if (!listed)
                 QVERIFY2(exercise->kind == Kind::Text, where);
         }
-        QCOMPARE(kinds.value(Kind::Text), 107);
-        QCOMPARE(kinds.value(Kind::SubPrompts), 2);
-        QCOMPARE(kinds.value(Kind::TextThenWindow), 14);
-        QCOMPARE(kinds.value(Kind::WindowThenText), 1);
+        QCOMPARE(testsupport::kindCounts(kFirst, kLast), testsupport::expectedKindCounts(kFirst, kLast));
     }
 
     void exercise_data()
@@ -176,19 +165,7 @@ private Q_SLOTS:
 
     void promptsDifferButForTheSharedPairs()
     {
-        for (const auto &[a, b] : kSharedPrompts)
-            QCOMPARE(promptOf(a), promptOf(b));
-
-        QHash<QString, int> firstWithPrompt;
-        for (int number = kFirst; number <= kLast; ++number) {
-            const QString prompt = promptOf(number);
-            const auto seen = firstWithPrompt.constFind(prompt);
-            if (seen == firstWithPrompt.constEnd())
-                firstWithPrompt.insert(prompt, number);
-            else
-                QVERIFY2(kSharedPrompts.contains({*seen, number}),
-                         qPrintable(QStringLiteral("%1 repeats %2").arg(number).arg(*seen)));
-        }
+        QCOMPARE(testsupport::sharedPrompts(kFirst, kLast), testsupport::expectedSharedPrompts(kFirst, kLast));
     }
 
     void oneLetterSetsApartTheTwoNatureAnalogies()

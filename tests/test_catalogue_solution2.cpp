@@ -3,7 +3,6 @@
 #include "catalogue/catalogue.h"
 #include "testsupport/windows.h"
 
-#include <QHash>
 #include <QSet>
 #include <QTest>
 
@@ -56,9 +55,6 @@ constexpr WindowCase kWindowCases[] = {
     {302, Id::Themes, Mention::Nothing, "themes"},
 };
 
-// The second number of each pair repeats the prompt of the first.
-const QHash<int, int> kRepeats = {{248, 247}, {258, 257}, {322, 320}, {327, 326}, {329, 328}};
-
 // The two examples with which every conversation exercise (303 to 322) closes.
 const QByteArray kConversationExamples =
     "For example, a conversation can become the DIALOGUE FOR A FILM SCRIPT. It can also become the HEART OF AN "
@@ -102,7 +98,6 @@ private Q_SLOTS:
         for (const WindowCase &c : kWindowCases)
             windowNumbers.insert(c.number);
 
-        int text = 0, textThenWindow = 0;
         for (std::size_t i = 0; i < range.count; ++i) {
             const catalogue::Exercise &exercise = range.first[i];
             const int number = kRangeFirst + int(i);
@@ -114,12 +109,10 @@ private Q_SLOTS:
             // the kind opens one.
             switch (exercise.kind) {
             case Kind::Text:
-                ++text;
                 QCOMPARE(exercise.window, Id::None);
                 QVERIFY2(!windowNumbers.contains(number), label(number));
                 break;
             case Kind::TextThenWindow:
-                ++textThenWindow;
                 QVERIFY2(exercise.window != Id::None, label(number));
                 QVERIFY2(windowNumbers.contains(number), label(number));
                 break;
@@ -127,9 +120,9 @@ private Q_SLOTS:
                 QFAIL(label(number) + " is neither text only nor text then window");
             }
         }
-        QCOMPARE(text, 108);
-        QCOMPARE(textThenWindow, 21);
-        QCOMPARE(int(std::size(kWindowCases)), 21);
+        QCOMPARE(testsupport::kindCounts(kRangeFirst, kRangeLast),
+                 testsupport::expectedKindCounts(kRangeFirst, kRangeLast));
+        QCOMPARE(windowNumbers.size(), qsizetype(std::size(kWindowCases))); // no number listed twice
         QCOMPARE(kRangeLast, catalogue::kLast);
     }
 
@@ -209,16 +202,8 @@ private Q_SLOTS:
 
     void promptsRepeatOnlyInTheirPairs()
     {
-        QHash<QByteArray, int> firstWith;
-        for (int number = kRangeFirst; number <= kRangeLast; ++number) {
-            const QByteArray prompt = promptOf(number);
-            if (kRepeats.contains(number)) {
-                QCOMPARE(prompt, promptOf(kRepeats.value(number)));
-                continue;
-            }
-            QVERIFY2(!firstWith.contains(prompt), label(number) + " repeats " + label(firstWith.value(prompt)));
-            firstWith.insert(prompt, number);
-        }
+        QCOMPARE(testsupport::sharedPrompts(kRangeFirst, kRangeLast),
+                 testsupport::expectedSharedPrompts(kRangeFirst, kRangeLast));
     }
 
     void conceptFanHasTheLongestPrompt()

@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <QElapsedTimer>
@@ -788,26 +789,31 @@ private Q_SLOTS:
         const QString draft = keeper->file();
 
         // Another writer holds the file: the append waits, as it would on a slow sync; meanwhile the
-        // draft on disk is what a kill would leave.
-        const int held = ::open(QFile::encodeName(ideas()).constData(), O_RDONLY | O_CLOEXEC);
-        QVERIFY(held >= 0);
-        QCOMPARE(::flock(held, LOCK_EX), 0);
-        testsupport::context().ideasLockWaitMs = 20000;
+        // draft on disk is what a kill would leave. However the press ends, the watcher is joined, the
+        // file let go and the usual wait put back before anything is checked.
         QByteArray left;
-        std::thread watcher([&] {
-            for (int i = 0; i < 1000 && !left.contains("\"record\""); ++i) {
-                QThread::msleep(10);
-                left = contents(draft);
-            }
-            ::flock(held, LOCK_UN);
-        });
-        if (window == Window::Main)
-            pressMain();
-        else
-            QVERIFY(!pressWorkshop().shown);
-        watcher.join();
-        ::close(held);
-        testsupport::context().ideasLockWaitMs = ideasfile::kLockWaitMs;
+        bool pressWarned = false;
+        {
+            const int held = ::open(QFile::encodeName(ideas()).constData(), O_RDONLY | O_CLOEXEC);
+            QVERIFY(held >= 0);
+            const auto letGo = qScopeGuard([held] { ::close(held); });
+            QCOMPARE(::flock(held, LOCK_EX), 0);
+            testsupport::context().ideasLockWaitMs = 20000;
+            const auto usualWait = qScopeGuard([] { testsupport::context().ideasLockWaitMs = ideasfile::kLockWaitMs; });
+            std::thread watcher([&] {
+                for (int i = 0; i < 1000 && !left.contains("\"record\""); ++i) {
+                    QThread::msleep(10);
+                    left = contents(draft);
+                }
+                ::flock(held, LOCK_UN);
+            });
+            const auto joined = qScopeGuard([&watcher] { watcher.join(); });
+            if (window == Window::Main)
+                pressMain();
+            else
+                pressWarned = pressWorkshop().shown;
+        }
+        QVERIFY(!pressWarned);
         QVERIFY2(left.contains("\"record\""), left.constData());
         const QByteArray recorded = contents(ideas());
         QCOMPARE(occurrences(recorded, kAnswers.at(2)), 1);

@@ -3,6 +3,7 @@
 
 #include "core/loop.h"
 #include "core/minutetimer.h"
+#include "testsupport/enginecases.h"
 
 #include <QTest>
 
@@ -53,17 +54,8 @@ private Q_SLOTS:
         QCOMPARE(decision.firstEmpty, firstEmpty);
     }
 
-    void range_data()
-    {
-        QTest::addColumn<bool>("problemOnly");
-        QTest::addColumn<bool>("solutionOnly");
-        QTest::addColumn<int>("low");
-        QTest::addColumn<int>("high");
-        QTest::newRow("both ticked") << true << true << 1 << 329;
-        QTest::newRow("problem identification only") << true << false << 1 << 76;
-        QTest::newRow("solution generation only") << false << true << 77 << 329;
-        QTest::newRow("neither") << false << false << 1 << 329;
-    }
+    // The table the main window's test runs through its check boxes too.
+    void range_data() { enginecases::addRangeRows(); }
 
     void range()
     {
@@ -99,33 +91,8 @@ private Q_SLOTS:
         QCOMPARE(loop::drawFrom(value, low, high), expected);
     }
 
-    // (minutes counted when the length is set, length as typed, tick at which the time is up; 0: never
-    // within 40)
-    void timer_data()
-    {
-        QTest::addColumn<int>("counted");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<int>("upAt");
-        QTest::newRow("5 from a fresh start") << 0 << "5" << 5;
-        QTest::newRow("0") << 0 << "0" << 1;
-        QTest::newRow("1") << 0 << "1" << 1;
-        QTest::newRow("12, past a carry") << 0 << "12" << 12;
-        QTest::newRow("cancelled prompt") << 0 << "" << 0;
-        QTest::newRow("leading zero") << 0 << "05" << 0;
-        QTest::newRow("leading space") << 0 << " 5" << 0;
-        QTest::newRow("trailing space") << 0 << "5 " << 0;
-        QTest::newRow("negative") << 0 << "-1" << 0;
-        QTest::newRow("fraction") << 0 << "0.5" << 0;
-        QTest::newRow("very long text") << 0 << QString(5000, QLatin1Char('7')) << 0;
-        QTest::newRow("decimal point") << 0 << "5.0" << 0;
-        QTest::newRow("sign") << 0 << "+5" << 0;
-        QTest::newRow("word") << 0 << "five" << 0;
-        QTest::newRow("larger than any counter") << 0 << "99999999999999999999999999999999" << 0;
-        QTest::newRow("5 set again at 3") << 3 << "5" << 2;
-        QTest::newRow("3 at 3") << 3 << "3" << 1;
-        QTest::newRow("2 at 3: already past") << 3 << "2" << 1;
-        QTest::newRow("10 at 9, past a carry") << 9 << "10" << 1;
-    }
+    // The table the main window's test runs through its prompt and ticks too.
+    void timer_data() { enginecases::addTimerRows(); }
 
     void timer()
     {
@@ -137,7 +104,7 @@ private Q_SLOTS:
             QVERIFY(!minutes.tick());
         minutes.setLength(typed);
         int at = 0;
-        for (int t = 1; t <= 40 && !at; ++t) {
+        for (int t = 1; t <= enginecases::kTicksWatched && !at; ++t) {
             if (minutes.tick())
                 at = t;
         }

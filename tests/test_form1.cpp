@@ -10,6 +10,7 @@
 #include "core/layout.h"
 #include "modal.h"
 #include "session.h"
+#include "testsupport/enginecases.h"
 #include "testsupport/windows.h"
 
 #include <QAccessible>
@@ -31,6 +32,7 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <QSettings>
@@ -545,17 +547,8 @@ private Q_SLOTS:
         QVERIFY(log().contains(QStringLiteral("----------------------------my noteWhy do you need a solution?")));
     }
 
-    void drawsStayInTheChosenRange_data()
-    {
-        QTest::addColumn<bool>("problemOnly");
-        QTest::addColumn<bool>("solutionOnly");
-        QTest::addColumn<int>("low");
-        QTest::addColumn<int>("high");
-        QTest::newRow("both ticked") << true << true << 1 << 329;
-        QTest::newRow("problem identification") << true << false << 1 << 76;
-        QTest::newRow("solution generation") << false << true << 77 << 329;
-        QTest::newRow("neither ticked") << false << false << 1 << 329;
-    }
+    // The engine's table of ranges, through the window's check boxes.
+    void drawsStayInTheChosenRange_data() { enginecases::addRangeRows(); }
 
     void drawsStayInTheChosenRange()
     {
@@ -656,12 +649,14 @@ private Q_SLOTS:
             QCOMPARE(window->windowTitle(), title);
             QCOMPARE(pathBox->text(), bad);
 
-            // The retry goes through once the path works.
+            // The retry goes through once the path works: the file holds that one record, byte for
+            // byte, and the log the same without the file's blank line after it.
             pathBox->setText(good);
             press();
-            const QString record = ideasfile_record(7, {"keep 1", "keep 2", "keep 3", "keep 4", "keep 5"});
-            QCOMPARE(log(), record);
-            QCOMPARE(contents(good), (record + "\r\n").toUtf8());
+            const QString difference =
+                testsupport::differenceFromGolden(contents(good), QStringLiteral("retried_exercise.txt"));
+            QVERIFY2(difference.isEmpty(), qPrintable(difference));
+            QCOMPARE(log().toUtf8(), fixture("retried_exercise.txt").chopped(2));
         }
         QCOMPARE(get<QPushButton>("Command1")->text(), QStringLiteral("Next Step"));
         QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("nul*")}), QStringList()); // no stray file
@@ -1219,13 +1214,13 @@ private Q_SLOTS:
         const QString store =
             QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("brightmill")).fileName();
         QFile::remove(store);
+        const auto storeBack = qScopeGuard([store] { QDir(store).removeRecursively(); });
         QVERIFY(QDir().mkpath(store)); // a folder where the settings file should be
         get<QLineEdit>("Text7")->setText(QStringLiteral("/somewhere/new.txt"));
         auto seen = Modal::answer();
         window->close();
         const ModalSeen warning = *seen;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QDir(store).removeRecursively();
         QVERIFY(!window); // it closes all the same
         QCOMPARE(warning.icon, QMessageBox::Warning);
         QCOMPARE(warning.title, QStringLiteral("Brightmill"));
@@ -1341,18 +1336,7 @@ private Q_SLOTS:
         QCOMPARE(failed.icon, QMessageBox::Warning);
         QVERIFY2(failed.text.contains(odd), qPrintable(failed.text));
     }
-
-private:
-    static QString ideasfile_record(int number, const QStringList &answers);
 };
-
-QString TestForm1::ideasfile_record(int number, const QStringList &answers)
-{
-    QString record = QString::fromLatin1(catalogue::lookup(number)->prompt) + " :\r\n\r\n";
-    for (int i = 0; i < 5; ++i)
-        record += QStringLiteral("Idea %1 %2\r\n").arg(i + 1).arg(answers.at(i));
-    return record + "\r\n----------------------------\r\n";
-}
 
 QTEST_MAIN(TestForm1)
 #include "test_form1.moc"

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -18,6 +19,7 @@
 using testsupport::contents;
 using testsupport::Fault;
 using testsupport::FaultyPath;
+using testsupport::ScopedVariable;
 using testsupport::write;
 
 class TestIdeasFile : public QObject
@@ -172,13 +174,11 @@ private Q_SLOTS:
     {
         QFETCH(QString, typed);
         QFETCH(QString, file);
-        const QByteArray oldHome = qgetenv("HOME");
-        qputenv("HOME", dir.path().toLocal8Bit());
+        const ScopedVariable home("HOME", dir.path().toLocal8Bit());
         QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("sub")));
         QCOMPARE(ideasfile::resolve(typed), inDir(file));
         QVERIFY(ideasfile::ensureExists(typed).ok);
         QVERIFY(ideasfile::append(typed, QStringLiteral("r")).ok);
-        qputenv("HOME", oldHome);
         QCOMPARE(contents(inDir(file)), QByteArray("r\r\n"));
         QVERIFY(!QDir(dir.path()).exists(QStringLiteral("~")));
     }
@@ -224,33 +224,27 @@ private Q_SLOTS:
     // so that the settings and the drafts go where the ideas file does.
     void homeIsSettledFromTheUserDatabase()
     {
-        const QByteArray oldHome = qgetenv("HOME");
-        for (const char *value : {static_cast<const char *>(""), static_cast<const char *>(nullptr)}) {
-            if (value)
-                qputenv("HOME", value);
-            else
-                qunsetenv("HOME");
+        const struct passwd *user = ::getpwuid(::getuid());
+        QVERIFY(user);
+        for (const std::optional<QByteArray> &value : {std::optional<QByteArray>(""), std::optional<QByteArray>()}) {
+            const ScopedVariable home("HOME", value);
             ideasfile::settleHome();
-            const QByteArray settled = qgetenv("HOME");
-            qputenv("HOME", oldHome);
-            const struct passwd *user = ::getpwuid(::getuid());
-            QVERIFY(user);
-            QCOMPARE(settled, QByteArray(user->pw_dir));
+            QCOMPARE(qgetenv("HOME"), QByteArray(user->pw_dir));
         }
         // A HOME that is set stays as it is.
+        const QByteArray set = dir.path().toLocal8Bit();
+        const ScopedVariable home("HOME", set);
         ideasfile::settleHome();
-        QCOMPARE(qgetenv("HOME"), oldHome);
+        QCOMPARE(qgetenv("HOME"), set);
     }
 
     // Without HOME (a program started by a service, or with env -i), a relative path is taken
     // from the user's own folder, not from the root of the file system.
     void homeFromTheUserDatabase()
     {
-        const QByteArray oldHome = qgetenv("HOME");
-        qunsetenv("HOME");
+        const ScopedVariable noHome("HOME", std::nullopt);
         const QString resolved = ideasfile::resolve(QStringLiteral("~/ideas.txt"));
         const QString relative = ideasfile::resolve(QStringLiteral("ideas.txt"));
-        qputenv("HOME", oldHome);
         const struct passwd *user = ::getpwuid(::getuid());
         QVERIFY(user);
         const QString home = QFile::decodeName(user->pw_dir);

@@ -6,6 +6,7 @@
 #include "info/readme.h"
 #include "modal.h"
 #include "session.h"
+#include "testsupport/enginecases.h"
 #include "testsupport/windows.h"
 
 #include <QAction>
@@ -18,6 +19,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -29,6 +31,13 @@ QString storedLength()
 {
     return testsupport::context().settings.get(QStringLiteral("brightmill"), QStringLiteral("brightmill"),
                                                QStringLiteral("Timer"));
+}
+
+// Where the Read Me window's text differs from the golden file of the Read Me, word for word and
+// line end for line end; empty when it shows the text whole.
+QString readMeDifference(const QPlainTextEdit *box)
+{
+    return testsupport::differenceFromGolden(ui::boxText(box).toUtf8(), QStringLiteral("readme.txt"));
 }
 
 } // namespace
@@ -111,35 +120,27 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // The timer as the window runs it: the prompt, the store, the ticks and "Time up!" (the minute
-    // arithmetic itself is the engine's, tested by its own table).
-    // (counter when the length is set, length as typed, tick that shows "Time up!", 0 for never)
+    // The timer as the window runs it: the prompt, the store, the ticks and "Time up!", for every case
+    // of the engine's table (the window must hand the length over as typed), and the prompt cancelled.
     void timeUp_data()
     {
-        QTest::addColumn<int>("counterAtSetting");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<int>("timeUpAt");
-        QTest::newRow("5 from a fresh start") << 0 << "5" << 5;
-        QTest::newRow("0") << 0 << "0" << 1;
-        QTest::newRow("cancelled prompt") << 0 << kNever << 0;
-        QTest::newRow("leading zero") << 0 << "05" << 0;
-        QTest::newRow("5 set again at counter 3") << 3 << "5" << 2;
-        QTest::newRow("2 at counter 3: already past") << 3 << "2" << 1;
+        enginecases::addTimerRows();
+        QTest::newRow("prompt cancelled") << 0 << kNever << 0;
     }
 
     void timeUp()
     {
-        QFETCH(int, counterAtSetting);
+        QFETCH(int, counted);
         QFETCH(QString, typed);
-        QFETCH(int, timeUpAt);
+        QFETCH(int, upAt);
 
-        if (counterAtSetting > 0) {
+        if (counted > 0) {
             // A first timer runs for a while and is cancelled; its count goes on with the next.
             setTimer(QStringLiteral("100"));
-            for (int i = 0; i < counterAtSetting; ++i)
+            for (int i = 0; i < counted; ++i)
                 QVERIFY(!tick().shown);
             QVERIFY(cancelTimer().shown);
-            QCOMPARE(counter(), QString::number(counterAtSetting));
+            QCOMPARE(counter(), QString::number(counted));
             QVERIFY(get<QCheckBox>("Check3")->isChecked());
             QTest::mouseClick(get<QCheckBox>("Check3"), Qt::LeftButton); // only removes the tick
             QVERIFY(!timer()->isActive());
@@ -153,16 +154,16 @@ private Q_SLOTS:
         QVERIFY(timer()->isActive());
         QCOMPARE(timer()->interval(), 60000);
 
-        const int at = ticksUntilTimeUp(40);
-        QCOMPARE(at, timeUpAt);
-        if (timeUpAt) {
+        const int at = ticksUntilTimeUp(enginecases::kTicksWatched);
+        QCOMPARE(at, upAt);
+        if (upAt) {
             QVERIFY(!timer()->isActive());
             QVERIFY(!get<QCheckBox>("Check3")->isChecked());
             QCOMPARE(storedLength(), QString());
             QCOMPARE(counter(), QStringLiteral("0"));
         } else {
             QVERIFY(timer()->isActive());
-            QCOMPARE(counter(), QString::number(counterAtSetting + 40));
+            QCOMPARE(counter(), QString::number(counted + enginecases::kTicksWatched));
         }
     }
 
@@ -192,7 +193,8 @@ private Q_SLOTS:
         const QString store =
             QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("brightmill")).fileName();
         QFile::remove(store);
-        QVERIFY(QDir().mkpath(store));
+        const auto storeBack = qScopeGuard([store] { QDir(store).removeRecursively(); });
+        QVERIFY(QDir().mkpath(store)); // a folder where the settings file should be
         const auto setTimerExpectingWarning = [this](const QString &minutes) {
             std::shared_ptr<ModalSeen> warning;
             auto prompt = Modal::answer([&](QDialog *dialog) {
@@ -209,7 +211,6 @@ private Q_SLOTS:
         const int firstEnd = ticksUntilTimeUp(5);
         const ModalSeen second = setTimerExpectingWarning(QStringLiteral("1"));
         const int secondEnd = ticksUntilTimeUp(5);
-        QDir(store).removeRecursively();
 
         QVERIFY(first.shown);
         QCOMPARE(first.icon, QMessageBox::Warning);
@@ -299,7 +300,8 @@ private Q_SLOTS:
         auto *text = readMe->findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
         QCOMPARE(text->geometry(), QRect(8, 32, 473, 313));
         QVERIFY(!text->isReadOnly());
-        QCOMPARE(ui::boxText(text), info::readMeText());
+        const QString shown = readMeDifference(text);
+        QVERIFY2(shown.isEmpty(), qPrintable(shown));
         QCOMPARE(text->textCursor().position(), 0);
 
         // An edit survives "Read Me" while the window is open.
@@ -317,7 +319,8 @@ private Q_SLOTS:
         QTest::mouseClick(get<QPushButton>("Command5"), Qt::LeftButton);
         auto *fresh =
             testsupport::registry().find(windows::Id::Form2)->findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
-        QCOMPARE(ui::boxText(fresh), info::readMeText());
+        const QString reopened = readMeDifference(fresh);
+        QVERIFY2(reopened.isEmpty(), qPrintable(reopened));
     }
 };
 

@@ -1,6 +1,5 @@
 // The Read Me text's layout (paragraphs, the question lines, the contact lines) and the Suggestions message.
 
-#include "info/makers.h"
 #include "info/readme.h"
 #include "testsupport/testsupport.h"
 #include "workshop/script.h"
@@ -13,18 +12,12 @@ namespace {
 const QString kBlankLine = QStringLiteral("\r\n\r\n");
 const QString kLineBreak = QStringLiteral("\r\n");
 
-QString web()
-{
-    return QString::fromLatin1(makers::kWebAddress);
-}
-QString email()
-{
-    return QString::fromLatin1(makers::kEmailAddress);
-}
-QString team()
-{
-    return QString::fromLatin1(makers::kTeamName);
-}
+// The makers as the text must name them, written out here rather than taken from the constants the
+// text is made from, so that a change to either shows.
+const QString kWeb = QStringLiteral("https://www.brightmill.example");
+const QString kEmail = QStringLiteral("ideas@brightmill.example");
+const QString kTeam = QStringLiteral("The Brightmill Team");
+const QString kStudyTitle = QStringLiteral("The Brightmill Guide to Creativity and Innovation");
 
 // The text's paragraphs: 23 pieces of guidance, then the signature block.
 QStringList paragraphs()
@@ -123,12 +116,11 @@ private Q_SLOTS:
     {
         const QStringList parts = paragraphs();
         QCOMPARE(parts.size(), 24);
-        QVERIFY2(parts[10].contains(web()), qPrintable(parts[10]));
-        const QString title = QString::fromLatin1(makers::kStudyTitle);
-        QVERIFY2(parts[10].contains(title), qPrintable(parts[10]));
+        QVERIFY2(parts[10].contains(kWeb), qPrintable(parts[10]));
+        QVERIFY2(parts[10].contains(kStudyTitle), qPrintable(parts[10]));
         const workshop::Paragraphs intro = workshop::introduction();
         const QString recommendation = QString::fromLatin1(intro.first[intro.count - 1]);
-        QVERIFY2(recommendation.contains(title), qPrintable(recommendation));
+        QVERIFY2(recommendation.contains(kStudyTitle), qPrintable(recommendation));
     }
 
     // Where the text says how to start, it asks for the one problem that every "your problem" means, and
@@ -167,11 +159,11 @@ private Q_SLOTS:
     {
         const QStringList parts = paragraphs();
         QCOMPARE(parts.size(), 24);
-        QCOMPARE(parts.last().split(kLineBreak), (QStringList{team(), web(), email()}));
+        QCOMPARE(parts.last().split(kLineBreak), (QStringList{kTeam, kWeb, kEmail}));
 
         const QString text = info::readMeText();
-        QVERIFY(text.endsWith(kBlankLine + team() + kLineBreak + web() + kLineBreak + email()));
-        QVERIFY(text.endsWith(email()));
+        QVERIFY(text.endsWith(kBlankLine + kTeam + kLineBreak + kWeb + kLineBreak + kEmail));
+        QVERIFY(text.endsWith(kEmail));
     }
 
     // Word for word what tests/fixtures/readme.txt holds: a change to any piece shows here.
@@ -184,7 +176,7 @@ private Q_SLOTS:
 
     void suggestionsText()
     {
-        QCOMPARE(info::suggestionsText(), QStringLiteral("Please send suggestions, issues etc... to ") + email());
+        QCOMPARE(info::suggestionsText(), QStringLiteral("Please send suggestions, issues etc... to ") + kEmail);
     }
 };
 

@@ -274,11 +274,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QRect>("box");
-        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("golden"); // the fixed text, word for word
         QTest::newRow("Confusion") << Id::Confusion << "Confusion" << QSize(508, 316) << QRect(8, 8, 489, 297)
-                                   << stimuli::confusionText();
+                                   << "confusion.txt";
         QTest::newRow("Random Words") << Id::RandomWords << "Random Words" << QSize(468, 320) << QRect(8, 8, 449, 305)
-                                      << stimuli::randomWordsText();
+                                      << "random_words.txt";
     }
 
     // The fixed text, the caret at its start and the focus in the box; edits go with the window.
@@ -288,7 +288,9 @@ private Q_SLOTS:
         QFETCH(QString, caption);
         QFETCH(QSize, size);
         QFETCH(QRect, box);
-        QFETCH(QString, text);
+        QFETCH(QString, golden);
+        const QString text = QString::fromUtf8(testsupport::contents(QStringLiteral(FIXTURES_DIR "/") + golden));
+        QVERIFY(!text.isEmpty());
         for (int opening = 0; opening < 2; ++opening) {
             stimuli::open(testsupport::registry(), id);
             settle();

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QTest>
 
+#include <iterator>
+
 namespace {
 
 constexpr int kInventedLines = 25;
@@ -15,6 +17,26 @@ constexpr int kConfusionLines = 34;
 constexpr int kTopicLines = 80;
 constexpr int kTopicRun = 20;
 constexpr int kRandomWordsLines = 311;
+
+// The two word lists: the window's title, the text, its golden file and its number of lines.
+struct WordList {
+    const char *name;
+    QString (*text)();
+    const char *golden;
+    int lines;
+};
+const WordList kLists[] = {
+    {"Confusion", stimuli::confusionText, "confusion.txt", kConfusionLines},
+    {"Random Words", stimuli::randomWordsText, "random_words.txt", kRandomWordsLines},
+};
+
+// One row for each list, in a column "list" that holds its place in kLists.
+void addListRows()
+{
+    QTest::addColumn<int>("list");
+    for (int i = 0; i < int(std::size(kLists)); ++i)
+        QTest::newRow(kLists[i].name) << i;
+}
 
 // The lines of a text that ends with "\r\n"; empty when it does not.
 QStringList linesOf(const QString &text)
@@ -151,19 +173,14 @@ class TestWordLists : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void lineBreaks_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("lines");
-        QTest::newRow("Confusion") << stimuli::confusionText() << kConfusionLines;
-        QTest::newRow("Random Words") << stimuli::randomWordsText() << kRandomWordsLines;
-    }
+    void lineBreaks_data() { addListRows(); }
 
     // Lines joined by "\r\n" and a final "\r\n", no empty line, nothing but printable ASCII.
     void lineBreaks()
     {
-        QFETCH(QString, text);
-        QFETCH(int, lines);
+        QFETCH(int, list);
+        const QString text = kLists[list].text();
+        const int lines = kLists[list].lines;
 
         QVERIFY(text.endsWith(QLatin1String("\r\n")));
         QVERIFY(!text.endsWith(QLatin1String("\r\n\r\n")));
@@ -184,22 +201,21 @@ private Q_SLOTS:
     }
 
     // Each time the same text, word for word what the golden file holds: a window that opens again
-    // shows it afresh, and a change to a list shows here.
-    void fixedText_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("golden");
-        QTest::newRow("Confusion") << stimuli::confusionText() << "confusion.txt";
-        QTest::newRow("Random Words") << stimuli::randomWordsText() << "random_words.txt";
-    }
+    // shows it afresh, and a change to a list shows here. Neither list shows the other's text.
+    void fixedText_data() { addListRows(); }
 
     void fixedText()
     {
-        QFETCH(QString, text);
-        QFETCH(QString, golden);
-        const QString difference = testsupport::differenceFromGolden(text.toUtf8(), golden);
+        QFETCH(int, list);
+        const WordList &words = kLists[list];
+        const QString text = words.text();
+        const QString difference = testsupport::differenceFromGolden(text.toUtf8(), QString::fromLatin1(words.golden));
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
-        QVERIFY(stimuli::confusionText() != stimuli::randomWordsText());
+        QCOMPARE(words.text(), text);
+        for (const WordList &other : kLists) {
+            if (&other != &words)
+                QVERIFY2(text != other.text(), other.name);
+        }
     }
 
     // Four invented words a line, each a capitalised word filled out with blanks to 19 characters.

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <algorithm>
@@ -351,7 +352,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, dark);
         QFETCH(int, step);
-        const QPalette before = QApplication::palette();
+        const auto schemeBack = qScopeGuard([before = QApplication::palette()] { QApplication::setPalette(before); });
         if (dark)
             QApplication::setPalette(session::darkScheme());
         setPath(dir.filePath(QStringLiteral("scheme.txt")));
@@ -359,7 +360,6 @@ private Q_SLOTS:
             press();
         const QPalette drawnWith = get<QLabel>("Label1")->palette();
         const double ratio = ui::contrast(drawnWith.color(QPalette::WindowText), drawnWith.color(QPalette::Window));
-        QApplication::setPalette(before);
         QVERIFY2(ratio >= 4.5, qPrintable(QString::number(ratio)));
     }
 

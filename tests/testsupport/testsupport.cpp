@@ -38,7 +38,8 @@ QString differenceFromGolden(const QByteArray &text, const QString &name)
     const QString actual = QDir::current().filePath(name + QStringLiteral(".actual"));
     const bool kept = write(actual, text);
     if (!QFileInfo::exists(golden))
-        return QStringLiteral("there is no golden file %1%2").arg(golden, kept ? QStringLiteral("; the text is in ") + actual : QString());
+        return QStringLiteral("there is no golden file %1%2")
+            .arg(golden, kept ? QStringLiteral("; the text is in ") + actual : QString());
     qsizetype at = 0;
     while (at < text.size() && at < expected.size() && text[at] == expected[at])
         ++at;
@@ -110,6 +111,24 @@ QString unprintable(QStringView text)
 QString unprintable(QByteArrayView text)
 {
     return firstUnprintable(QLatin1StringView(text.data(), text.size()));
+}
+
+ScopedVariable::ScopedVariable(const char *name, const std::optional<QByteArray> &value) : name(name)
+{
+    if (qEnvironmentVariableIsSet(name))
+        before = qgetenv(name);
+    if (value)
+        qputenv(name, *value);
+    else
+        qunsetenv(name);
+}
+
+ScopedVariable::~ScopedVariable()
+{
+    if (before)
+        qputenv(name.constData(), *before);
+    else
+        qunsetenv(name.constData());
 }
 
 Immutable::Immutable(const QString &path) : path(path), made(chattr(path, "+i")) {}

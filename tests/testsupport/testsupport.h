@@ -3,8 +3,9 @@
 /*
  * What many tests need and the program does not: reading a file back, comparing with a golden
  * file, letting the event queue run, finding a window's control by name, checking text for
- * printable ASCII, and the paths where an ideas file cannot be written, each made the same way
- * for every test that needs it and undone however the test ends.
+ * printable ASCII, an environment variable changed for a while, and the paths where an ideas file
+ * cannot be written, each made the same way for every test that needs it and undone however the
+ * test ends.
  */
 
 #include <QByteArray>
@@ -73,6 +74,22 @@ protected:
 // there is none. Bytes are read as Latin-1.
 QString unprintable(QStringView text);
 QString unprintable(QByteArrayView text);
+
+// An environment variable set to the value, or unset without one, while this lives; it is put back
+// as it was (set to its old value, or unset) however the test ends, so that a failed check never
+// leaves it changed for the tests after it.
+class [[nodiscard]] ScopedVariable
+{
+public:
+    ScopedVariable(const char *name, const std::optional<QByteArray> &value);
+    ~ScopedVariable();
+    ScopedVariable(const ScopedVariable &) = delete;
+    ScopedVariable &operator=(const ScopedVariable &) = delete;
+
+private:
+    QByteArray name;
+    std::optional<QByteArray> before;
+};
 
 // A file or folder that not even root may change (chattr +i) while this lives; it is made
 // changeable again however the test ends, so that its temporary folder can be removed.

@@ -3,6 +3,7 @@
 #include "catalogue/catalogue.h"
 #include "testsupport/testsupport.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -100,6 +101,76 @@ brightmill::Context &context()
 windows::Registry &registry()
 {
     return context().windows;
+}
+
+namespace {
+
+QString describeKinds(int text, int subPrompts, int textThenWindow, int windowThenText)
+{
+    return QStringLiteral("%1 text only, %2 with sub-prompts, %3 text then a window, %4 a window then text")
+        .arg(text)
+        .arg(subPrompts)
+        .arg(textThenWindow)
+        .arg(windowThenText);
+}
+
+} // namespace
+
+QString kindCounts(int first, int last)
+{
+    int counts[4] = {};
+    for (int number = first; number <= last; ++number) {
+        if (const Exercise *exercise = catalogue::lookup(number))
+            ++counts[int(exercise->kind)];
+    }
+    return describeKinds(counts[int(Kind::Text)], counts[int(Kind::SubPrompts)], counts[int(Kind::TextThenWindow)],
+                         counts[int(Kind::WindowThenText)]);
+}
+
+QString expectedKindCounts(int first, int last)
+{
+    int text = 0, subPrompts = 0, textThenWindow = 0, windowThenText = 0;
+    int covered = 0;
+    for (const CatalogueTable &table : kCatalogueTables) {
+        if (table.first < first || table.last > last)
+            continue;
+        text += table.text;
+        subPrompts += table.subPrompts;
+        textThenWindow += table.textThenWindow;
+        windowThenText += table.windowThenText;
+        covered += table.last - table.first + 1;
+    }
+    if (covered != last - first + 1)
+        qFatal("exercises %d to %d are not whole tables of the catalogue", first, last);
+    return describeKinds(text, subPrompts, textThenWindow, windowThenText);
+}
+
+QList<QPair<int, int>> sharedPrompts(int first, int last)
+{
+    QList<QPair<int, int>> shared;
+    QHash<QByteArray, int> firstWith;
+    for (int number = first; number <= last; ++number) {
+        const Exercise *exercise = catalogue::lookup(number);
+        if (!exercise || !exercise->prompt)
+            continue; // reported by the rules
+        const QByteArray prompt(exercise->prompt);
+        const auto earlier = firstWith.constFind(prompt);
+        if (earlier != firstWith.constEnd())
+            shared.append({*earlier, number});
+        else
+            firstWith.insert(prompt, number);
+    }
+    return shared;
+}
+
+QList<QPair<int, int>> expectedSharedPrompts(int first, int last)
+{
+    QList<QPair<int, int>> shared;
+    for (const auto &[earlier, repeat] : kSharedPrompts) {
+        if (earlier >= first && repeat <= last)
+            shared.append({earlier, repeat});
+    }
+    return shared;
 }
 
 QWidget *shownWindow(stimuli::Id id)

@@ -3,17 +3,50 @@
 /*
  * What the tests of the catalogue and the windows share: the rules every exercise of the
  * catalogue keeps, whichever table it is in (one table, which each catalogue test checks over its
- * range of numbers), the context the windows under test share, and the stimulus window of an id.
+ * range of numbers), the count of each kind of exercise and the exercises that share a prompt (written
+ * once for the three catalogue tests), the context the windows under test share, and the stimulus
+ * window of an id.
  */
 
 #include "core/context.h"
 #include "stimuli/stimuli.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
+
+#include <utility>
 
 class QWidget;
 
 namespace testsupport {
+
+// How many exercises of each kind each table of the catalogue holds, in the order of the tables.
+struct CatalogueTable {
+    int first, last;
+    int text, subPrompts, textThenWindow, windowThenText;
+};
+inline constexpr CatalogueTable kCatalogueTables[] = {
+    {1, 76, 73, 3, 0, 0},      // problem identification
+    {77, 200, 107, 2, 14, 1},  // solution generation, the first table
+    {201, 329, 108, 0, 21, 0}, // solution generation, the second
+};
+
+// The exercises that present the prompt of an earlier one: (the earlier, the repeat), in the order of
+// the repeats. Any other two prompts of the catalogue differ.
+inline constexpr std::pair<int, int> kSharedPrompts[] = {{67, 68},   {103, 105}, {159, 160}, {181, 182},
+                                                         {183, 184}, {185, 186}, {247, 248}, {257, 258},
+                                                         {320, 322}, {326, 327}, {328, 329}};
+
+// How many exercises numbered first to last are of each kind, as the catalogue holds them and as the
+// tables above expect them (first to last covering whole tables), in words, to compare.
+QString kindCounts(int first, int last);
+QString expectedKindCounts(int first, int last);
+
+// The exercises numbered first to last whose prompt repeats an earlier one of that range, each with the
+// first that has it, as the catalogue holds them and as kSharedPrompts expects them.
+QList<QPair<int, int>> sharedPrompts(int first, int last);
+QList<QPair<int, int>> expectedSharedPrompts(int first, int last);
 
 // Adds one row for each rule to a data function, in a column "rule".
 void addExerciseRuleRows();
