@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>People</source>
-        <translation>Menschen</translation>
+        <translation>Leute</translation>
     </message>
     <message>
         <source>Texture</source>
@@ -1907,7 +1907,7 @@ Deine Antworten stehen weiter in ihren Feldern, und der Knopf schreibt sie weite
     </message>
     <message>
         <source>Some exercises use pictures or word lists, and the program opens them for you when they do. You can also open them yourself at any time for extra stimulation: tick &quot;Cartoons&quot;, &quot;Environments&quot;, &quot;Animals&quot;, &quot;People&quot;, &quot;Texture&quot;, &quot;Light&quot; or &quot;Kaleidoscopes&quot; for a window of pictures, or &quot;Words&quot; or &quot;Confusion&quot; for a window of words, and let what you see spark associations with your problem. Closing a window clears its check box, and every press of &quot;Start&quot; or &quot;Next Step&quot; closes the picture and word windows, even a press that does not move you on. Tick &quot;Increasing Creative Output&quot; for a chart of the process that makes a bright idea more likely, from identifying the problem to letting your unconscious mind take over; the box clears itself at once, and the chart stays open from one exercise to the next until you close it.</source>
-        <translation>Manche Übungen arbeiten mit Bildern oder Wortlisten, und das Programm öffnet sie dann für dich. Du kannst sie aber auch jederzeit selbst öffnen, um dir zusätzliche Anregungen zu holen: Hak „Cartoons“, „Landschaften“, „Tiere“, „Menschen“, „Texturen“, „Licht“ oder „Kaleidoskope“ an für ein Fenster mit Bildern oder „Wörter“ oder „Wirrwarr“ für ein Fenster mit Wörtern, und lass das, was du siehst, Assoziationen zu deinem Problem wecken. Schließt du ein Fenster, verschwindet sein Häkchen, und jeder Druck auf „Start“ oder „Nächster Schritt“ schließt die Bild- und Wortfenster, auch einer, der dich nicht weiterbringt. Hak „Mehr Kreativität“ an für ein Schaubild des Prozesses, der einen Geistesblitz wahrscheinlicher macht, vom Erkennen des Problems bis dahin, dass dein Unbewusstes übernimmt; das Häkchen verschwindet sofort wieder, und das Schaubild bleibt von Übung zu Übung offen, bis du es schließt.</translation>
+        <translation>Manche Übungen arbeiten mit Bildern oder Wortlisten, und das Programm öffnet sie dann für dich. Du kannst sie aber auch jederzeit selbst öffnen, um dir zusätzliche Anregungen zu holen: Hak „Cartoons“, „Landschaften“, „Tiere“, „Leute“, „Texturen“, „Licht“ oder „Kaleidoskope“ an für ein Fenster mit Bildern oder „Wörter“ oder „Wirrwarr“ für ein Fenster mit Wörtern, und lass das, was du siehst, Assoziationen zu deinem Problem wecken. Schließt du ein Fenster, verschwindet sein Häkchen, und jeder Druck auf „Start“ oder „Nächster Schritt“ schließt die Bild- und Wortfenster, auch einer, der dich nicht weiterbringt. Hak „Mehr Kreativität“ an für ein Schaubild des Prozesses, der einen Geistesblitz wahrscheinlicher macht, vom Erkennen des Problems bis dahin, dass dein Unbewusstes übernimmt; das Häkchen verschwindet sofort wieder, und das Schaubild bleibt von Übung zu Übung offen, bis du es schließt.</translation>
     </message>
     <message>
         <source>Above all, have fun. Go for off-the-wall ideas rather than clever ones: a wild idea can always be tamed, but a dull one rarely comes to life. If the exercises make you laugh, they are working, because laughter is a sign that your mind has left its usual tracks.</source>
