@@ -33,7 +33,10 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 Q_DECLARE_METATYPE(stimuli::Id)
 
@@ -566,15 +569,38 @@ private Q_SLOTS:
     }
 };
 
-// The bracket tests, then the German ones, in one run.
+// Whether the argument names a test function of these tests ("name" or "name:row").
+bool names(const QObject &tests, const char *argument)
+{
+    const QByteArray function = QByteArray(argument).split(':').constFirst() + "()";
+    return argument[0] != '-' && tests.metaObject()->indexOfMethod(function.constData()) >= 0;
+}
+
+// The bracket tests, then the German ones, in one run. Test functions named on the command line run
+// in the tests that have them; with none named, all run.
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setAttribute(Qt::AA_Use96Dpi, true); // as QTEST_MAIN sets it
     TestTranslated brackets;
     TestGerman german;
-    const int failed = QTest::qExec(&brackets, argc, argv);
-    return failed + QTest::qExec(&german, argc, argv);
+    const auto namedIn = [argc, argv](const QObject &tests) {
+        return std::any_of(argv + 1, argv + argc, [&tests](const char *argument) { return names(tests, argument); });
+    };
+    const bool named = namedIn(brackets) || namedIn(german);
+    const std::pair<QObject *, QObject *> runs[] = {{&brackets, &german}, {&german, &brackets}};
+    int failed = 0;
+    for (const auto &[tests, other] : runs) {
+        if (named && !namedIn(*tests))
+            continue;
+        std::vector<char *> arguments; // without the other tests' functions
+        for (int i = 0; i < argc; ++i) {
+            if (!names(*other, argv[i]))
+                arguments.push_back(argv[i]);
+        }
+        failed += QTest::qExec(tests, int(arguments.size()), arguments.data());
+    }
+    return failed;
 }
 
 #include "test_translated.moc"
