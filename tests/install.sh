@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # What a desktop installs: the program, its menu entry, its icons and its AppStream
-# description, each valid; and the Debian package, whose dependencies name the Qt
-# libraries and fonts the program needs, which lintian finds no error in, and whose
-# program starts.
+# description, each valid and in every language the program speaks; and the Debian
+# package, whose dependencies name the Qt libraries and fonts the program needs, which
+# lintian finds no error in, and whose program starts.
 set -euo pipefail
 build=$1
 source=$(cd "$(dirname "$0")/.." && pwd)
@@ -36,6 +36,21 @@ grep -o '<image [^>]*>[^<]*' "$metainfo" | while read -r line; do
     height=$(sed -n 's/.*height="\([0-9]*\)".*/\1/p' <<<"$line")
     file "$source/docs/screenshots/$name" | grep ", $width x $height," >/dev/null ||
         { echo "$name is not $width x $height" >&2; exit 1; }
+done
+
+# Every language the program ships is offered where a software centre and a menu read it: in
+# AppStream's languages (with English) and summary, and in the menu entry's comment.
+desktop=$work/usr/share/applications/$id.desktop
+languages=$( (echo en; ls "$source"/translations/brightmill_*.ts | sed 's|.*/brightmill_||; s|\.ts$||') | sort)
+offered=$(grep -o '<lang[ >][^<]*' "$metainfo" | sed 's/.*>//' | sort)
+[ "$languages" = "$offered" ] || {
+    echo "AppStream offers the languages $(echo $offered), the program ships $(echo $languages)" >&2
+    exit 1
+}
+for language in $languages; do
+    [ "$language" = en ] && continue
+    grep -q "<summary xml:lang=\"$language\">" "$metainfo" || { echo "no AppStream summary in $language" >&2; exit 1; }
+    grep -q "^Comment\[$language\]=" "$desktop" || { echo "no menu entry comment in $language" >&2; exit 1; }
 done
 
 (cd "$work" && cpack --config "$build/CPackConfig.cmake" -B "$work/package" >/dev/null)
