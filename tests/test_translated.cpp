@@ -343,8 +343,8 @@ private Q_SLOTS:
     void cleanup()
     {
         auto question = Modal::answer(Modal::pressing(QStringLiteral("Schließen")));
-        for (int id = int(windows::Id::Form2); id < int(windows::Id::Count); ++id)
-            windows::close(windows::Id(id));
+        for (int id = int(windows::Id::Form2); id < int(windows::kCount); ++id)
+            testsupport::registry().close(windows::Id(id));
         if (main)
             main->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -354,12 +354,12 @@ private Q_SLOTS:
     // A text of each kind, as each window shows it or has a screen reader say it.
     void everyWindowShowsGerman()
     {
-        Form2::open(main);
-        stimuli::open(stimuli::Id::Confusion);
-        stimuli::open(stimuli::Id::Environments);
-        QWidget *readMe = windows::find(windows::Id::Form2);
-        QWidget *confusion = windows::find(windows::Id::Form6);
-        QWidget *environments = windows::find(windows::Id::Form4);
+        Form2::open(testsupport::registry(), main);
+        stimuli::open(testsupport::registry(), stimuli::Id::Confusion);
+        stimuli::open(testsupport::registry(), stimuli::Id::Environments);
+        QWidget *readMe = testsupport::registry().find(windows::Id::Form2);
+        QWidget *confusion = testsupport::registry().find(windows::Id::Form6);
+        QWidget *environments = testsupport::registry().find(windows::Id::Form4);
         QWidget *workshop = main->openWorkshop();
         QVERIFY(readMe && confusion && environments && workshop);
 
@@ -388,7 +388,7 @@ private Q_SLOTS:
             {"Read Me's first piece", readMeText.section(QStringLiteral("\r\n\r\n"), 0, 0),
              QStringLiteral(
                  "Willkommen bei Brightmill. Dieses Programm bildet einen Workshop für Kreativität und Problemlösung "
-                 "nach, wie ihn ein guter Moderator mit einem Team veranstaltet, damit du ihn allein und in deinem "
+                 "nach, wie ihn ein guter Moderator für ein Team leitet, damit du ihn allein und in deinem "
                  "eigenen Tempo durchlaufen kannst. Ein solcher Workshop leistet vier Dinge: Er löst Blockaden im "
                  "Kopf, er erschließt das stille Wissen, das du in dir trägst, ohne es zu ahnen, er lässt deinen "
                  "Geist auf mehreren Ebenen des Denkens arbeiten, und er wendet all das schließlich darauf an, "
@@ -417,7 +417,7 @@ private Q_SLOTS:
 
         auto noPath = Modal::answer();
         QTest::mouseClick(get<QPushButton>("Command1"), Qt::LeftButton);
-        QCOMPARE(noPath->text, QStringLiteral("Bitte wähle eine Datei, in der deine Ideen gespeichert werden sollen."));
+        QCOMPARE(noPath->text, QStringLiteral("Bitte wähl eine Datei, in der du deine Ideen speichern möchtest."));
         QCOMPARE(noPath->title, QStringLiteral("Brightmill")); // the program's name
         QCOMPARE(noPath->buttons, QStringList{QStringLiteral("OK")});
 
@@ -446,7 +446,7 @@ private Q_SLOTS:
     {
         QFETCH(stimuli::Id, id);
         QFETCH(QString, title);
-        QWidget *window = stimuli::open(id);
+        QWidget *window = stimuli::open(testsupport::registry(), id);
         QVERIFY(window);
         QCOMPARE(window->windowTitle(), title);
     }
@@ -533,7 +533,8 @@ private Q_SLOTS:
         // A known exercise, put on show the way a press does, so that its record is known byte for byte.
         for (int i = 0; i < 5; ++i)
             answer(i)->clear();
-        catalogue::present(67, {get<QPlainTextEdit>("Text1"), {answer(0), answer(1), answer(2), answer(3), answer(4)}});
+        catalogue::present(testsupport::registry(), 67,
+                           {get<QPlainTextEdit>("Text1"), {answer(0), answer(1), answer(2), answer(3), answer(4)}});
         QCOMPARE(exercise(), QStringLiteral("Wie würde sich Folgendes auf dein Problem auswirken:"));
         QCOMPARE(answer(1)->text(), QStringLiteral("Bei einem Börsencrash:"));
 

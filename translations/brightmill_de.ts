@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>Please choose a file where you would like to store ideas.</source>
-        <translation>Bitte wähle eine Datei, in der deine Ideen gespeichert werden sollen.</translation>
+        <translation>Bitte wähl eine Datei, in der du deine Ideen speichern möchtest.</translation>
     </message>
     <message>
         <source>The ideas file cannot be used.</source>
@@ -329,7 +329,7 @@ Deine Antworten stehen noch in den Feldern. Wähl eine andere Datei oder schaff 
     </message>
     <message>
         <source>Page %1 :</source>
-        <translation>Seite %1 :</translation>
+        <translation>Seite %1:</translation>
     </message>
     <message>
         <source>Creative Writing</source>
@@ -359,7 +359,7 @@ Deine Antworten stehen noch in den Feldern. Wähl eine andere Datei oder schaff 
 %2<byte value="xd"/>
 <byte value="xd"/>
 Everything you wrote is still here. Look at the end of the file before you press the button again.</source>
-        <translation>Dieser Schritt ließ sich nur teilweise in die Ideendatei schreiben.<byte value="xd"/>
+        <translation>Dieser Schritt ließ sich nicht vollständig in die Ideendatei schreiben.<byte value="xd"/>
 <byte value="xd"/>
 %1<byte value="xd"/>
 <byte value="xd"/>
@@ -675,7 +675,7 @@ Alles, was du geschrieben hast, ist noch hier. Wähl im Hauptfenster eine andere
     </message>
     <message>
         <source>In one hour:</source>
-        <translation>In 60 Minuten:</translation>
+        <translation>In einer Stunde:</translation>
     </message>
     <message>
         <source>In one day:</source>
