@@ -41,7 +41,6 @@
 #include <QUrl>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
 namespace {
@@ -463,82 +462,97 @@ void Form1::closeEvent(QCloseEvent *event)
     }
 }
 
-int Form1::Rand(int Low, int High)
-{
-    return loop::drawFrom(static_cast<std::uint32_t>(generator()), Low, High);
-}
-
 void Form1::pressMainButton()
 {
-    // Seeded from the clock at every press, as the loop has always been: no run repeats another's draws.
-    generator.seed(static_cast<std::uint32_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count()));
-
-    for (windows::Id id : kClosedBeforeNextExercise)
-        context.windows.close(id);
-
-    const QString path = Text7->text();
+    Pressing pressing;
+    pressing.path = Text7->text();
     QStringList texts;
     for (const QLineEdit *answer : answers)
         texts << answer->text();
-    const loop::Decision decision = exerciseLoop.press(path, texts);
-    if (decision.verdict == loop::Verdict::NoPath) {
+    loop::PressInputs inputs;
+    inputs.path = pressing.path;
+    inputs.newFile = !pressing.path.isEmpty() && ideasfile::wouldMakeNewFile(pressing.path);
+    inputs.pathUnkept = pressing.path != storedPath;
+    inputs.answers = texts;
+    inputs.problemOnly = Check1->isChecked();
+    inputs.solutionOnly = Check2->isChecked();
+
+    const loop::Plan plan = exerciseLoop.plan(inputs);
+    for (const loop::Action action : plan.actions) {
+        if (!carryOut(action, plan, pressing))
+            return;
+    }
+}
+
+bool Form1::carryOut(loop::Action action, const loop::Plan &plan, Pressing &pressing)
+{
+    switch (action) {
+    case loop::Action::CloseExerciseWindows:
+        for (windows::Id id : kClosedBeforeNextExercise)
+            context.windows.close(id);
+        return true;
+    case loop::Action::AskForPath:
         ui::information(this, tr("Please choose a file where you would like to store ideas."));
-        return;
-    }
-
-    // A new file is named to the user before anything goes there (a missing folder is reported as it
-    // is, below); Cancel leaves everything as it was.
-    if (ideasfile::wouldMakeNewFile(path) &&
-        !ui::confirmNewFile(this, QDir::toNativeSeparators(ideasfile::resolve(path))))
-        return;
-
-    if (const ideasfile::Result created = ideasfile::ensureExists(path); !created.ok) {
-        const QString what =
-            created.unusable ? tr("The ideas file cannot be used.") : tr("The ideas file could not be created.");
-        ui::warning(this, what + QStringLiteral("\r\n\r\n%1\r\n\r\n%2").arg(ideasfile::resolve(path), created.error));
-        return;
-    }
-
-    // The file is in use now: it is the one the next start offers, whatever ends this run.
-    if (Text7->text() != storedPath)
+        return true;
+    case loop::Action::ConfirmNewFile:
+        // Cancel leaves everything as it was (a missing folder is reported as it is, when the file is made).
+        return ui::confirmNewFile(this, QDir::toNativeSeparators(ideasfile::resolve(pressing.path)));
+    case loop::Action::EnsureFile:
+        if (const ideasfile::Result created = ideasfile::ensureExists(pressing.path); !created.ok) {
+            const QString what =
+                created.unusable ? tr("The ideas file cannot be used.") : tr("The ideas file could not be created.");
+            ui::warning(
+                this,
+                what + QStringLiteral("\r\n\r\n%1\r\n\r\n%2").arg(ideasfile::resolve(pressing.path), created.error));
+            return false;
+        }
+        return true;
+    case loop::Action::KeepPath:
+        // The file is in use now: it is the one the next start offers, whatever ends this run.
         keepPath(true);
-
-    if (decision.verdict == loop::Verdict::Incomplete) {
+        return true;
+    case loop::Action::WarnIncomplete:
         ui::warning(this, tr("You must complete all boxes before you can move on."));
-        answers[std::size_t(decision.firstEmpty)]->setFocus(Qt::OtherFocusReason); // the first box still to fill
-        return;
+        answers[std::size_t(plan.firstEmpty)]->setFocus(Qt::OtherFocusReason); // the first box still to fill
+        return true;
+    case loop::Action::Record:
+        return recordExercise();
+    case loop::Action::ClearAnswers:
+        // Type, Tab, type, ..., Ctrl+Return, type: the next answer starts where the hands are. The focus
+        // moves before the boxes change, so that a screen reader reads the box it lands in.
+        answers[0]->setFocus(Qt::TabFocusReason);
+        for (QLineEdit *answer : answers) {
+            answer->clear();
+            answer->setModified(false); // recorded: closing now loses nothing
+        }
+        return true;
+    case loop::Action::Draw:
+        pressing.number = exerciseLoop.draw(plan.range);
+        return true;
+    case loop::Action::Show:
+        setWindowTitle(tr("Step %1").arg(pressing.number));
+        ui::setCaption(Command1, tr("Next Step"));
+        exerciseLoop.show(pressing.number);
+        // The exercise's window, if it opens one, comes up beside the answers: the focus stays in them.
+        pressing.beside = catalogue::present(context.windows, pressing.number, {Text1, answers});
+        return true;
+    case loop::Action::Announce: {
+        // What a sighted user sees change, for a screen reader: the record went in, the new exercise and
+        // the window beside it. (The exercise box's own text events are not read out: it does not have
+        // the focus.)
+        QString told = (plan.records() ? tr("Recorded. ") : QString()) + windowTitle() + QStringLiteral(". ");
+        if (pressing.beside)
+            told += tr("The %1 window is open.").arg(pressing.beside->windowTitle()) + QLatin1Char(' ');
+        accessibility::announce(this, told + Text1->toPlainText());
+        return true;
     }
-    const bool recorded = decision.verdict == loop::Verdict::Record;
-    if (recorded && !recordExercise())
-        return;
-
-    // Type, Tab, type, ..., Ctrl+Return, type: the next answer starts where the hands are. The focus
-    // moves before the boxes change, so that a screen reader reads the box it lands in.
-    answers[0]->setFocus(Qt::TabFocusReason);
-    for (QLineEdit *answer : answers) {
-        answer->clear();
-        answer->setModified(false); // recorded: closing now loses nothing
+    case loop::Action::SaveDraft:
+        // What the draft held is in the file now: it must not come back at the next start.
+        if (drafts::Keeper *keeper = context.drafts)
+            keeper->saveNow();
+        return true;
     }
-
-    const loop::Range range = exerciseLoop.range(Check1->isChecked(), Check2->isChecked());
-    const int number = Rand(range.low, range.high);
-
-    setWindowTitle(tr("Step %1").arg(number));
-    ui::setCaption(Command1, tr("Next Step"));
-    exerciseLoop.show(number);
-    // The exercise's window, if it opens one, comes up beside the answers: the focus stays in them.
-    const QWidget *beside = catalogue::present(context.windows, number, {Text1, answers});
-    // What a sighted user sees change, for a screen reader: the record went in, the new exercise and
-    // the window beside it. (The exercise box's own text events are not read out: it does not have
-    // the focus.)
-    QString told = (recorded ? tr("Recorded. ") : QString()) + windowTitle() + QStringLiteral(". ");
-    if (beside)
-        told += tr("The %1 window is open.").arg(beside->windowTitle()) + QLatin1Char(' ');
-    accessibility::announce(this, told + Text1->toPlainText());
-
-    // What the draft held is in the file now: it must not come back at the next start.
-    if (drafts::Keeper *keeper = context.drafts)
-        keeper->saveNow();
+    return true;
 }
 
 // Adds the finished exercise to the log box, then to the ideas file. If the file

@@ -18,9 +18,7 @@
 #include <QMainWindow>
 
 #include <array>
-#include <cstdint>
 #include <optional>
-#include <random>
 
 class Form15;
 class QCheckBox;
@@ -37,9 +35,6 @@ class Form1 : public QMainWindow
 public:
     explicit Form1(brightmill::Context &context, QWidget *parent = nullptr);
     ~Form1() override;
-
-    // A whole number from Low to High, both included, each equally likely.
-    int Rand(int Low, int High);
 
     // One minute of the exercise timer has passed.
     void tick();
@@ -78,7 +73,15 @@ private:
     void keepDrafts();
     void clearWorkshopEntry();
 
+    // What a press has done so far, as its plan is carried out.
+    struct Pressing {
+        QString path;                    // the path box at the press
+        int number = 0;                  // the exercise drawn
+        const QWidget *beside = nullptr; // the window it opened beside the answers
+    };
     void pressMainButton();
+    // Does one thing of the press's plan; false stops the press (a failure, or the user cancelled).
+    bool carryOut(loop::Action action, const loop::Plan &plan, Pressing &pressing);
     bool recordExercise();
     void chooseFile();
     void openFile();
@@ -99,7 +102,6 @@ private:
     QTimer *Timer1 = nullptr;
     ui::Built controls; // every control of the layout, the ones above too
 
-    std::mt19937 generator;
     loop::ExerciseLoop exerciseLoop{catalogue::kFirst, catalogue::kLastProblem, catalogue::kLast};
     MinuteTimer minuteTimer; // its length kept here too, in case the settings cannot store it
     bool timerUnstoredToldOnce = false;

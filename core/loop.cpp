@@ -1,5 +1,7 @@
 #include "core/loop.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace loop {
@@ -35,6 +37,57 @@ Decision ExerciseLoop::press(const QString &path, const QStringList &answers) co
             return {Verdict::Incomplete, i};
     }
     return {Verdict::Record};
+}
+
+bool Plan::records() const
+{
+    return std::find(actions.begin(), actions.end(), Action::Record) != actions.end();
+}
+
+std::uint32_t clockSeed()
+{
+    return static_cast<std::uint32_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+}
+
+Plan ExerciseLoop::plan(const PressInputs &inputs)
+{
+    generator.seed(seeds());
+
+    // Every press closes the windows the last exercise opened, also one that is then refused.
+    Plan plan;
+    plan.actions = {Action::CloseExerciseWindows};
+    const Decision decision = press(inputs.path, inputs.answers);
+    if (decision.verdict == Verdict::NoPath) {
+        plan.actions.push_back(Action::AskForPath);
+        return plan;
+    }
+
+    // A new file is named to the user before anything goes there. The file is made, and is the one the
+    // next start offers, before the answers are looked at: a refused press has still made it.
+    if (inputs.newFile)
+        plan.actions.push_back(Action::ConfirmNewFile);
+    plan.actions.push_back(Action::EnsureFile);
+    if (inputs.pathUnkept)
+        plan.actions.push_back(Action::KeepPath);
+
+    if (decision.verdict == Verdict::Incomplete) {
+        plan.actions.push_back(Action::WarnIncomplete);
+        plan.firstEmpty = decision.firstEmpty;
+        return plan;
+    }
+    if (decision.verdict == Verdict::Record)
+        plan.actions.push_back(Action::Record);
+    // The focus moves before the boxes change and the exercise is drawn, so that a screen reader reads the
+    // box it lands in.
+    plan.actions.insert(plan.actions.end(),
+                        {Action::ClearAnswers, Action::Draw, Action::Show, Action::Announce, Action::SaveDraft});
+    plan.range = range(inputs.problemOnly, inputs.solutionOnly);
+    return plan;
+}
+
+int ExerciseLoop::draw(Range range)
+{
+    return drawFrom(static_cast<std::uint32_t>(generator()), range.low, range.high);
 }
 
 void ExerciseLoop::show(int number)

@@ -3,15 +3,19 @@
 /*
  * The exercise loop's decisions, apart from any window: what a press of the
  * main button does with the path, the five answers and the two range boxes,
- * and what it records. The main window shows the exercise and asks the
- * questions; this says which exercise may be drawn, when a press must stop,
- * and the record's bytes.
+ * in which order, and which exercise it draws. The main window carries the
+ * press's plan out step by step: it shows the exercise and asks the
+ * questions.
  */
 
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
+#include <random>
+#include <utility>
+#include <vector>
 
 namespace loop {
 
@@ -39,18 +43,69 @@ struct [[nodiscard]] Decision {
     int firstEmpty = -1; // for Incomplete: the first empty answer box
 };
 
+// What the main window knows at a press, as plain values.
+struct PressInputs {
+    QString path;            // the path box
+    bool newFile = false;    // nothing is at the path and its folder is there: the press would make the file
+    bool pathUnkept = false; // the path box is not the path the settings hold
+    QStringList answers;     // the five answer boxes
+    bool problemOnly = false;
+    bool solutionOnly = false;
+};
+
+// One thing a press does. The window carries out a plan's actions in order and stops at the first
+// that fails or that the user cancels; a plan that refuses the press ends with the message saying why.
+enum class Action {
+    CloseExerciseWindows, // the Read Me window and the stimulus windows an exercise opens
+    AskForPath,           // no ideas file named: ask for one
+    ConfirmNewFile,       // name the file the press would make; Cancel stops the press
+    EnsureFile,           // make the file if it is missing; a failure stops the press
+    KeepPath,             // the file is in use: it is the one the next start offers
+    WarnIncomplete,       // every box must be filled: say so, and go to the plan's first empty box
+    Record,               // the exercise on show with its answers, to the log and the file; a failure stops
+    ClearAnswers,         // the focus to the first answer box, then every box emptied
+    Draw,                 // the next exercise, drawn from the plan's range
+    Show,                 // the drawn exercise on show, with the window it opens
+    Announce,             // what changed, for a screen reader
+    SaveDraft,            // the draft written at once: what it held is in the file now
+};
+
+struct [[nodiscard]] Plan {
+    std::vector<Action> actions;
+    int firstEmpty = -1; // for WarnIncomplete
+    Range range{0, 0};   // for Draw
+    // Whether the press records the exercise on show (and so says "Recorded." when it announces).
+    bool records() const;
+};
+
+// Where each press's seed comes from.
+using SeedSource = std::function<std::uint32_t()>;
+// The clock's count now: no run repeats another's draws.
+std::uint32_t clockSeed();
+
 class ExerciseLoop
 {
 public:
     // A catalogue numbered first to last, its problem-identification exercises up to lastProblem and
-    // its solution-generation exercises after.
-    ExerciseLoop(int first, int lastProblem, int last) : first(first), lastProblem(lastProblem), last(last) {}
+    // its solution-generation exercises after. Each press seeds the draws afresh from seeds: the clock,
+    // unless a test gives its own.
+    ExerciseLoop(int first, int lastProblem, int last, SeedSource seeds = clockSeed)
+        : first(first), lastProblem(lastProblem), last(last), seeds(std::move(seeds))
+    {
+    }
 
     // From the two range boxes: one of them ticked narrows the draw; both or neither give every exercise.
     Range range(bool problemOnly, bool solutionOnly) const;
 
     // What a press with this path box and these answer boxes does.
     Decision press(const QString &path, const QStringList &answers) const;
+
+    // What a press does, in order. Every press, refused or not, seeds the draws afresh.
+    Plan plan(const PressInputs &inputs);
+
+    // A whole number from the range, both ends included, each equally likely: the generator's next
+    // value through drawFrom.
+    int draw(Range range);
 
     // An exercise is on show: the loop has started.
     void show(int number);
@@ -63,6 +118,8 @@ public:
 private:
     int first, lastProblem, last;
     int shownNumber = 0; // none before the first press
+    SeedSource seeds;
+    std::mt19937 generator;
 };
 
 } // namespace loop

@@ -1,19 +1,68 @@
-// The engines behind the windows, without any window: what a press of the main button decides,
-// which exercises a draw takes from, and the timer's minute arithmetic.
+// The engines behind the windows, without any window: what a press of the main button decides and
+// in which order it does it, which exercises a draw takes from, and the timer's minute arithmetic.
 
 #include "core/loop.h"
 #include "core/minutetimer.h"
 #include "testsupport/enginecases.h"
 
+#include <QSet>
 #include <QTest>
 
 #include <climits>
+#include <random>
 
 Q_DECLARE_METATYPE(loop::Verdict)
 
 class TestEngines : public QObject
 {
     Q_OBJECT
+
+    // A plan as words, each action with what it takes from the plan: "WarnIncomplete(2)", "Draw(1-76)".
+    static QStringList spoken(const loop::Plan &plan)
+    {
+        QStringList words;
+        for (const loop::Action action : plan.actions) {
+            switch (action) {
+            case loop::Action::CloseExerciseWindows:
+                words << "CloseExerciseWindows";
+                break;
+            case loop::Action::AskForPath:
+                words << "AskForPath";
+                break;
+            case loop::Action::ConfirmNewFile:
+                words << "ConfirmNewFile";
+                break;
+            case loop::Action::EnsureFile:
+                words << "EnsureFile";
+                break;
+            case loop::Action::KeepPath:
+                words << "KeepPath";
+                break;
+            case loop::Action::WarnIncomplete:
+                words << QStringLiteral("WarnIncomplete(%1)").arg(plan.firstEmpty);
+                break;
+            case loop::Action::Record:
+                words << "Record";
+                break;
+            case loop::Action::ClearAnswers:
+                words << "ClearAnswers";
+                break;
+            case loop::Action::Draw:
+                words << QStringLiteral("Draw(%1-%2)").arg(plan.range.low).arg(plan.range.high);
+                break;
+            case loop::Action::Show:
+                words << "Show";
+                break;
+            case loop::Action::Announce:
+                words << (plan.records() ? "Announce(recorded)" : "Announce");
+                break;
+            case loop::Action::SaveDraft:
+                words << "SaveDraft";
+                break;
+            }
+        }
+        return words;
+    }
 
 private Q_SLOTS:
     // (path box, exercise on show (0: none yet), answer boxes -> what the press does)
@@ -52,6 +101,131 @@ private Q_SLOTS:
         const loop::Decision decision = exercises.press(path, answers);
         QCOMPARE(decision.verdict, verdict);
         QCOMPARE(decision.firstEmpty, firstEmpty);
+    }
+
+    // (exercise on show (0: none yet), answer boxes, the path box, whether a file is at it, whether the
+    // settings hold it, the range boxes -> what the press does, in order)
+    void plan_data()
+    {
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("newFile");
+        QTest::addColumn<bool>("pathUnkept");
+        QTest::addColumn<bool>("problemOnly");
+        QTest::addColumn<bool>("solutionOnly");
+        QTest::addColumn<QStringList>("plan");
+        const QStringList five = {"a", "b", "c", "d", "e"};
+        const QStringList none = {"", "", "", "", ""};
+        const QString file = QStringLiteral("ideas.txt");
+        const QStringList drawn = {"ClearAnswers", "Draw(1-329)", "Show", "Announce", "SaveDraft"};
+        const QStringList recorded = {"Record", "ClearAnswers",       "Draw(1-329)",
+                                      "Show",   "Announce(recorded)", "SaveDraft"};
+
+        QTest::newRow("no path") << 0 << none << QString() << false << false << false << false
+                                 << QStringList{"CloseExerciseWindows", "AskForPath"};
+        QTest::newRow("no path, answers complete, a path kept before")
+            << 42 << five << QString() << false << true << true << false
+            << QStringList{"CloseExerciseWindows", "AskForPath"};
+        QTest::newRow("first press, new file")
+            << 0 << none << file << true << true << false << false
+            << QStringList{"CloseExerciseWindows", "ConfirmNewFile", "EnsureFile", "KeepPath"} + drawn;
+        QTest::newRow("first press, file exists")
+            << 0 << none << file << false << true << false << false
+            << QStringList{"CloseExerciseWindows", "EnsureFile", "KeepPath"} + drawn;
+        QTest::newRow("first press, the path kept before") << 0 << five << file << false << false << false << false
+                                                           << QStringList{"CloseExerciseWindows", "EnsureFile"} + drawn;
+        QTest::newRow("first press, problem only")
+            << 0 << none << file << false << false << true << false
+            << QStringList{
+                   "CloseExerciseWindows", "EnsureFile", "ClearAnswers", "Draw(1-76)", "Show", "Announce", "SaveDraft"};
+        QTest::newRow("incomplete answers")
+            << 42 << QStringList{"a", "b", "", "d", ""} << file << false << false << false << false
+            << QStringList{"CloseExerciseWindows", "EnsureFile", "WarnIncomplete(2)"};
+        QTest::newRow("incomplete answers, new file, another path")
+            << 42 << none << file << true << true << false << false
+            << QStringList{"CloseExerciseWindows", "ConfirmNewFile", "EnsureFile", "KeepPath", "WarnIncomplete(0)"};
+        QTest::newRow("complete answers") << 42 << five << file << false << false << false << false
+                                          << QStringList{"CloseExerciseWindows", "EnsureFile"} + recorded;
+        QTest::newRow("complete answers, the kept file gone")
+            << 42 << five << file << true << false << false << false
+            << QStringList{"CloseExerciseWindows", "ConfirmNewFile", "EnsureFile"} + recorded;
+        QTest::newRow("complete answers, another path typed")
+            << 42 << five << file << false << true << false << false
+            << QStringList{"CloseExerciseWindows", "EnsureFile", "KeepPath"} + recorded;
+        QTest::newRow("complete answers, problem only")
+            << 42 << five << file << false << false << true << false
+            << QStringList{"CloseExerciseWindows", "EnsureFile", "Record", "ClearAnswers", "Draw(1-76)", "Show",
+                           "Announce(recorded)",   "SaveDraft"};
+        QTest::newRow("complete answers, solution only")
+            << 42 << five << file << false << false << false << true
+            << QStringList{"CloseExerciseWindows", "EnsureFile", "Record", "ClearAnswers", "Draw(77-329)", "Show",
+                           "Announce(recorded)",   "SaveDraft"};
+        QTest::newRow("complete answers, both ranges ticked")
+            << 42 << five << file << false << false << true << true
+            << QStringList{"CloseExerciseWindows", "EnsureFile"} + recorded;
+    }
+
+    void plan()
+    {
+        QFETCH(int, shown);
+        QFETCH(QStringList, answers);
+        QFETCH(QString, path);
+        QFETCH(bool, newFile);
+        QFETCH(bool, pathUnkept);
+        QFETCH(bool, problemOnly);
+        QFETCH(bool, solutionOnly);
+        QFETCH(QStringList, plan);
+        loop::ExerciseLoop exercises(1, 76, 329);
+        if (shown)
+            exercises.show(shown);
+        loop::PressInputs inputs;
+        inputs.path = path;
+        inputs.newFile = newFile;
+        inputs.pathUnkept = pathUnkept;
+        inputs.answers = answers;
+        inputs.problemOnly = problemOnly;
+        inputs.solutionOnly = solutionOnly;
+        QCOMPARE(spoken(exercises.plan(inputs)), plan);
+    }
+
+    // Every press seeds the draw afresh, refused or not: a press draws the first value of its own seed,
+    // never one the press before left in the generator.
+    void eachPressDrawsFromItsOwnSeed()
+    {
+        const QList<std::uint32_t> seeds = {7, 7, 1234, 99};
+        int taken = 0;
+        loop::ExerciseLoop exercises(1, 76, 329, [&] { return seeds.at(taken++); });
+        const auto firstOf = [](std::uint32_t seed) {
+            return loop::drawFrom(static_cast<std::uint32_t>(std::mt19937(seed)()), 1, 329);
+        };
+        loop::PressInputs complete;
+        complete.path = QStringLiteral("ideas.txt");
+        complete.answers = QStringList{"a", "b", "c", "d", "e"};
+        const auto press = [&] {
+            const int number = exercises.draw(exercises.plan(complete).range);
+            exercises.show(number);
+            return number;
+        };
+        QList<int> drawn;
+        drawn << press() << press();
+        (void)exercises.plan({}); // refused: no path
+        drawn << press();
+        QCOMPARE(drawn, (QList<int>{firstOf(7), firstOf(7), firstOf(99)}));
+        QCOMPARE(taken, 4);
+    }
+
+    void randCoversItsRange()
+    {
+        loop::ExerciseLoop exercises(1, 76, 329);
+        QSet<int> seen;
+        for (int i = 0; i < 20000; ++i) {
+            const int n = exercises.draw({77, 329});
+            QVERIFY(n >= 77 && n <= 329);
+            seen.insert(n);
+        }
+        QCOMPARE(seen.size(), 253);
+        QCOMPARE(exercises.draw({1, 1}), 1);
     }
 
     // The table the main window's test runs through its check boxes too.

@@ -29,7 +29,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QRegularExpression>
-#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QScopeGuard>
@@ -573,18 +572,6 @@ private Q_SLOTS:
         }
         QVERIFY(seenHigh - seenLow > (high - low) / 2);
         QCOMPARE(get<QPushButton>("Command1")->text(), QStringLiteral("Next Step"));
-    }
-
-    void randCoversItsRange()
-    {
-        QSet<int> seen;
-        for (int i = 0; i < 20000; ++i) {
-            const int n = window->Rand(77, 329);
-            QVERIFY(n >= 77 && n <= 329);
-            seen.insert(n);
-        }
-        QCOMPARE(seen.size(), 253);
-        QCOMPARE(window->Rand(1, 1), 1);
     }
 
     void fileFailures_data()

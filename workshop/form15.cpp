@@ -266,10 +266,8 @@ QString Form15::landedMessage(int step)
 QString Form15::restoreDraft(const drafts::WorkshopDraft &kept)
 {
     showIntroduction();
-    for (int number = 1; number < kept.step; ++number) {
-        if (const workshop::Step *step = workshop::step(number))
-            showStep(*step, number, true); // the last of them leaves the count at the target
-    }
+    for (const int number : StepEngine::replayTo(kept.step))
+        showStep(*workshop::step(number), number, true); // the last of them leaves the count at the target
     if (kept.instructions && ui::boxText(Text6) != *kept.instructions) {
         ui::setBoxText(Text6, *kept.instructions);
         Text6->document()->setModified(true);
@@ -293,17 +291,6 @@ Form15 *Form15::open(brightmill::Context &context, const std::function<QString()
                                                 window->screen()->availableGeometry()));
         return window;
     }));
-}
-
-// The press after the last step records the last step's answers, as every step does the one
-// before it; later presses change nothing.
-void Form15::finish(const QString &path, int number)
-{
-    if (number != workshop::kSteps + 1 || !writeRecord(path, Record::Prompt))
-        return;
-    markRecorded();
-    steps.advance();
-    ui::information(this, tr("That is the end of the workshop. Everything you wrote is in your ideas file."));
 }
 
 void Form15::markRecorded()
@@ -411,27 +398,60 @@ bool Form15::writeRecord(const QString &path, Record kind)
 void Form15::press()
 {
     const QString path = ideasPath();
-    if (path.isEmpty()) {
+    const workshop::Plan plan = steps.plan(path.isEmpty(), !path.isEmpty() && ideasfile::wouldMakeNewFile(path));
+    for (const workshop::Action action : plan.actions) {
+        switch (carryOut(action, plan, path)) {
+        case Outcome::Done:
+            continue;
+        case Outcome::Cancelled:
+            return;
+        case Outcome::Failed:
+            for (const workshop::Action after : plan.afterFailure)
+                carryOut(after, plan, path);
+            return;
+        }
+    }
+}
+
+Form15::Outcome Form15::carryOut(workshop::Action action, const workshop::Plan &plan, const QString &path)
+{
+    using workshop::Action;
+    switch (action) {
+    case Action::AskForPath:
         ui::information(this, tr("Please choose a file where you would like to store ideas (use the "
                                  "text box on the main screen)."));
-        return;
-    }
-    const int number = steps.next();
-    const workshop::Step *step = workshop::step(number);
-    // A press that writes to a file not made yet names it first; Cancel leaves everything as it was.
-    if (steps.nextRecord() != Record::None && ideasfile::wouldMakeNewFile(path) &&
-        !ui::confirmNewFile(this, QDir::toNativeSeparators(ideasfile::resolve(path))))
-        return;
-    if (!step) {
-        finish(path, number);
-    } else if (writeRecord(path, step->record)) {
-        showStep(*step, number, false);
+        break;
+    case Action::ConfirmNewFile:
+        // Cancel leaves everything as it was.
+        if (!ui::confirmNewFile(this, QDir::toNativeSeparators(ideasfile::resolve(path))))
+            return Outcome::Cancelled;
+        break;
+    case Action::Record:
+        if (!writeRecord(path, plan.record))
+            return Outcome::Failed;
+        break;
+    case Action::ShowStep:
+        showStep(*workshop::step(plan.number), plan.number, false);
+        break;
+    case Action::FocusFirstBox:
         focusFirstBox();
-        announce(*step);
+        break;
+    case Action::Announce:
+        announce(*workshop::step(plan.number), plan.record != Record::None);
+        break;
+    case Action::EndWorkshop:
+        markRecorded();
+        steps.advance();
+        break;
+    case Action::EndMessage:
+        ui::information(this, tr("That is the end of the workshop. Everything you wrote is in your ideas file."));
+        break;
+    case Action::SaveDraft:
+        if (drafts::Keeper *keeper = context.drafts)
+            keeper->saveNow();
+        break;
     }
-    // What the draft held is in the file now (or the press changed nothing).
-    if (drafts::Keeper *keeper = context.drafts)
-        keeper->saveNow();
+    return Outcome::Done;
 }
 
 // After a press the writer types on at once: in the first name or answer box the step shows, or
@@ -448,9 +468,9 @@ void Form15::focusFirstBox()
 
 // What a sighted writer sees change, for a screen reader: the record went in, and the new step
 // with its prompt lines, or its instructions (without the storyboard's page lines).
-void Form15::announce(const workshop::Step &step)
+void Form15::announce(const workshop::Step &step, bool recorded)
 {
-    QString message = step.record == Record::None ? QString() : tr("Recorded. ");
+    QString message = recorded ? tr("Recorded. ") : QString();
     message += Label3->text() + QStringLiteral(". ");
     if (!Label1->isHidden())
         message += (Label1->text() + QLatin1Char(' ') + Label2->text()).trimmed();

@@ -66,13 +66,15 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    enum class Outcome { Done, Cancelled, Failed };
     void press();
+    // Does one thing of the press's plan.
+    Outcome carryOut(workshop::Action action, const workshop::Plan &plan, const QString &path);
     // Sets the step up on screen; quietly (no message boxes) when a draft is being put back.
     void showStep(const workshop::Step &step, int number, bool quietly);
     void focusFirstBox();
-    void announce(const workshop::Step &step);
+    void announce(const workshop::Step &step, bool recorded);
     bool writeRecord(const QString &path, workshop::Record kind);
-    void finish(const QString &path, int number);
     // Everything on show is in the file: closing now loses nothing.
     void markRecorded();
     // Whether a box the next press records holds text typed since the last press.

@@ -12,6 +12,41 @@ Record StepEngine::recordOfPressAt(int number)
     return number == kSteps + 1 ? Record::Prompt : Record::None;
 }
 
+Plan StepEngine::plan(bool pathEmpty, bool newFile) const
+{
+    Plan plan;
+    if (pathEmpty) {
+        plan.actions = {Action::AskForPath};
+        return plan;
+    }
+    plan.number = nextNumber;
+    plan.record = nextRecord();
+    // A press that writes to a file not made yet names it first.
+    if (plan.record != Record::None) {
+        if (newFile)
+            plan.actions.push_back(Action::ConfirmNewFile);
+        plan.actions.push_back(Action::Record);
+        plan.afterFailure = {Action::SaveDraft};
+    }
+    if (step(nextNumber)) {
+        plan.actions.insert(plan.actions.end(), {Action::ShowStep, Action::FocusFirstBox, Action::Announce});
+    } else if (nextNumber == kSteps + 1) {
+        // The press after the last step records the last step's answers, as every step does the one before
+        // it; later presses change nothing.
+        plan.actions.insert(plan.actions.end(), {Action::EndWorkshop, Action::EndMessage});
+    }
+    plan.actions.push_back(Action::SaveDraft);
+    return plan;
+}
+
+std::vector<int> StepEngine::replayTo(int next)
+{
+    std::vector<int> numbers;
+    for (int number = 1; number < next && step(number); ++number)
+        numbers.push_back(number);
+    return numbers;
+}
+
 QString StepEngine::record(Record kind, const Boxes &boxes)
 {
     switch (kind) {

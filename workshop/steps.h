@@ -2,15 +2,18 @@
 
 /*
  * The workshop's step sequence, apart from its window: which step the next
- * press performs, what that press records of the boxes on show, and the
- * record's bytes. The window shows the step the script describes and asks
- * the questions; this keeps the count and makes the records.
+ * press performs, what that press does and in which order, what it records
+ * of the boxes on show, and the record's bytes. The window carries the
+ * press's plan out: it shows the step the script describes and asks the
+ * questions; this keeps the count and makes the records.
  */
 
 #include "workshop/script.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 namespace workshop {
 
@@ -20,6 +23,29 @@ struct Boxes {
     QStringList names;    // the five name boxes
     QStringList answers;  // the five answer lines
     QString prompt;       // the two prompt lines as the script has them, one after the other
+};
+
+// One thing a press of the workshop's button does. The window carries out a plan's actions in order
+// and stops at the first that the user cancels or that fails (then doing the plan's actions after a
+// failure).
+enum class Action {
+    AskForPath,     // no ideas file named: tell the writer to choose one in the main window
+    ConfirmNewFile, // name the file the record would make; Cancel stops the press
+    Record,         // the plan's record of what is on show, to the file; a failure stops the press
+    ShowStep,       // the plan's step set up on screen, with its message
+    FocusFirstBox,  // the first box the step shows takes the focus
+    Announce,       // what changed, for a screen reader
+    EndWorkshop,    // the last step is recorded: nothing left to record, the count past the end
+    EndMessage,     // tell the writer the workshop is over
+    SaveDraft,      // the draft written at once: what it held is in the file now, or nothing changed
+};
+
+struct [[nodiscard]] Plan {
+    std::vector<Action> actions;
+    int number = 0;               // the step the press performs
+    Record record = Record::None; // for Record (and what the announcement says)
+    // What a press still does after a record the file refused: the words stay, the draft keeps them.
+    std::vector<Action> afterFailure;
 };
 
 class StepEngine
@@ -35,6 +61,14 @@ public:
     void advance() { ++nextNumber; }
     // Back at the introduction, or at a step a draft kept.
     void startAt(int number) { nextNumber = number; }
+
+    // What the next press does, in order, with the path box empty or not and a record that would or
+    // would not make a new file.
+    Plan plan(bool pathEmpty, bool newFile) const;
+
+    // The steps a restored draft walks through quietly, in order, to stand where the draft was made:
+    // every step before the one whose press comes next.
+    static std::vector<int> replayTo(int next);
 
     static Record recordOfPressAt(int number);
     // The record's text, which the ideas file's append ends with one more line break; empty for None.
