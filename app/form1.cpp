@@ -284,10 +284,7 @@ void Form1::keepDrafts()
     drafts::Keeper *keeper = context.drafts;
     if (!keeper)
         return;
-    keeper->provide(drafts::Section::Main, this, [this] {
-        const std::optional<drafts::MainDraft> kept = draft();
-        return kept ? kept->toJson() : QJsonObject();
-    });
+    keeper->provideDraft<drafts::MainDraft>(drafts::Section::Main, this, [this] { return draft(); });
     // Only what the user does changes the draft; the program's own filling of the boxes does not.
     for (QLineEdit *box : answers)
         connect(box, &QLineEdit::textEdited, keeper, &drafts::Keeper::changed);
@@ -567,14 +564,8 @@ bool Form1::recordExercise()
 
     const int start = ui::appendToBox(Text8, record);
     const QString path = Text7->text();
-    drafts::Keeper *keeper = context.drafts;
-    // Should the program end before the append is known to be done, the next start can tell whether
-    // the record reached the file, and never offers words that are in it already.
-    if (keeper)
-        keeper->noteRecord(drafts::Section::Main, path, ideasfile::appendedBytes(record));
-    const ideasfile::Result written = ideasfile::append(path, record, context.ideasLockWaitMs);
-    if (keeper)
-        keeper->forgetRecord();
+    const ideasfile::Result written =
+        drafts::appendNoted(context.drafts, drafts::Section::Main, path, record, context.ideasLockWaitMs);
     if (written.ok)
         return true;
 

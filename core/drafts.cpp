@@ -625,4 +625,15 @@ void Keeper::report(const Outcome &outcome)
     Q_EMIT writeFailed(folders.constFirst(), outcome.reason, outcome.keptIn);
 }
 
+ideasfile::Result appendNoted(Keeper *keeper, Section section, const QString &path, const QString &record,
+                              int lockWaitMs)
+{
+    if (keeper)
+        keeper->noteRecord(section, path, ideasfile::appendedBytes(record));
+    const ideasfile::Result written = ideasfile::append(path, record, lockWaitMs);
+    if (keeper)
+        keeper->forgetRecord();
+    return written;
+}
+
 } // namespace drafts

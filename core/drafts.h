@@ -22,6 +22,7 @@
  */
 
 #include "core/draftsections.h"
+#include "core/ideasfile.h"
 
 #include <QJsonObject>
 #include <QObject>
@@ -32,6 +33,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace drafts {
 
@@ -81,6 +83,16 @@ public:
     // The provider goes when owner is destroyed.
     using Provider = std::function<QJsonObject()>;
     void provide(Section section, QObject *owner, Provider provider);
+    // The same from a window's typed draft (drafts::MainDraft, drafts::WorkshopDraft): nothing to keep
+    // is no section.
+    template <class Draft>
+    void provideDraft(Section section, QObject *owner, std::function<std::optional<Draft>()> draft)
+    {
+        provide(section, owner, [draft = std::move(draft)] {
+            const std::optional<Draft> kept = draft();
+            return kept ? kept->toJson() : QJsonObject();
+        });
+    }
     void withdraw(Section section);
 
     // Something typed changed: the draft is written within kDelayMs, at most once per kDelayMs.
@@ -144,5 +156,12 @@ private:
     Found seen;
     std::shared_ptr<Shared> shared;
 };
+
+// Appends a window's record to the ideas file (ideasfile::append), noted in the keeper's draft while it
+// is on its way: should the program end before the append is known to be done, the next start can tell
+// whether the record reached the file, and never offers words that are in it already. Without a
+// keeper, only appends.
+ideasfile::Result appendNoted(Keeper *keeper, Section section, const QString &path, const QString &record,
+                              int lockWaitMs);
 
 } // namespace drafts

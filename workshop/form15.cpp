@@ -212,10 +212,7 @@ void Form15::keepDrafts()
     drafts::Keeper *keeper = context.drafts;
     if (!keeper)
         return;
-    keeper->provide(drafts::Section::Workshop, this, [this] {
-        const std::optional<drafts::WorkshopDraft> kept = draft();
-        return kept ? kept->toJson() : QJsonObject();
-    });
+    keeper->provideDraft<drafts::WorkshopDraft>(drafts::Section::Workshop, this, [this] { return draft(); });
     for (std::size_t i = 0; i < answers.size(); ++i) {
         connect(names[i], &QLineEdit::textEdited, keeper, &drafts::Keeper::changed);
         connect(answers[i], &QLineEdit::textEdited, keeper, &drafts::Keeper::changed);
@@ -371,14 +368,8 @@ bool Form15::writeRecord(const QString &path, Record kind)
         boxes.names << names[i]->text();
     }
     const QString record = StepEngine::record(kind, boxes);
-    drafts::Keeper *keeper = context.drafts;
-    // Should the program end before the append is known to be done, the next start can tell whether
-    // the record reached the file, and never offers words that are in it already.
-    if (keeper)
-        keeper->noteRecord(drafts::Section::Workshop, path, ideasfile::appendedBytes(record));
-    const ideasfile::Result written = ideasfile::append(path, record, context.ideasLockWaitMs);
-    if (keeper)
-        keeper->forgetRecord();
+    const ideasfile::Result written =
+        drafts::appendNoted(context.drafts, drafts::Section::Workshop, path, record, context.ideasLockWaitMs);
     if (!written.ok && written.partial) {
         // Pressing again would write the step a second time after the part already there.
         ui::warning(this, tr("This step could not be added to the ideas file whole.\r\n\r\n%1\r\n\r\n"
