@@ -602,6 +602,7 @@ void Form1::chooseFile()
         files->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
         files->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     }
+    ui::drawControlsAsOurOwn(&dialog);
     dialog.setDirectory(QDir::home());
     const QString current = Text7->text();
     if (!current.isEmpty() && ideasfile::check(current).ok) {

@@ -77,6 +77,17 @@ QColor ringColour(const QPalette &palette)
                              blend(button, Qt::white, 0.25), button.darker(110)});
 }
 
+// The ring of a dialog's button, which the style draws in the highlight's shades while it is the
+// default one, as the focus makes it: the ring stands out from those too.
+QColor ringOverDefault(const QPalette &palette)
+{
+    const QColor highlight = palette.color(QPalette::Active, QPalette::Highlight);
+    const QColor button = palette.color(QPalette::Button);
+    return firstStandingOut(highlight, palette.color(QPalette::WindowText),
+                            {palette.color(QPalette::Window), palette.color(QPalette::Base), button,
+                             blend(button, Qt::white, 0.25), button.darker(110), highlight.darker(125)});
+}
+
 // A ring from its outer edge in: bands of pixels, each of a colour.
 struct Band {
     int width;
@@ -511,11 +522,56 @@ void showRing(QWidget *control, Ringed ringed)
     new RingOnFocus(control, ringed);
 }
 
+// Draws a foreign control's edge, and its ring while it has the focus, over what the style drew.
+class EdgeAndRingOver : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit EdgeAndRingOver(QWidget *control) : QObject(control), control(control)
+    {
+        control->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Paint:
+            if (painting)
+                break;
+            // The control draws itself first; the edge and the ring go over what it drew.
+            painting = true;
+            QCoreApplication::sendEvent(control, event);
+            painting = false;
+            paintEdge(control, control->rect(), 2);
+            if (control->hasFocus())
+                paintRing(control, control->rect(), {{3, ringOverDefault(control->palette())}});
+            return true;
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            control->update();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QWidget *control;
+    bool painting = false;
+};
+
 } // namespace
 
 void showFocusRing(QWidget *control, Around around)
 {
     showRing(control, around == Around::Pictures ? Ringed::Picture : Ringed::Box);
+}
+
+void drawAsOurOwn(QWidget *control)
+{
+    new EdgeAndRingOver(control);
 }
 
 } // namespace ui

@@ -111,4 +111,9 @@ enum class Around {
 // of its own (a gallery's black) keeps it.
 void showFocusRing(QWidget *control, Around around = Around::Plain);
 
+// For a button or a single-line box the program does not make itself (a dialog's, which the style
+// draws with an edge at 2:1 and a one-pixel focus): its edge in the edge colour, and while it has
+// the focus the ring within, as the program's own buttons and boxes draw them.
+void drawAsOurOwn(QWidget *control);
+
 } // namespace ui

@@ -1,12 +1,18 @@
 #include "core/dialogs.h"
 
+#include "core/controls.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 
 namespace ui {
 namespace {
@@ -23,16 +29,68 @@ void fitTitle(QMessageBox &box)
     }
 }
 
+// The dialog's buttons and boxes with an edge and a focus ring that low vision can see, as the
+// program's own controls have them.
+// Done as the dialog is first shown, when Qt has made all of them.
+class AsOurOwn : public QObject
+{
+public:
+    explicit AsOurOwn(QWidget *dialog) : QObject(dialog), dialog(dialog) { dialog->installEventFilter(this); }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            dialog->removeEventFilter(this);
+            for (QPushButton *button : dialog->findChildren<QPushButton *>())
+                drawAsOurOwn(button);
+            for (QLineEdit *box : dialog->findChildren<QLineEdit *>())
+                drawAsOurOwn(box);
+            // A file dialog's lists, choices and tool buttons: a ring around them while they have the focus.
+            for (QWidget *other : dialog->findChildren<QWidget *>()) {
+                if (qobject_cast<QAbstractItemView *>(other) || qobject_cast<QComboBox *>(other) ||
+                    qobject_cast<QToolButton *>(other))
+                    showFocusRing(other);
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget *dialog;
+};
+
 void message(QWidget *parent, QMessageBox::Icon icon, const QString &text, bool unasked = false)
 {
-    QMessageBox box(icon, QString::fromLatin1(kTitle), text, QMessageBox::Ok, parent);
-    fitTitle(box);
+    const std::unique_ptr<QMessageBox> box = messageBox(parent, icon, text);
     if (unasked)
-        new KeyGuard(&box);
-    box.exec();
+        new KeyGuard(box.get());
+    box->exec();
 }
 
 } // namespace
+
+void drawControlsAsOurOwn(QWidget *dialog)
+{
+    new AsOurOwn(dialog);
+}
+
+std::unique_ptr<QMessageBox> messageBox(QWidget *parent, QMessageBox::Icon icon, const QString &text)
+{
+    auto box = std::make_unique<QMessageBox>(icon, QString::fromLatin1(kTitle), text, QMessageBox::Ok, parent);
+    fitTitle(*box);
+    drawControlsAsOurOwn(box.get());
+    return box;
+}
+
+std::unique_ptr<QInputDialog> askDialog(QWidget *parent, const QString &question)
+{
+    auto dialog = std::make_unique<QInputDialog>(parent);
+    dialog->setWindowTitle(QString::fromLatin1(kTitle));
+    dialog->setLabelText(question);
+    dialog->setInputMode(QInputDialog::TextInput);
+    drawControlsAsOurOwn(dialog.get());
+    return dialog;
+}
 
 KeyGuard::KeyGuard(QWidget *dialog) : QObject(dialog), dialog(dialog)
 {
@@ -102,6 +160,7 @@ bool confirmNewFile(QWidget *parent, const QString &file)
     box.setDefaultButton(ok);
     box.setEscapeButton(cancel);
     fitTitle(box);
+    drawControlsAsOurOwn(&box);
     box.exec();
     return box.clickedButton() == ok;
 }
@@ -117,19 +176,17 @@ bool confirmClose(QWidget *parent)
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);
     fitTitle(box);
+    drawControlsAsOurOwn(&box);
     box.exec();
     return box.clickedButton() == close;
 }
 
 QString ask(QWidget *parent, const QString &question)
 {
-    QInputDialog dialog(parent);
-    dialog.setWindowTitle(QString::fromLatin1(kTitle));
-    dialog.setLabelText(question);
-    dialog.setInputMode(QInputDialog::TextInput);
-    if (dialog.exec() != QDialog::Accepted)
+    const std::unique_ptr<QInputDialog> dialog = askDialog(parent, question);
+    if (dialog->exec() != QDialog::Accepted)
         return QString();
-    return dialog.textValue();
+    return dialog->textValue();
 }
 
 } // namespace ui

@@ -7,14 +7,30 @@
  * answer box.
  */
 
+#include <QMessageBox>
 #include <QObject>
 #include <QString>
+
+#include <memory>
+
+class QInputDialog;
 
 class QWidget;
 
 namespace ui {
 
 inline constexpr char kTitle[] = "Brightmill";
+
+// Draws a dialog that Qt makes (a message box, the prompt, the file dialog) as the program draws its
+// own windows, once it is first shown: its buttons and one-line boxes with an edge that stands out at
+// 3:1 and the program's focus ring, its lists, choices and tool buttons with the ring around them.
+void drawControlsAsOurOwn(QWidget *dialog);
+
+// A message box with one OK button as the program shows one (titled with its name, wide enough for
+// the title, its buttons drawn as the program's own), and the one-line prompt's dialog; not yet
+// shown.
+std::unique_ptr<QMessageBox> messageBox(QWidget *parent, QMessageBox::Icon icon, const QString &text);
+std::unique_ptr<QInputDialog> askDialog(QWidget *parent, const QString &question);
 
 // Modal message boxes with one OK button, titled with the program's name.
 void information(QWidget *parent, const QString &text);

@@ -6,15 +6,20 @@
 
 #include "app/form1.h"
 #include "core/contrast.h"
+#include "core/dialogs.h"
 #include "info/form2.h"
 #include "session.h"
 #include "stimuli/stimuli.h"
 #include "testsupport/windows.h"
 #include "workshop/form15.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,9 +30,20 @@
 
 namespace {
 
-// Opens a window as the program does; the Read Me window is centred on the main window.
+// Opens a window as the program does; the Read Me window is centred on the main window. A message
+// box and the prompt are shown as the program makes them, but not modally, so that they can be looked at.
 QWidget *openWindow(const QString &name)
 {
+    QWidget *dialog = nullptr;
+    if (name == QLatin1String("message box"))
+        dialog = ui::messageBox(nullptr, QMessageBox::Information, QStringLiteral("Timer disabled")).release();
+    else if (name == QLatin1String("prompt"))
+        dialog = ui::askDialog(nullptr, QStringLiteral("How many minutes?")).release();
+    if (dialog) {
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->show();
+        return QTest::qWaitForWindowExposed(dialog) ? dialog : nullptr;
+    }
     const int number = name.mid(4).toInt();
     if (number == 1)
         return session::openMainWindow();
@@ -59,6 +75,21 @@ QWidget *previousInTabOrder(QWidget *control)
     while (previous != control && (!(previous->focusPolicy() & Qt::TabFocus) || !previous->isVisible()))
         previous = previous->previousInFocusChain();
     return previous;
+}
+
+// A control of the window by its object name; in a dialog, whose controls Qt makes unnamed, a button
+// by its caption or the one-line box by "line edit".
+QWidget *controlIn(QWidget *window, const QString &name)
+{
+    if (auto *named = window->findChild<QWidget *>(name))
+        return named;
+    if (name == QLatin1String("line edit"))
+        return window->findChild<QLineEdit *>();
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        if (button->text().remove(QLatin1Char('&')) == name)
+            return button;
+    }
+    qFatal("no control %s", qPrintable(name));
 }
 
 constexpr int kMargin = 4; // pixels around the control
@@ -393,6 +424,9 @@ class TestFocus : public QObject
             {"gallery picture", "Form8", "Picture11"},
             {"collage picture under others", "Form3", "Picture13"},
             {"chart", "Form12", "Picture1"},
+            {"message box's button", "message box", "OK"},
+            {"prompt's button", "prompt", "Cancel"},
+            {"prompt's box", "prompt", "line edit"},
         };
         for (const auto &each : controls) {
             for (bool dark : {false, true}) {
@@ -431,7 +465,7 @@ private Q_SLOTS:
         QFETCH(bool, dark);
         QWidget *opened = openActive(window, dark);
         QVERIFY(opened);
-        QWidget *focusing = session::child<QWidget>(opened, qPrintable(control));
+        QWidget *focusing = controlIn(opened, control);
         const qreal ratio = opened->devicePixelRatioF();
         QAccessibleInterface *parent = QAccessible::queryAccessibleInterface(focusing->parentWidget());
         const int controls = parent->childCount();
@@ -477,7 +511,7 @@ private Q_SLOTS:
         QFETCH(bool, dark);
         QWidget *opened = openActive(window, dark);
         QVERIFY(opened);
-        QWidget *shown = session::child<QWidget>(opened, qPrintable(control));
+        QWidget *shown = controlIn(opened, control);
         shown->clearFocus();
         const qreal ratio = opened->devicePixelRatioF();
         const int margin = qRound(kMargin * ratio);
