@@ -567,6 +567,20 @@ private Q_SLOTS:
         QVERIFY2(opensAWindow(), "no press drew an exercise that opens a window");
         QVERIFY2(session::announced(main).contains(QStringLiteral("Das Fenster „")),
                  qPrintable(session::announced(main)));
+
+        // Ctrl+W closes the window beside the answers, and F10 takes the keyboard to the menu, „Info“.
+        QWidget *beside = testsupport::registry().find(stimuli::windowOf(stepInTitle()->window));
+        QVERIFY(beside);
+        beside->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(beside));
+        QTest::keyClick(beside, Qt::Key_W, Qt::ControlModifier);
+        QVERIFY(!testsupport::registry().find(stimuli::windowOf(stepInTitle()->window)));
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+        QVERIFY(main->menuBar()->activeAction());
+        QCOMPARE(main->menuBar()->activeAction()->text(), QStringLiteral("Info"));
+        QTest::keyClick(main->menuBar(), Qt::Key_Escape);
     }
 };
 
