@@ -395,11 +395,13 @@ QRect ringPlace(const QWidget *control, Ringed ringed)
 {
     if (ringed != Ringed::CheckBox)
         return control->geometry().adjusted(-2, -2, 2, 2);
-    // Against the square, whose edge sets it apart, and a pixel clear of the caption. The layouts
-    // put the square at the control's edge and often fill the control with the caption: the ring
-    // lies around them, out of the control, where the window's ground is.
+    // A pixel clear of the square and of the caption, so that at a scale such as 150%, where a
+    // pixel of the layout falls across the screen's pixels, the ring never shares a screen pixel
+    // with the square's edge. The layouts put the square at the control's edge and often fill the
+    // control with the caption: the ring lies around them, out of the control, where the window's
+    // ground is.
     const auto *box = static_cast<const CheckBox *>(control);
-    const QRect place = box->square().adjusted(-2, -2, 2, 2) | box->caption().adjusted(-3, -3, 3, 3);
+    const QRect place = box->square().adjusted(-3, -3, 3, 3) | box->caption().adjusted(-3, -3, 3, 3);
     return place.translated(control->pos());
 }
 
