@@ -254,8 +254,7 @@ void Form1::buildMenus()
 Form15 *Form1::openWorkshop()
 {
     // The workshop writes to the file this window names, and after it has closed, to the one it kept.
-    brightmill::Context &shared = context;
-    Form15 *workshop = Form15::open(context, [&shared] {
+    Form15 *workshop = Form15::open(context, [&shared = context] {
         if (auto *main = qobject_cast<Form1 *>(shared.windows.find(windows::Id::Form1)))
             return main->ideasPath();
         return shared.settings.get(kApplication, kSection, kPathKey);

@@ -9,24 +9,25 @@
 namespace stimuli {
 namespace {
 
-StimulusWindow *create(Id id)
+StimulusWindow *create(const Window &row)
 {
-    if (const PictureLayout *layout = pictureLayout(id))
-        return new PictureWindow(*layout);
-    return new WordListWindow(id);
+    if (row.shows == Shows::Words)
+        return new WordListWindow(row.id);
+    return new PictureWindow(*pictureLayout(row.id));
 }
 
 } // namespace
 
 QWidget *open(windows::Registry &registry, Id id, windows::Show show)
 {
-    if (id == Id::None)
+    const Window *row = rowOf(id);
+    if (!row)
         return nullptr;
-    const windows::Id window = windowOf(id);
+    const windows::Id window = row->window;
     return registry.open(
         window,
-        [&registry, id, window] {
-            StimulusWindow *made = create(id);
+        [&registry, row, window] {
+            StimulusWindow *made = create(*row);
             QObject::connect(made, &StimulusWindow::closing, &registry,
                              [&registry, window] { Q_EMIT registry.closed(window); });
             return made;

@@ -64,14 +64,21 @@ inline constexpr Window kWindows[] = {
 };
 // clang-format on
 
-// The window a stimulus opens in.
-constexpr windows::Id windowOf(Id id)
+// A stimulus's row, or null for None.
+constexpr const Window *rowOf(Id id)
 {
     for (const Window &row : kWindows) {
         if (row.id == id)
-            return row.window;
+            return &row;
     }
-    return windows::Id::Form1; // None opens no window
+    return nullptr;
+}
+
+// The window a stimulus opens in.
+constexpr windows::Id windowOf(Id id)
+{
+    const Window *row = rowOf(id);
+    return row ? row->window : windows::Id::Form1; // None opens no window
 }
 
 // The stimulus a window shows, or None for a window that is no stimulus window.
