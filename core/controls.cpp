@@ -545,9 +545,14 @@ public:
             painting = true;
             QCoreApplication::sendEvent(control, event);
             painting = false;
-            paintEdge(control, control->rect(), 2);
-            if (control->hasFocus())
-                paintRing(control, control->rect(), {{3, ringOverDefault(control->palette())}});
+            // A dialog's button that has the focus is its default one too, which the style tints.
+            if (qobject_cast<QPushButton *>(control)) {
+                paintEdge(control, control->rect(), 2);
+                if (control->hasFocus())
+                    paintRing(control, control->rect(), {{3, ringOverDefault(control->palette())}});
+            } else {
+                paintEdgeAndRing(control);
+            }
             return true;
         case QEvent::FocusIn:
         case QEvent::FocusOut:
