@@ -45,14 +45,14 @@ QWidget *present(windows::Registry &registry, int number, const Target &target)
         return nullptr;
     QWidget *opened = nullptr;
     if (exercise->kind == Kind::WindowThenText)
-        opened = stimuli::open(registry, exercise->window, windows::Show::Beside);
+        opened = stimuli::open(registry, exercise->window, windows::Show::Beside, target.exerciseBox->window());
     target.exerciseBox->setPlainText(shown(exercise->prompt));
     if (exercise->kind == Kind::SubPrompts) {
         for (std::size_t i = 0; i < target.answerBoxes.size(); ++i)
             target.answerBoxes[i]->setText(shown(exercise->subPrompts[i]));
     }
     if (exercise->kind == Kind::TextThenWindow)
-        opened = stimuli::open(registry, exercise->window, windows::Show::Beside);
+        opened = stimuli::open(registry, exercise->window, windows::Show::Beside, target.exerciseBox->window());
     return opened;
 }
 

@@ -1,12 +1,155 @@
 #include "core/windows.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QShortcut>
+#include <QTimer>
 #include <QWidget>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace windows {
 
-Registry::Registry() = default;
+namespace {
+
+// How long after a window is shown beside the one in use the desktop may still hand it the keyboard
+// as it maps it. Past this, the window becomes active only because the user turned to it.
+constexpr int kMappingMs = 2000;
+
+bool inside(QObject *object, const QWidget *window)
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    return widget && widget->window() == window;
+}
+
+/*
+ * A window shown beside the window in use, until the user turns to it. A desktop that activates
+ * every window it maps (a Wayland compositor decides for itself) is asked, once the
+ * window has the keyboard, to give it back to the window in use. Where it refuses, what the user
+ * types goes on where the user was typing (letters, Tab, the window's keys such as Ctrl+Return),
+ * so no word lands in a window the user never turned to, until the user clicks in that window or
+ * goes back to the window in use.
+ */
+class BesideWatch : public QObject
+{
+public:
+    BesideWatch(QWidget *window, QWidget *inUse, std::function<void(QWidget *)> askBack)
+        : QObject(window), window(window), inUse(inUse), askBack(std::move(askBack))
+    {
+        qApp->installEventFilter(this);
+        mapping.setSingleShot(true);
+        mapping.setInterval(kMappingMs);
+        connect(&mapping, &QTimer::timeout, this, [this] {
+            if (!forwarding)
+                end();
+        });
+        mapping.start();
+    }
+
+    // The user has turned to the window (or opened it again): it behaves as any other.
+    void end()
+    {
+        qApp->removeEventFilter(this);
+        mapping.stop();
+        forwarding = false;
+        deleteLater();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!inUse) {
+            end();
+            return false;
+        }
+        switch (event->type()) {
+        case QEvent::WindowActivate:
+            if (watched == inUse) {
+                // The keyboard is back where it was, or the user went back. (Before the window
+                // took it, this is only the desktop settling, after another window closed.)
+                if (forwarding)
+                    end();
+            } else if (watched == window && mapping.isActive()) {
+                // The desktop gave the window the keyboard as it mapped it: ask for it back once
+                // the desktop is done with its own activation.
+                mapping.stop();
+                forwarding = true;
+                QTimer::singleShot(0, inUse, [target = inUse, ask = askBack] {
+                    if (target)
+                        ask(target);
+                });
+            }
+            return false;
+        case QEvent::MouseButtonPress:
+            if (inside(watched, window))
+                end();
+            return false;
+        case QEvent::Hide:
+            if (watched == window)
+                end();
+            return false;
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            if (forwarding && inside(watched, window) && QApplication::activeWindow() == window)
+                return forward(static_cast<QKeyEvent *>(event));
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    // Hands a key meant for the window in use to it: to its own shortcuts first, as when it has the
+    // keyboard, and otherwise to its focused control.
+    bool forward(QKeyEvent *key)
+    {
+        QWidget *target = inUse->focusWidget() ? inUse->focusWidget() : inUse.data();
+        if (key->type() == QEvent::ShortcutOverride) {
+            key->accept(); // this window's own shortcuts keep quiet; the key press comes next
+            return true;
+        }
+        if (key->type() == QEvent::KeyPress) {
+            QKeyEvent override(QEvent::ShortcutOverride, key->key(), key->modifiers(), key->text(), key->isAutoRepeat(),
+                               key->count());
+            override.ignore();
+            QCoreApplication::sendEvent(target, &override);
+            if (!override.isAccepted()) {
+                const QKeySequence typed(key->keyCombination());
+                const auto shortcuts = inUse->findChildren<QShortcut *>();
+                for (QShortcut *shortcut : shortcuts) {
+                    if (shortcut->isEnabled() && shortcut->keys().contains(typed)) {
+                        Q_EMIT shortcut->activated();
+                        return true;
+                    }
+                }
+            }
+        }
+        QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->nativeScanCode(), key->nativeVirtualKey(),
+                       key->nativeModifiers(), key->text(), key->isAutoRepeat(), key->count());
+        QCoreApplication::sendEvent(target, &copy);
+        return true;
+    }
+
+    QWidget *window;
+    QPointer<QWidget> inUse;
+    std::function<void(QWidget *)> askBack;
+    QTimer mapping;
+    bool forwarding = false;
+};
+
+void endWatches(QWidget *window)
+{
+    const QObjectList children = window->children();
+    for (QObject *child : children) {
+        if (auto *watch = dynamic_cast<BesideWatch *>(child))
+            watch->end();
+    }
+}
+
+} // namespace
+
+Registry::Registry() : askBack([](QWidget *window) { window->activateWindow(); }) {}
 Registry::~Registry() = default;
 
 void Registry::track(Id id, QWidget *window)
@@ -21,7 +164,7 @@ QWidget *Registry::find(Id id) const
     return window && window->isVisible() ? window : nullptr;
 }
 
-QWidget *Registry::open(Id id, const std::function<QWidget *()> &create, Show show)
+QWidget *Registry::open(Id id, const std::function<QWidget *()> &create, Show show, QWidget *inUse)
 {
     QWidget *window = find(id);
     if (!window) {
@@ -31,18 +174,21 @@ QWidget *Registry::open(Id id, const std::function<QWidget *()> &create, Show sh
         auto *close = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), window);
         QObject::connect(close, &QShortcut::activated, window, &QWidget::close);
     }
+    endWatches(window);
     if (show == Show::Beside) {
         // Mapped without taking the focus (on X11 the window manager is told the user did not ask
         // for it); the attribute is for this showing only, so a later opening by the user activates.
-        QWidget *inUse = QApplication::activeWindow();
+        if (!inUse)
+            inUse = QApplication::activeWindow();
+        // Watched from before it is shown, as some desktops activate a window as it is shown. On X11
+        // the window manager keeps the focus where it is, and a window there becomes active only
+        // when the user turns to it (a click or Alt+Tab the moment it opens included).
+        if (inUse && inUse != window && !window->isVisible() && QGuiApplication::platformName() != "xcb"_L1)
+            new BesideWatch(window, inUse, askBack);
         window->setAttribute(Qt::WA_ShowWithoutActivating, true);
         window->show();
         window->raise();
         window->setAttribute(Qt::WA_ShowWithoutActivating, false);
-        // Where the platform activates every window it shows all the same, the window in use asks
-        // for the focus back.
-        if (inUse && inUse != window)
-            inUse->activateWindow();
         return window;
     }
     window->show();
@@ -57,6 +203,11 @@ void Registry::close(Id id)
         if (window->close())
             places[static_cast<std::size_t>(id)] = nullptr;
     }
+}
+
+void Registry::setAskBack(std::function<void(QWidget *)> ask)
+{
+    askBack = std::move(ask);
 }
 
 } // namespace windows

@@ -59,10 +59,16 @@ public:
     QWidget *find(Id id) const;
 
     // Shows the one window of that kind, made by create() when none is open, as show says; returns it.
-    QWidget *open(Id id, const std::function<QWidget *()> &create, Show show = Show::Active);
+    // A window shown beside is shown beside inUse, or beside the active window when that is null.
+    QWidget *open(Id id, const std::function<QWidget *()> &create, Show show = Show::Active, QWidget *inUse = nullptr);
 
     // Closes the window if it is open; its own closing behaviour runs.
     void close(Id id);
+
+    // How the window in use asks the desktop for the keyboard back when a window shown beside it
+    // took it all the same (by default, QWidget::activateWindow). Tests stand in for a desktop
+    // that refuses.
+    void setAskBack(std::function<void(QWidget *)> ask);
 
 Q_SIGNALS:
     // A window has closed, whoever closed it: emitted by the windows whose closing others follow
@@ -71,6 +77,7 @@ Q_SIGNALS:
 
 private:
     std::array<QPointer<QWidget>, kCount> places;
+    std::function<void(QWidget *)> askBack;
 };
 
 } // namespace windows

@@ -18,7 +18,7 @@ StimulusWindow *create(const Window &row)
 
 } // namespace
 
-QWidget *open(windows::Registry &registry, Id id, windows::Show show)
+QWidget *open(windows::Registry &registry, Id id, windows::Show show, QWidget *inUse)
 {
     const Window *row = rowOf(id);
     if (!row)
@@ -32,7 +32,7 @@ QWidget *open(windows::Registry &registry, Id id, windows::Show show)
                              [&registry, window] { Q_EMIT registry.closed(window); });
             return made;
         },
-        show);
+        show, inUse);
 }
 
 void toggled(windows::Registry &registry, Id id, Toggle toggle, QCheckBox *box)

@@ -99,8 +99,9 @@ enum class Toggle {
 };
 
 // Shows the window, creating it first if it is not open: as the active window when the user opens
-// it, beside the window in use when an exercise does. Returns it, or null for None.
-QWidget *open(windows::Registry &registry, Id id, windows::Show show = windows::Show::Active);
+// it, beside the window in use (inUse, or the active window) when an exercise does. Returns it, or
+// null for None.
+QWidget *open(windows::Registry &registry, Id id, windows::Show show = windows::Show::Active, QWidget *inUse = nullptr);
 
 // A user's toggle of a check box that follows the window.
 void toggled(windows::Registry &registry, Id id, Toggle toggle, QCheckBox *box);

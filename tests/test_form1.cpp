@@ -743,26 +743,38 @@ private Q_SLOTS:
     void windowsBesideTheAnswers_data()
     {
         QTest::addColumn<stimuli::Id>("opened");
-        QTest::addColumn<QString>("how"); // "press", "restored" or "check box"
-        QTest::newRow("a picture window, by a press") << stimuli::Id::Cartoons << "press";
-        QTest::newRow("a word list, by a press") << stimuli::Id::RandomWords << "press";
-        QTest::newRow("the other word list, by a press") << stimuli::Id::Confusion << "press";
-        QTest::newRow("a chart, by a press") << stimuli::Id::ConceptFan << "press";
-        QTest::newRow("a picture window, by a restored draft") << stimuli::Id::Kaleidoscopes << "restored";
-        QTest::newRow("a word list, by its check box") << stimuli::Id::RandomWords << "check box";
+        QTest::addColumn<QString>("how");  // "press", "restored" or "check box"
+        QTest::addColumn<bool>("refused"); // the desktop keeps the new window active when asked back
+        QTest::newRow("a picture window, by a press") << stimuli::Id::Cartoons << "press" << false;
+        QTest::newRow("a word list, by a press") << stimuli::Id::RandomWords << "press" << false;
+        QTest::newRow("the other word list, by a press") << stimuli::Id::Confusion << "press" << false;
+        QTest::newRow("a chart, by a press") << stimuli::Id::ConceptFan << "press" << false;
+        QTest::newRow("a picture window, by a restored draft") << stimuli::Id::Kaleidoscopes << "restored" << false;
+        QTest::newRow("a word list, by its check box") << stimuli::Id::RandomWords << "check box" << false;
+        QTest::newRow("a picture window, on a desktop that keeps it active")
+            << stimuli::Id::Cartoons << "press" << true;
+        QTest::newRow("a word list, on a desktop that keeps it active") << stimuli::Id::RandomWords << "press" << true;
     }
 
     // A window an exercise opens comes up beside the answers: the main window keeps the keyboard,
     // typing goes on in Idea 1, Ctrl+Return still presses, and the announcement names the window.
-    // A window the user opens with its check box takes the focus, as asked.
+    // The test platform, like a Wayland compositor, activates each window it shows: the main window
+    // asks for the keyboard back. Where the desktop refuses, what the user types still goes to the
+    // answers, and the new window stays as it came. A window the user opens with its check box takes
+    // the focus, as asked.
     void windowsBesideTheAnswers()
     {
         QFETCH(stimuli::Id, opened);
         QFETCH(QString, how);
+        QFETCH(bool, refused);
         usePath(path("beside.txt"));
         bool recorded = false;
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
+        if (refused)
+            testsupport::registry().setAskBack([](QWidget *) {});
+        const auto askAsUsual =
+            qScopeGuard([] { testsupport::registry().setAskBack([](QWidget *asking) { asking->activateWindow(); }); });
         const auto opens = [opened](int number) {
             const catalogue::Exercise *exercise = catalogue::lookup(number);
             return exercise && exercise->kind != catalogue::Kind::Text && exercise->window == opened;
@@ -772,6 +784,7 @@ private Q_SLOTS:
             QWidget *words = testsupport::registry().find(stimuli::windowOf(opened));
             QVERIFY(words);
             QVERIFY(QTest::qWaitForWindowActive(words));
+            QCoreApplication::processEvents();
             QCOMPARE(QApplication::activeWindow(), words);
             return;
         }
@@ -800,9 +813,11 @@ private Q_SLOTS:
         QWidget *beside = testsupport::registry().find(stimuli::windowOf(opened));
         QVERIFY(beside);
         QVERIFY(beside->isVisible());
+        // The activation, then the request back, each come through the event queue.
         QCoreApplication::processEvents();
-        QCOMPARE(QApplication::activeWindow(), window.data());
-        QCOMPARE(QApplication::focusWidget(), answer(0));
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::activeWindow(), refused ? beside : window.data());
+        QCOMPARE(window->focusWidget(), answer(0));
         if (how == QLatin1String("press")) {
             QVERIFY2(
                 session::announced(window).startsWith(
@@ -811,15 +826,61 @@ private Q_SLOTS:
                 qPrintable(session::announced(window)));
             QVERIFY(session::announced(window).endsWith(exercise()));
         }
-        // The user types on, and the answer goes where it belongs.
+        auto *words = beside->findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
+        const QString listed = words ? words->toPlainText() : QString();
+        // The user types on, and the answer goes where it belongs, whichever window has the keys.
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("my answer"));
         QCOMPARE(answer(0)->text(), QStringLiteral("my answer"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(window->focusWidget(), answer(1));
         const QString before = window->windowTitle();
         for (int i = 1; i < 5; ++i)
             answer(i)->setText(QStringLiteral("more"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
         QVERIFY(contents(path("beside.txt")).contains("Idea 1 my answer"));
         QVERIFY(before != window->windowTitle() || numberInCaption() > 0);
+        if (words)
+            QCOMPARE(words->toPlainText(), listed);
+    }
+
+    // On a desktop that keeps a window shown beside the answers active, the window is the user's
+    // once the user turns to it: a click in it, or a visit to the main window and back.
+    void besideWindowIsTheUsersOnceTurnedTo_data()
+    {
+        QTest::addColumn<bool>("byClick");
+        QTest::newRow("a click in it") << true;
+        QTest::newRow("back from the main window") << false;
+    }
+
+    void besideWindowIsTheUsersOnceTurnedTo()
+    {
+        QFETCH(bool, byClick);
+        testsupport::registry().setAskBack([](QWidget *) {});
+        const auto askAsUsual =
+            qScopeGuard([] { testsupport::registry().setAskBack([](QWidget *asking) { asking->activateWindow(); }); });
+        testsupport::registry().close(stimuli::windowOf(stimuli::Id::RandomWords));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QWidget *beside = stimuli::open(testsupport::registry(), stimuli::Id::RandomWords, windows::Show::Beside);
+        QVERIFY(beside);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::activeWindow(), beside);
+        auto *words = beside->findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
+        QVERIFY(words);
+        if (byClick) {
+            QTest::mouseClick(words->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+        } else {
+            window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            beside->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(beside));
+        }
+        QCOMPARE(QApplication::focusWidget(), words);
+        const QString listed = words->toPlainText();
+        QTest::keyClicks(words, QStringLiteral("mine"));
+        QVERIFY(words->toPlainText() != listed);
+        QVERIFY(answer(0)->text().isEmpty());
     }
 
     // (text in the box, offset, kind of piece, which piece: 0 at, -1 before, 1 after -> the piece and where)

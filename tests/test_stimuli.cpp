@@ -256,6 +256,9 @@ private Q_SLOTS:
                            {exerciseBox,
                             {get<QLineEdit>("Text2"), get<QLineEdit>("Text3"), get<QLineEdit>("Text4"),
                              get<QLineEdit>("Text5"), get<QLineEdit>("Text6")}});
+        // The test platform activates each window it shows, as a Wayland compositor may; the main
+        // window then asks for the keyboard back. Each comes through the event queue.
+        settle();
         settle();
         QVERIFY(openWindow(window));
         // Beside the answers: the main window keeps the focus.
