@@ -38,4 +38,22 @@ QColor readableRed(const QColor &background)
     return dark ? QColor(Qt::white) : QColor(Qt::black);
 }
 
+QColor lineBetween(const QColor &one, const QColor &other)
+{
+    constexpr double kLeast = 3.0;
+    QColor best(Qt::black);
+    double bestLeast = 0;
+    for (int level = 0; level <= 255; ++level) {
+        const QColor grey(level, level, level);
+        const double least = std::min(contrast(grey, one), contrast(grey, other));
+        if (least >= kLeast)
+            return grey;
+        if (least > bestLeast) {
+            best = grey;
+            bestLeast = least;
+        }
+    }
+    return best;
+}
+
 } // namespace ui

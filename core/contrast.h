@@ -2,7 +2,8 @@
 
 /*
  * Colours that read: the contrast of two colours as the accessibility
- * guidelines measure it, and the program's red on any window colour.
+ * guidelines measure it, the program's red on any window colour, and a line
+ * that shows between two colours.
  */
 
 class QColor;
@@ -15,5 +16,10 @@ double contrast(const QColor &one, const QColor &other);
 // The red closest to pure red that reads on the background at a contrast of at least 4.5:1:
 // darker on a light window, lighter on a dark one.
 QColor readableRed(const QColor &background);
+
+// The grey nearest black that stands out at 3:1 or more from both colours (or as far as a grey can):
+// a line between a box and the window around it that shows on either side, as black does on a light
+// window around a white box.
+QColor lineBetween(const QColor &one, const QColor &other);
 
 } // namespace ui

@@ -1,6 +1,7 @@
 #include "stimuli/picturewindow.h"
 
 #include "core/accessibility.h"
+#include "core/contrast.h"
 #include "core/controls.h"
 #include "core/layout.h"
 
@@ -26,14 +27,15 @@ public:
         if (layout.style == stimuli::BoxStyle::Gallery) {
             setFrameStyle(QFrame::Box | QFrame::Plain);
             setLineWidth(1);
-            // A gallery box is white with a black border, as the window and window-frame colours
-            // normally are, whatever the desktop's colour scheme: on a dark one the cartoons'
-            // black outlines would vanish, and so would the borders between white boxes.
+            // A gallery box is white, as the window colour normally is, whatever the desktop's colour
+            // scheme: on a dark one the cartoons' black outlines would vanish. Its border is black, as
+            // the window-frame colour normally is, on a light window; on a dark one, a grey that shows
+            // both against the window and between two white boxes.
             QPalette normal = palette();
             normal.setColor(QPalette::Base, Qt::white);
-            normal.setColor(QPalette::Text, Qt::black); // the border, drawn in the foreground of a white box
             setPalette(normal);
             setBackgroundRole(QPalette::Base);
+            followWindow();
         } else {
             setFrameStyle(QFrame::Panel | QFrame::Sunken);
             setLineWidth(2);
@@ -67,6 +69,13 @@ protected:
         QFrame::keyPressEvent(event);
     }
 
+    void changeEvent(QEvent *event) override
+    {
+        QFrame::changeEvent(event);
+        if (event->type() == QEvent::PaletteChange && layout.style == stimuli::BoxStyle::Gallery)
+            followWindow(); // the desktop's scheme changed
+    }
+
     void paintEvent(QPaintEvent *event) override
     {
         QFrame::paintEvent(event);
@@ -78,6 +87,18 @@ protected:
     }
 
 private:
+    // The border (drawn in the foreground of a white box) for the window colour around the box.
+    void followWindow()
+    {
+        const QColor border = ui::lineBetween(palette().color(QPalette::Window), Qt::white);
+        if (border == drawnBorder)
+            return; // set already (setting it again would announce another change)
+        drawnBorder = border;
+        QPalette bordered = palette();
+        bordered.setColor(QPalette::Text, border); // in every state of the window, active or not
+        setPalette(bordered);
+    }
+
     // Read when first drawn, and again when the window has moved to a screen that wants the other
     // file. On a screen of more than one device pixel to a pixel the @2x file is drawn, at the
     // same size in pixels, so the box shows the same part of the picture, only sharper.
@@ -97,6 +118,7 @@ private:
     const stimuli::PictureBox &entry;
     QImage picture;
     int pictureScale = 0; // none read yet
+    QColor drawnBorder;   // a gallery box's border, once set
 };
 
 } // namespace

@@ -527,10 +527,9 @@ private Q_SLOTS:
         }
         const QRegion covered = coveredByOthers(shown, ratio);
         if (shown->palette().isBrushSet(QPalette::Active, shown->foregroundRole())) {
-            // A gallery's boxes are white with a black border whatever the scheme, as their pictures
-            // were drawn to be seen: the border stays theirs. On a dark window what stands out at a
-            // box's edge is its white, or the picture where the picture covers it; at a night scene's
-            // edge, nothing does.
+            // A gallery's boxes are white whatever the scheme, as their pictures were drawn to be
+            // seen, and their border is drawn whole in the box's own colour: black on a light window,
+            // a grey that shows against both the window and the white on a dark one.
             const QColor own = shown->palette().color(shown->foregroundRole());
             Measured border;
             for (Side side : kSides) {
@@ -544,8 +543,8 @@ private Q_SLOTS:
                 border.side(side, passed, points, QStringLiteral("in the box's own %1").arg(own.name()));
             }
             QVERIFY2(border.least == 1, qPrintable(border.seen));
-            if (dark)
-                return;
+            if (!dark)
+                QCOMPARE(own, QColor(Qt::black));
         }
         const Measured seen = edgeStandingOut(image, edge, covered, ground(shown), ratio);
         QVERIFY2(seen.least >= 0.9, qPrintable(seen.seen));

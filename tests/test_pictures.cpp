@@ -3,6 +3,7 @@
 // pixel, as at 200% scaling.
 
 #include "app/form1.h"
+#include "core/contrast.h"
 #include "core/dialogs.h"
 #include "core/layout.h"
 #include "info/form2.h"
@@ -260,8 +261,8 @@ private Q_SLOTS:
         QTest::newRow("the scheme turns dark while the window is open") << false;
     }
 
-    // The penguin, a transparent cartoon, keeps its box's white ground and black border, and its
-    // own black outline; the window around it follows the scheme.
+    // The penguin, a transparent cartoon, keeps its box's white ground and its own black outline;
+    // the window around it follows the scheme, and so does the box's border, to stand out from it.
     void galleryBoxesStayWhiteUnderADarkScheme()
     {
         QFETCH(bool, darkBeforeOpening);
@@ -295,7 +296,10 @@ private Q_SLOTS:
             }
         }
         QVERIFY(clear.x() >= 0 && outline.x() >= 0);
-        QCOMPARE(QColor(shown.pixel(0, 0)), QColor(Qt::black)); // the border
+        // The border shows against the dark window and against the white alike.
+        const QColor border(shown.pixel(0, 0));
+        QVERIFY2(ui::contrast(border, dark.color(QPalette::Window)) >= 3.0 && ui::contrast(border, Qt::white) >= 3.0,
+                 qPrintable(border.name()));
         QCOMPARE(QColor(shown.pixel(inner + clear)), QColor(Qt::white));
         QCOMPARE(QColor(shown.pixel(inner + outline)), QColor(picture.pixel(outline)));
     }
