@@ -88,10 +88,15 @@ QColor ringOverDefault(const QPalette &palette)
                              blend(button, Qt::white, 0.25), button.darker(110), highlight.darker(125)});
 }
 
-// A ring from its outer edge in: bands of pixels, each of a colour.
+// A ring from its outer edge in: bands of pixels, each of a colour. A band over an edge covers the
+// control's one-pixel edge and width - 1 pixels beside it: at a scale such as 125%, the edge's one
+// pixel is one screen pixel, and the two beside it, two and a half, are three; and as the style's own
+// line there is spread across two screen pixels, the band takes one more, so that what it leaves
+// of that line beside it is nothing.
 struct Band {
     int width;
     QColor colour;
+    bool overEdge = false;
 };
 
 // What a ring goes around, and so where it lies and how it is drawn.
@@ -119,12 +124,20 @@ QList<Band> ringBands(Ringed ringed, const QPalette &palette)
     case Ringed::Within:
         break;
     }
-    return {{3, ringColour(palette)}};
+    return {{3, ringColour(palette), true}};
+}
+
+bool fractional(qreal ratio)
+{
+    return !qFuzzyCompare(ratio, qRound(ratio));
 }
 
 int deviceWidth(const Band &band, qreal ratio)
 {
-    return std::max(1, qRound(band.width * ratio));
+    const int whole = std::max(1, qRound((band.overEdge ? 1 : band.width) * ratio));
+    if (!band.overEdge)
+        return whole;
+    return whole + qCeil((band.width - 1) * ratio) + (fractional(ratio) ? 1 : 0);
 }
 
 // The ring's width in pixels, whole ones, however its bands fall on device pixels: at 150% the
@@ -134,26 +147,34 @@ int ringWidth(const QList<Band> &bands, qreal ratio)
     int width = 0;
     for (const Band &band : bands)
         width += deviceWidth(band, ratio);
-    return qCeil(width / ratio + (qFuzzyCompare(ratio, qRound(ratio)) ? 0 : 1));
+    return qCeil(width / ratio + (fractional(ratio) ? 1 : 0));
 }
 
-// Draws the ring along the inside of the area (in the widget's pixels), in the screen's own pixels
-// wherever the widget falls on them: at 150% a two-pixel band is three whole pixels wide, not two
-// and a blur, and a ring whose corner falls half-way across a pixel loses none of its width there.
-void paintRing(QWidget *widget, const QRect &area, const QList<Band> &bands)
+// Sets the painter to draw in the screen's own pixels wherever the widget falls on them, and gives
+// the area (in the widget's pixels) in whole screen pixels: at 150% a widget at an odd place starts
+// half-way across one, and its lines are drawn from the next whole one.
+QRect onScreen(QPainter &painter, const QWidget *widget, const QRect &area)
 {
     const qreal ratio = widget->devicePixelRatioF();
-    QPainter painter(widget);
-    // Where the widget's corner falls on the screen's pixels: at 150% a widget at an odd place
-    // starts half-way across one.
     const QPointF corner = painter.deviceTransform().map(QPointF(0, 0));
     const QPointF part(corner.x() - std::floor(corner.x()), corner.y() - std::floor(corner.y()));
     painter.scale(1 / ratio, 1 / ratio);
     painter.translate(-part);
-    const auto onScreen = [ratio](int at, qreal offset) { return qRound(at * ratio + offset); };
-    QRect band(
-        QPoint(onScreen(area.left(), part.x()), onScreen(area.top(), part.y())),
-        QPoint(onScreen(area.left() + area.width(), part.x()) - 1, onScreen(area.top() + area.height(), part.y()) - 1));
+    const auto whole = [ratio](int at, qreal offset) { return qRound(at * ratio + offset); };
+    return QRect(
+        QPoint(whole(area.left(), part.x()), whole(area.top(), part.y())),
+        QPoint(whole(area.left() + area.width(), part.x()) - 1, whole(area.top() + area.height(), part.y()) - 1));
+}
+
+// Draws the ring along the inside of the area (in the widget's pixels), grown by `outside` screen
+// pixels, in the screen's own pixels wherever the widget falls on them: at 150% a two-pixel band is
+// three whole pixels wide, not two and a blur, and a ring whose corner falls half-way across a pixel
+// loses none of its width there.
+void paintRing(QWidget *widget, const QRect &area, const QList<Band> &bands, int outside = 0)
+{
+    const qreal ratio = widget->devicePixelRatioF();
+    QPainter painter(widget);
+    QRect band = onScreen(painter, widget, area).adjusted(-outside, -outside, outside, outside);
     for (const Band &each : bands) {
         const int width = deviceWidth(each, ratio);
         painter.fillRect(QRect(band.left(), band.top(), band.width(), width), each.colour);
@@ -165,15 +186,23 @@ void paintRing(QWidget *widget, const QRect &area, const QList<Band> &bands)
 }
 
 // Draws a control's edge over the style's own, where Fusion draws it: a line of one pixel along
-// the inside of the area, with corners of that radius, in the edge colour. Drawn as Fusion draws
-// it, so that at every scale it covers what Fusion's line covered and no grey is left beside it.
+// the inside of the area, with corners of that radius, in the edge colour. Its straight runs lie on
+// whole screen pixels, as the ring's do, so that at 125% the line is one crisp pixel wide, not a
+// blur across two that stands out from nothing, and a ring over it covers it whole.
 void paintEdge(QWidget *control, const QRect &area, qreal radius)
 {
+    const qreal ratio = control->devicePixelRatioF();
     QPainter painter(control);
+    // Fusion's own line, in the widget's pixels, lies under ours wherever the screen's pixels fall.
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(edgeColour(control->palette()));
+    const QRect line = onScreen(painter, control, area);
+    const qreal width = deviceWidth({1, QColor()}, ratio);
+    QPen pen(edgeColour(control->palette()), width);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(QRectF(area).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    const QRectF inside = QRectF(line).adjusted(width / 2, width / 2, -width / 2, -width / 2);
+    painter.drawRoundedRect(inside, radius * ratio, radius * ratio);
 }
 
 // A button's or a single-line box's edge, with Fusion's rounded corners; while the control has the
@@ -390,9 +419,21 @@ ClientArea::ClientArea(QWidget *parent) : QWidget(parent) {}
 
 namespace {
 
+// How many screen pixels a ring around a box reaches out beyond the box's edge.
+int outsideBox(const QList<Band> &bands, qreal ratio)
+{
+    return deviceWidth(bands.front(), ratio) - deviceWidth({1, {}}, ratio);
+}
+
 // Where the ring lies, in the pixels of the control's parent.
 QRect ringPlace(const QWidget *control, Ringed ringed)
 {
+    if (ringed == Ringed::Box) {
+        // Room for what it reaches out, whole pixels of the layout around whole ones of the screen.
+        const qreal ratio = control->devicePixelRatioF();
+        const int room = std::max(2, qCeil(outsideBox(ringBands(ringed, control->palette()), ratio) / ratio));
+        return control->geometry().adjusted(-room, -room, room, room);
+    }
     if (ringed != Ringed::CheckBox)
         return control->geometry().adjusted(-2, -2, 2, 2);
     // A pixel clear of the square and of the caption, so that at a scale such as 150%, where a
@@ -425,14 +466,34 @@ public:
     {
         setGeometry(ringPlace(control, ringed));
         const QRect all = rect();
-        const int width = ringWidth(ringBands(ringed, palette()), devicePixelRatioF());
+        const qreal ratio = devicePixelRatioF();
+        if (ringed == Ringed::Box) {
+            // Over the box's edge, and a pixel of the layout within it where the edge's screen
+            // pixel may fall.
+            const int within = qCeil(deviceWidth({1, {}}, ratio) / ratio) + (fractional(ratio) ? 1 : 0);
+            setMask(QRegion(all) - QRegion(controlHere().adjusted(within, within, -within, -within)));
+            return;
+        }
+        const int width = ringWidth(ringBands(ringed, palette()), ratio);
         setMask(QRegion(all) - QRegion(all.adjusted(width, width, -width, -width)));
     }
 
 protected:
-    void paintEvent(QPaintEvent *) override { paintRing(this, rect(), ringBands(ringed, palette())); }
+    // Around a box the ring lies over its edge, screen pixel for screen pixel where the edge was drawn,
+    // and reaches out from it.
+    void paintEvent(QPaintEvent *) override
+    {
+        const QList<Band> bands = ringBands(ringed, palette());
+        if (ringed == Ringed::Box)
+            paintRing(this, controlHere(), bands, outsideBox(bands, devicePixelRatioF()));
+        else
+            paintRing(this, rect(), bands);
+    }
 
 private:
+    // The control, in this ring's pixels.
+    QRect controlHere() const { return control->geometry().translated(-pos()); }
+
     QWidget *control;
     Ringed ringed;
 };
@@ -549,7 +610,7 @@ public:
             if (qobject_cast<QPushButton *>(control)) {
                 paintEdge(control, control->rect(), 2);
                 if (control->hasFocus())
-                    paintRing(control, control->rect(), {{3, ringOverDefault(control->palette())}});
+                    paintRing(control, control->rect(), {{3, ringOverDefault(control->palette()), true}});
             } else {
                 paintEdgeAndRing(control);
             }
