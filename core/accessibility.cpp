@@ -428,13 +428,23 @@ void listInReadingOrder(QWidget *window)
 
 // Screen readers (Orca among them) speak a notification each time one appears, whatever has the
 // focus; Qt's own events for a changed text or title are not read out for a control without the focus.
-void announce(QWidget *window, const QString &message)
+namespace {
+
+// Where a window's notices appear: in a main window, inside its client area, as a new child of the
+// main window itself would have its layout laid out again, and animated, at every announcement.
+QWidget *noticeHolder(QWidget *window)
 {
     QWidget *top = window->window();
-    // In a main window, inside its client area: a new child of the main window itself would have its
-    // layout laid out again, and animated, at every announcement.
     if (auto *main = qobject_cast<QMainWindow *>(top); main && main->centralWidget())
         top = main->centralWidget();
+    return top;
+}
+
+} // namespace
+
+void announce(QWidget *window, const QString &message)
+{
+    QWidget *top = noticeHolder(window);
     auto *notice = top->findChild<QWidget *>(QLatin1String(kNotice), Qt::FindDirectChildrenOnly);
     if (!notice) {
         notice = new QWidget(top);
@@ -446,6 +456,15 @@ void announce(QWidget *window, const QString &message)
     }
     notice->hide();
     notice->setAccessibleName(message);
+    notice->show();
+}
+
+void announceAgain(QWidget *window)
+{
+    auto *notice = noticeHolder(window)->findChild<QWidget *>(QLatin1String(kNotice), Qt::FindDirectChildrenOnly);
+    if (!notice || notice->isHidden())
+        return;
+    notice->hide();
     notice->show();
 }
 

@@ -37,4 +37,8 @@ QList<int> readingOrder(const QList<QRect> &places);
 // window, which screen readers present each time it appears.
 void announce(QWidget *window, const QString &message);
 
+// Has a screen reader say the window's last message again, if it has one: after another window's
+// burst of events may have made the screen reader drop it.
+void announceAgain(QWidget *window);
+
 } // namespace accessibility

@@ -1,5 +1,7 @@
 #include "core/windows.h"
 
+#include "core/accessibility.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QShortcut>
@@ -16,6 +18,10 @@ namespace {
 // as it maps it. Past this, the window becomes active only because the user turned to it.
 constexpr int kMappingMs = 2000;
 
+// How long a screen reader takes over a new window's burst of events (Orca prunes its queue as a
+// flood, and the notice of the press that opened the window was among what it dropped).
+constexpr int kSettleMs = 800;
+
 bool inside(QObject *object, const QWidget *window)
 {
     auto *widget = qobject_cast<QWidget *>(object);
@@ -28,13 +34,14 @@ bool inside(QObject *object, const QWidget *window)
  * window has the keyboard, to give it back to the window in use. Where it refuses, what the user
  * types goes on where the user was typing (letters, Tab, the window's keys such as Ctrl+Return),
  * so no word lands in a window the user never turned to, until the user clicks in that window or
- * goes back to the window in use.
+ * goes back to the window in use. Either way the window in use then says its notice again, which a
+ * screen reader may have dropped among the new window's events.
  */
 class BesideWatch : public QObject
 {
 public:
-    BesideWatch(QWidget *window, QWidget *inUse, std::function<void(QWidget *)> askBack)
-        : QObject(window), window(window), inUse(inUse), askBack(std::move(askBack))
+    BesideWatch(QWidget *window, QWidget *inUse, std::function<void(QWidget *)> askBack, int settleMs)
+        : QObject(window), window(window), inUse(inUse), askBack(std::move(askBack)), settleMs(settleMs)
     {
         qApp->installEventFilter(this);
         mapping.setSingleShot(true);
@@ -78,6 +85,8 @@ protected:
                     if (target)
                         ask(target);
                 });
+                QWidget *saying = inUse;
+                QTimer::singleShot(settleMs, saying, [saying] { accessibility::announceAgain(saying); });
             }
             return false;
         case QEvent::MouseButtonPress:
@@ -91,7 +100,7 @@ protected:
         case QEvent::ShortcutOverride:
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
-            if (forwarding && inside(watched, window) && QApplication::activeWindow() == window)
+            if (forwarding && inside(watched, window))
                 return forward(static_cast<QKeyEvent *>(event));
             return false;
         default:
@@ -134,6 +143,7 @@ private:
     QWidget *window;
     QPointer<QWidget> inUse;
     std::function<void(QWidget *)> askBack;
+    int settleMs;
     QTimer mapping;
     bool forwarding = false;
 };
@@ -149,7 +159,7 @@ void endWatches(QWidget *window)
 
 } // namespace
 
-Registry::Registry() : askBack([](QWidget *window) { window->activateWindow(); }) {}
+Registry::Registry() : askBack([](QWidget *window) { window->activateWindow(); }), settleMs(kSettleMs) {}
 Registry::~Registry() = default;
 
 void Registry::track(Id id, QWidget *window)
@@ -184,7 +194,7 @@ QWidget *Registry::open(Id id, const std::function<QWidget *()> &create, Show sh
         // the window manager keeps the focus where it is, and a window there becomes active only
         // when the user turns to it (a click or Alt+Tab the moment it opens included).
         if (inUse && inUse != window && !window->isVisible() && QGuiApplication::platformName() != "xcb"_L1)
-            new BesideWatch(window, inUse, askBack);
+            new BesideWatch(window, inUse, askBack, settleMs);
         window->setAttribute(Qt::WA_ShowWithoutActivating, true);
         window->show();
         window->raise();
@@ -208,6 +218,11 @@ void Registry::close(Id id)
 void Registry::setAskBack(std::function<void(QWidget *)> ask)
 {
     askBack = std::move(ask);
+}
+
+void Registry::setSettleTime(int ms)
+{
+    settleMs = ms;
 }
 
 } // namespace windows

@@ -70,6 +70,10 @@ public:
     // that refuses.
     void setAskBack(std::function<void(QWidget *)> ask);
 
+    // How long after such a window took the keyboard the window in use says its last notice again,
+    // once a screen reader is done with the new window's burst of events (tests: no time at all).
+    void setSettleTime(int ms);
+
 Q_SIGNALS:
     // A window has closed, whoever closed it: emitted by the windows whose closing others follow
     // (the stimulus windows, whose check boxes clear).
@@ -78,6 +82,7 @@ Q_SIGNALS:
 private:
     std::array<QPointer<QWidget>, kCount> places;
     std::function<void(QWidget *)> askBack;
+    int settleMs;
 };
 
 } // namespace windows

@@ -67,6 +67,21 @@ public:
     Q_INVOKABLE void open(const QUrl &url) { opened << url; }
 };
 
+// Each notice a window presents to a screen reader, in order.
+class NoticesSaid : public QObject
+{
+public:
+    QStringList said;
+
+protected:
+    bool eventFilter(QObject *notice, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            said << static_cast<QWidget *>(notice)->accessibleName();
+        return false;
+    }
+};
+
 class TestForm1 : public QObject, testsupport::Controls
 {
     Q_OBJECT
@@ -767,6 +782,7 @@ private Q_SLOTS:
         QFETCH(stimuli::Id, opened);
         QFETCH(QString, how);
         QFETCH(bool, refused);
+        NoticesSaid notices;
         usePath(path("beside.txt"));
         bool recorded = false;
         window->activateWindow();
@@ -800,7 +816,18 @@ private Q_SLOTS:
         } else {
             get<QCheckBox>("Check2")->click(); // solution exercises, where the windows are
             press();                           // "Start" records nothing
+            window->findChild<QWidget *>(QStringLiteral("brightmillNotice"))->installEventFilter(&notices);
             for (int tries = 0; tries < 3000 && !opens(numberInCaption()); ++tries) {
+                // The activation, the request back and the notice said again, each through the queue.
+                for (int pass = 0; pass < 3; ++pass)
+                    QCoreApplication::processEvents();
+                // One notice for each press, said again when the press opened a window (the test
+                // platform gives each window it shows the keyboard).
+                const catalogue::Exercise *drawn = catalogue::lookup(numberInCaption());
+                const bool openedOne = drawn && (drawn->kind == catalogue::Kind::TextThenWindow ||
+                                                 drawn->kind == catalogue::Kind::WindowThenText);
+                QCOMPARE(notices.said.size(), (tries == 0 ? 0 : 1) + (openedOne ? 1 : 0)); // Start: heard already
+                notices.said.clear();
                 recorded = true;
                 for (int i = 0; i < 5; ++i) {
                     answer(i)->setText(QStringLiteral("x"));
@@ -819,6 +846,9 @@ private Q_SLOTS:
         QCOMPARE(QApplication::activeWindow(), refused ? beside : window.data());
         QCOMPARE(window->focusWidget(), answer(0));
         if (how == QLatin1String("press")) {
+            // The window took the keyboard as the test platform showed it, so the notice is said
+            // again once the screen reader is done with its events; no other press repeats one.
+            QCOMPARE(notices.said, QStringList(recorded ? 2 : 1, session::announced(window))); // Start: heard already
             QVERIFY2(
                 session::announced(window).startsWith(
                     (recorded ? QStringLiteral("Recorded. ") : QString()) +
@@ -836,7 +866,14 @@ private Q_SLOTS:
         const QString before = window->windowTitle();
         for (int i = 1; i < 5; ++i)
             answer(i)->setText(QStringLiteral("more"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
+        QWidget *typedIn = QApplication::focusWidget();
+        if (refused) {
+            // A screen reader hands each key back to the program a moment later, by which time the
+            // desktop may have taken the keyboard from the window for a while: the key still counts.
+            QApplication::setActiveWindow(nullptr);
+            QCOMPARE(QApplication::activeWindow(), nullptr);
+        }
+        QTest::keyClick(typedIn, Qt::Key_Return, Qt::ControlModifier);
         QVERIFY(contents(path("beside.txt")).contains("Idea 1 my answer"));
         QVERIFY(before != window->windowTitle() || numberInCaption() > 0);
         if (words)

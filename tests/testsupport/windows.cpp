@@ -95,6 +95,11 @@ QString exercisesBreaking(int rule, int first, int last)
 brightmill::Context &context()
 {
     static brightmill::Context shared;
+    static const bool quick = [] {
+        shared.windows.setSettleTime(0); // no test waits for a screen reader
+        return true;
+    }();
+    Q_UNUSED(quick);
     return shared;
 }
 
