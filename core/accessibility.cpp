@@ -426,8 +426,6 @@ void listInReadingOrder(QWidget *window)
     window->setProperty(kReadingOrder, true);
 }
 
-// Screen readers (Orca among them) speak a notification each time one appears, whatever has the
-// focus; Qt's own events for a changed text or title are not read out for a control without the focus.
 namespace {
 
 // Where a window's notices appear: in a main window, inside its client area, as a new child of the
@@ -442,6 +440,8 @@ QWidget *noticeHolder(QWidget *window)
 
 } // namespace
 
+// Screen readers (Orca among them) speak a notification each time one appears, whatever has the
+// focus; Qt's own events for a changed text or title are not read out for a control without the focus.
 void announce(QWidget *window, const QString &message)
 {
     QWidget *top = noticeHolder(window);

@@ -132,12 +132,17 @@ bool fractional(qreal ratio)
     return !qFuzzyCompare(ratio, qRound(ratio));
 }
 
+// A control's one-pixel edge, in whole screen pixels.
+int edgeWidth(qreal ratio)
+{
+    return std::max(1, qRound(ratio));
+}
+
 int deviceWidth(const Band &band, qreal ratio)
 {
-    const int whole = std::max(1, qRound((band.overEdge ? 1 : band.width) * ratio));
     if (!band.overEdge)
-        return whole;
-    return whole + qCeil((band.width - 1) * ratio) + (fractional(ratio) ? 1 : 0);
+        return std::max(1, qRound(band.width * ratio));
+    return edgeWidth(ratio) + qCeil((band.width - 1) * ratio) + (fractional(ratio) ? 1 : 0);
 }
 
 // The ring's width in pixels, whole ones, however its bands fall on device pixels: at 150% the
@@ -193,10 +198,9 @@ void paintEdge(QWidget *control, const QRect &area, qreal radius)
 {
     const qreal ratio = control->devicePixelRatioF();
     QPainter painter(control);
-    // Fusion's own line, in the widget's pixels, lies under ours wherever the screen's pixels fall.
-    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::Antialiasing); // for the corners
     const QRect line = onScreen(painter, control, area);
-    const qreal width = deviceWidth({1, QColor()}, ratio);
+    const qreal width = edgeWidth(ratio);
     QPen pen(edgeColour(control->palette()), width);
     pen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(pen);
@@ -422,7 +426,7 @@ namespace {
 // How many screen pixels a ring around a box reaches out beyond the box's edge.
 int outsideBox(const QList<Band> &bands, qreal ratio)
 {
-    return deviceWidth(bands.front(), ratio) - deviceWidth({1, {}}, ratio);
+    return deviceWidth(bands.front(), ratio) - edgeWidth(ratio);
 }
 
 // Where the ring lies, in the pixels of the control's parent.
@@ -470,7 +474,7 @@ public:
         if (ringed == Ringed::Box) {
             // Over the box's edge, and a pixel of the layout within it where the edge's screen
             // pixel may fall.
-            const int within = qCeil(deviceWidth({1, {}}, ratio) / ratio) + (fractional(ratio) ? 1 : 0);
+            const int within = qCeil(edgeWidth(ratio) / ratio) + (fractional(ratio) ? 1 : 0);
             setMask(QRegion(all) - QRegion(controlHere().adjusted(within, within, -within, -within)));
             return;
         }

@@ -8,8 +8,6 @@
 #include <QTimer>
 #include <QWidget>
 
-using namespace Qt::Literals::StringLiterals;
-
 namespace windows {
 
 namespace {
@@ -58,7 +56,6 @@ public:
     {
         qApp->removeEventFilter(this);
         mapping.stop();
-        forwarding = false;
         deleteLater();
     }
 
@@ -81,12 +78,10 @@ protected:
                 // the desktop is done with its own activation.
                 mapping.stop();
                 forwarding = true;
-                QTimer::singleShot(0, inUse, [target = inUse, ask = askBack] {
-                    if (target)
-                        ask(target);
-                });
-                QWidget *saying = inUse;
-                QTimer::singleShot(settleMs, saying, [saying] { accessibility::announceAgain(saying); });
+                // (Each runs only while the window in use is still there.)
+                QWidget *back = inUse;
+                QTimer::singleShot(0, back, [back, ask = askBack] { ask(back); });
+                QTimer::singleShot(settleMs, back, [back] { accessibility::announceAgain(back); });
             }
             return false;
         case QEvent::MouseButtonPress:
@@ -193,7 +188,7 @@ QWidget *Registry::open(Id id, const std::function<QWidget *()> &create, Show sh
         // Watched from before it is shown, as some desktops activate a window as it is shown. On X11
         // the window manager keeps the focus where it is, and a window there becomes active only
         // when the user turns to it (a click or Alt+Tab the moment it opens included).
-        if (inUse && inUse != window && !window->isVisible() && QGuiApplication::platformName() != "xcb"_L1)
+        if (inUse && inUse != window && !window->isVisible() && QGuiApplication::platformName() != QLatin1String("xcb"))
             new BesideWatch(window, inUse, askBack, settleMs);
         window->setAttribute(Qt::WA_ShowWithoutActivating, true);
         window->show();

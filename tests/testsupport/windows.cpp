@@ -95,10 +95,7 @@ QString exercisesBreaking(int rule, int first, int last)
 brightmill::Context &context()
 {
     static brightmill::Context shared;
-    static const bool quick = [] {
-        shared.windows.setSettleTime(0); // no test waits for a screen reader
-        return true;
-    }();
+    static const bool quick = (shared.windows.setSettleTime(0), true); // no test waits for a screen reader
     Q_UNUSED(quick);
     return shared;
 }
