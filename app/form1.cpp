@@ -441,6 +441,8 @@ void Form1::closeEvent(QCloseEvent *event)
     // for what was typed since the ending began), nobody need answer a question. A draft that
     // cannot be written anywhere leaves the question to keep the words.
     if (keeper && keeper->ending() && keeper->saveNow()) {
+        // What the window holds stays in the draft once the window is gone.
+        keeper->keepAfterClosing(drafts::Section::Main);
         keepPath(true);
         event->accept();
         return;

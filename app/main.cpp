@@ -156,6 +156,7 @@ int main(int argc, char *argv[])
             manager.cancel();
     });
 #endif
+    recovery::endWithTheSession(context);
 
     const QFont desktopFont = QApplication::font();
     QApplication::setFont(ui::font({}));

@@ -27,9 +27,34 @@ void tellWarnings(drafts::Keeper &keeper)
 
 QStringList restore(drafts::Keeper &keeper, Form1 *main)
 {
-    // A draft is put back only when every window it names can take it.
-    const std::optional<drafts::Sections> sections = drafts::read(
-        keeper.adopt([](const QJsonObject &kept) { return drafts::read(kept, kChecks).has_value(); }), kChecks);
+    // Each window's part is put back when the window can take it; a part it cannot is set aside alone.
+    const QJsonObject adopted = keeper.adopt([](const QJsonObject &kept) { return drafts::readable(kept, kChecks); });
+    std::optional<drafts::Sections> sections = drafts::read(adopted, kChecks);
+    // A copy left behind after its answers were recorded (one that could not be removed) is not
+    // offered: the ideas file already ends with those answers.
+    if (sections && sections->main && sections->main->recordedAlready()) {
+        drafts::MainDraft path;
+        path.pathOnly = true;
+        path.path = sections->main->path;
+        sections->main = path;
+    }
+    // The workshop whose words are recorded comes back at the step after them, as the press left it;
+    // after a record that was on its way, that record's message says enough.
+    bool placeAfterRecord = false;
+    const auto placeAfter = [&](int step, const QString &path, bool told) {
+        drafts::WorkshopDraft place;
+        place.step = step + 1;
+        place.path = path;
+        if (sections && !sections->workshop && Form15::keptAt(place.step)) {
+            sections->workshop = place;
+            placeAfterRecord = told;
+        }
+    };
+    if (sections && sections->workshop && sections->workshop->recordedAlready()) {
+        const drafts::WorkshopDraft recorded = *sections->workshop;
+        sections->workshop.reset();
+        placeAfter(recorded.step, recorded.path, false);
+    }
     const drafts::Found &found = keeper.found();
     QStringList messages;
     for (auto landed = found.landed.begin(); landed != found.landed.end(); ++landed) {
@@ -39,6 +64,8 @@ QStringList restore(drafts::Keeper &keeper, Form1 *main)
             break;
         case drafts::Section::Workshop:
             messages << Form15::landedMessage(drafts::WorkshopDraft::recordedStepIn(landed->toObject()));
+            placeAfter(landed->toObject().value(QLatin1String("step")).toInt(),
+                       landed->toObject().value(QLatin1String("path")).toString(), true);
             break;
         }
     }
@@ -70,14 +97,16 @@ QStringList restore(drafts::Keeper &keeper, Form1 *main)
     }
     if (sections->workshop) {
         // Opened as the user opens it, so that its closing clears the entry.
-        messages << main->openWorkshop()->restoreDraft(*sections->workshop);
+        const QString told = main->openWorkshop()->restoreDraft(*sections->workshop);
+        if (!placeAfterRecord)
+            messages << told;
         // The file the words were meant for, if the main window has none in its box after the start.
         if (main->ideasPath().isEmpty())
             main->setIdeasPath(sections->workshop->path);
     }
-    // Kept again at once, now as this instance's own draft.
-    if (sections->main || sections->workshop)
-        keeper.saveNow();
+    // Kept again at once, now as this instance's own draft; with nothing left of it, removed, or made
+    // stale where it cannot be removed.
+    keeper.saveNow();
     return messages;
 }
 
@@ -103,10 +132,43 @@ void endNow(brightmill::Context &context)
 bool sessionEnding(brightmill::Context &context)
 {
     drafts::Keeper *keeper = context.drafts;
-    const bool kept = !keeper || keeper->beginEnding(); // not kept: the session waits, the windows ask
+    // Only kept: a checkpoint, or a logout that another program cancels, asks the same and goes on,
+    // and a window closed then asks as ever. A session that really ends says so next (below).
+    const bool kept = !keeper || keeper->saveNow(); // not kept: the session waits, the windows ask
     if (auto *main = qobject_cast<Form1 *>(context.windows.find(windows::Id::Form1)))
         main->keepPath(true);
     return kept;
+}
+
+namespace {
+
+// The desktop ends the program (the session manager's last word at a logout): as a signal does.
+class SessionEnd : public QObject
+{
+public:
+    SessionEnd(QObject *parent, brightmill::Context &context) : QObject(parent), context(context) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // The window system's own request to quit arrives as a spontaneous Quit; the program's own
+        // quitting is not one.
+        if (watched == qApp && event->type() == QEvent::Quit && event->spontaneous()) {
+            endNow(context);
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    brightmill::Context &context;
+};
+
+} // namespace
+
+void endWithTheSession(brightmill::Context &context)
+{
+    qApp->installEventFilter(new SessionEnd(qApp, context));
 }
 
 } // namespace recovery

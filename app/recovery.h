@@ -34,9 +34,13 @@ QStringList restore(drafts::Keeper &keeper, Form1 *main);
 // user closes them, asking first, and the program stays if the user says so.
 void endNow(brightmill::Context &context);
 
-// The desktop session is ending: keeps the draft and the ideas file's path, and asks nothing
-// from now on, so the session is neither held up nor left waiting for an answer. Returns false
-// when the words could not be kept anywhere: the caller then asks the session to wait.
+// The desktop session asks the program to keep its data (a logout, or only a checkpoint): keeps the
+// draft and the ideas file's path. Nothing else changes, for the session may well go on. Returns
+// false when the words could not be kept anywhere: the caller then asks the session to wait.
 [[nodiscard]] bool sessionEnding(brightmill::Context &context);
+
+// From now on, when the desktop itself ends the program (the session really ends), it ends as
+// endNow() ends it.
+void endWithTheSession(brightmill::Context &context);
 
 } // namespace recovery

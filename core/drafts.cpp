@@ -16,11 +16,13 @@
 #include <QThreadPool>
 #include <QUuid>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -55,6 +57,9 @@ const QString kSuffix = QStringLiteral(".json");
 const QString kLockSuffix = QStringLiteral(".lock");
 const QString kUnreadable = QStringLiteral(".unreadable");
 const QString kRecord = QStringLiteral("record");
+const QString kCount = QStringLiteral("count");
+// A draft on its way to the disk: ".draft-<id>.json.<uuid>.new" beside the draft.
+const QString kNewSuffix = QStringLiteral(".new");
 
 QString systemReason(int error)
 {
@@ -136,6 +141,24 @@ bool writeAll(int fd, const QByteArray &bytes)
     return true;
 }
 
+// Runs a system call again for as long as a signal interrupts it.
+template <class Call>
+auto again(Call call)
+{
+    for (;;) {
+        const auto result = call();
+        if (result >= 0 || errno != EINTR)
+            return result;
+    }
+}
+
+// Syncs an open folder, so that a rename or removal in it outlives a power cut. A file system that
+// cannot sync a folder at all (EINVAL) keeps nothing in a cache to lose.
+bool syncFolder(int folder)
+{
+    return again([&] { return ::fsync(folder); }) == 0 || errno == EINVAL;
+}
+
 // Writes the bytes as the file name in the open folder, whole or not at all: a new file, every
 // write, its sync and its close checked, then renamed over the old draft (which replaces a link at
 // that name rather than following it), then the folder synced so that the rename outlives a power
@@ -144,17 +167,19 @@ QString writeWhole(int folder, const QString &name, const QByteArray &bytes)
 {
     const QByteArray target = QFile::encodeName(name);
     const QByteArray temporary = QFile::encodeName(QLatin1Char('.') + name + QLatin1Char('.') +
-                                                   QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".new"));
-    const int fd = ::openat(folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+                                                   QUuid::createUuid().toString(QUuid::Id128) + kNewSuffix);
+    const int fd = again([&] {
+        return ::openat(folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    });
     if (fd < 0)
         return systemReason(errno);
-    bool ok = ::fchmod(fd, 0600) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
+    bool ok = ::fchmod(fd, 0600) == 0 && writeAll(fd, bytes) && again([&] { return ::fsync(fd); }) == 0;
     int error = ok ? 0 : errno;
     if (::close(fd) != 0 && ok && errno != EINTR) {
         ok = false;
         error = errno;
     }
-    if (ok && ::renameat(folder, temporary.constData(), folder, target.constData()) != 0) {
+    if (ok && again([&] { return ::renameat(folder, temporary.constData(), folder, target.constData()); }) != 0) {
         ok = false;
         error = errno;
     }
@@ -162,7 +187,10 @@ QString writeWhole(int folder, const QString &name, const QByteArray &bytes)
         ::unlinkat(folder, temporary.constData(), 0);
         return systemReason(error);
     }
-    ::fsync(folder);
+    // The draft is in place, but would not outlive a power cut: the next folder is tried, and this
+    // copy, older than what goes there, loses to it at the next start.
+    if (!syncFolder(folder))
+        return systemReason(errno);
     return QString();
 }
 
@@ -177,16 +205,19 @@ void lockIn(std::map<QString, std::unique_ptr<QLockFile>> &locks, const QString 
         locks[folder] = std::move(owner);
 }
 
-void removeIn(const QString &folder, const QString &name)
+// Removes the draft's copy in the folder; whether it is gone (or was never there).
+bool removeIn(const QString &folder, const QString &name)
 {
     const QByteArray file = QFile::encodeName(folder + QLatin1Char('/') + name);
-    if (::unlink(file.constData()) == 0) {
-        const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd >= 0) {
-            ::fsync(fd);
-            ::close(fd);
-        }
+    if (::unlink(file.constData()) != 0)
+        return errno == ENOENT;
+    const int fd =
+        again([&] { return ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
+    if (fd >= 0) {
+        syncFolder(fd);
+        ::close(fd);
     }
+    return true;
 }
 
 // A draft that cannot be read is kept under a name of its own for whoever wants to look at it.
@@ -196,6 +227,25 @@ QString setAside(const QString &file)
     for (int n = 2; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++n)
         target = file + QLatin1Char('.') + QString::number(n) + kUnreadable;
     return QFile::rename(file, target) ? target : file;
+}
+
+// The sections of a draft that cannot be put back, kept in a file of their own beside it (the draft
+// itself goes on with the rest); the file's name, or the draft's when it could not be written.
+QString setAsideSections(const QString &file, const QJsonObject &sections)
+{
+    QString target = file + kUnreadable;
+    for (int n = 2; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++n)
+        target = file + QLatin1Char('.') + QString::number(n) + kUnreadable;
+    const QByteArray bytes =
+        QJsonDocument(QJsonObject{{QStringLiteral("version"), kVersion}, {QStringLiteral("sections"), sections}})
+            .toJson(QJsonDocument::Indented);
+    int fd = -1;
+    QString reason = openFolder(QFileInfo(file).absolutePath(), fd);
+    if (reason.isEmpty()) {
+        reason = writeWhole(fd, QFileInfo(target).fileName(), bytes);
+        ::close(fd);
+    }
+    return reason.isEmpty() ? target : file;
 }
 
 // The draft's document, or nothing when it is not one this version can read.
@@ -324,10 +374,45 @@ QStringList Keeper::defaultFallbacks()
     return fallbacks;
 }
 
-QJsonObject Keeper::adopt(const std::function<bool(const QJsonObject &sections)> &readable)
+QJsonObject Keeper::adopt(const Readable &readable)
 {
     seen = Found();
-    QFileInfoList found;
+    // Every copy of every draft the folders hold, each read once.
+    struct Copy {
+        QFileInfo info;
+        std::optional<QJsonObject> root; // nothing: it cannot be read
+        quint64 count = 0;
+        bool counted = false; // written by a version that counts its drafts
+    };
+    const auto read = [](const QFileInfo &info) {
+        Copy copy{info, std::nullopt, 0, false};
+        if (const std::optional<QByteArray> bytes = readDraft(info.filePath()))
+            copy.root = rootOf(*bytes);
+        if (copy.root) {
+            const QJsonValue count = copy.root->value(kCount);
+            copy.counted = count.isDouble() && count.toDouble() >= 0;
+            copy.count = copy.counted ? quint64(count.toDouble()) : 0;
+        }
+        return copy;
+    };
+    // The newer of two copies of one draft: the higher count; for copies written before drafts were
+    // counted, the later file time. Of two equal, the first found (the data folder's) stays.
+    const auto newer = [](const Copy &a, const Copy &b) {
+        if (a.counted || b.counted)
+            return a.count > b.count;
+        return a.info.lastModified() > b.info.lastModified();
+    };
+    // Whether the instance that owned a draft of that name in the folder is gone.
+    const auto ownerGone = [](const QString &place, const QString &name) {
+        QLockFile probe(place + QLatin1Char('/') + name + kLockSuffix);
+        probe.setStaleLockTime(0);
+        if (!probe.tryLock(0))
+            return false;
+        probe.unlock();
+        return true;
+    };
+
+    std::vector<Copy> copies;
     for (const QString &place : folders) {
         const QFileInfo info(place);
         // Only a folder of the user's own, never through a link.
@@ -345,29 +430,72 @@ QJsonObject Keeper::adopt(const std::function<bool(const QJsonObject &sections)>
             if (stale.tryLock(0))
                 stale.unlock();
         }
-        found += folder.entryInfoList({QStringLiteral("draft-*") + kSuffix}, QDir::Files | QDir::NoSymLinks);
+        for (const QFileInfo &found :
+             folder.entryInfoList({QStringLiteral("draft-*") + kSuffix}, QDir::Files | QDir::NoSymLinks)) {
+            // Another user's file is never taken, even in a folder of the user's own.
+            if (found.ownerId() == ::geteuid())
+                copies.push_back(read(found));
+        }
+        // A draft on its way to the disk when its program was killed: whole and newer than every
+        // copy, it is the draft; otherwise it goes, and with it the words of an older draft.
+        for (const QFileInfo &found :
+             folder.entryInfoList({QStringLiteral(".draft-*") + kSuffix + QStringLiteral(".*") + kNewSuffix},
+                                  QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+            const QString name = found.fileName().mid(1).section(kSuffix + QLatin1Char('.'), 0, 0) + kSuffix;
+            if (found.ownerId() != ::geteuid() || !ownerGone(place, name))
+                continue; // still being written, or not the user's
+            const Copy unfinished = read(found);
+            const bool newest = unfinished.root && std::none_of(copies.begin(), copies.end(), [&](const Copy &copy) {
+                                    return copy.info.fileName() == name && !newer(unfinished, copy);
+                                });
+            const QString target = place + QLatin1Char('/') + name;
+            if (newest &&
+                ::rename(QFile::encodeName(found.filePath()).constData(), QFile::encodeName(target).constData()) == 0) {
+                copies.erase(std::remove_if(copies.begin(), copies.end(),
+                                            [&](const Copy &copy) { return copy.info.filePath() == target; }),
+                             copies.end());
+                copies.push_back(read(QFileInfo(target)));
+            } else {
+                QFile::remove(found.filePath());
+            }
+        }
     }
+    // Every draft from now on counts on from the highest this user's drafts have reached.
+    for (const Copy &copy : copies)
+        count = std::max(count, copy.count);
+    counted = true;
+
     // A draft written to a fallback folder leaves its last good copy in the usual one: of the copies
     // of one draft, the newest is the draft, and the others go once it is taken or recorded.
-    QHash<QString, QFileInfo> newest;
-    for (const QFileInfo &copy : std::as_const(found)) {
-        const auto kept = newest.constFind(copy.fileName());
-        if (kept == newest.cend() || kept->lastModified() < copy.lastModified())
-            newest.insert(copy.fileName(), copy);
+    std::map<QString, const Copy *> newest;
+    for (const Copy &copy : copies) {
+        const auto kept = newest.find(copy.info.fileName());
+        if (kept == newest.end() || newer(copy, *kept->second))
+            newest[copy.info.fileName()] = &copy;
     }
-    const auto dropOlderCopies = [&found](const QFileInfo &kept) {
-        for (const QFileInfo &copy : std::as_const(found)) {
-            if (copy.fileName() == kept.fileName() && copy.absoluteFilePath() != kept.absoluteFilePath())
-                QFile::remove(copy.absoluteFilePath());
+    // The older copies of a draft go; one that cannot be read is set aside, and one that cannot be
+    // removed stays among the draft's copies, so that it is made stale when the draft goes.
+    const auto dropOlderCopies = [this, &copies](const Copy &kept) {
+        QStringList left;
+        for (const Copy &copy : copies) {
+            if (copy.info.fileName() != kept.info.fileName() || copy.info.filePath() == kept.info.filePath())
+                continue;
+            if (!copy.root)
+                seen.setAside << setAside(copy.info.absoluteFilePath());
+            else if (!removeIn(copy.info.absolutePath(), copy.info.fileName()))
+                left << copy.info.absolutePath();
         }
+        return left;
     };
     // The oldest first: two instances that ended together come back one at each start.
-    QFileInfoList drafts = newest.values();
-    std::stable_sort(drafts.begin(), drafts.end(),
-                     [](const QFileInfo &a, const QFileInfo &b) { return a.lastModified() < b.lastModified(); });
+    std::vector<const Copy *> drafts;
+    for (const auto &[name, copy] : newest)
+        drafts.push_back(copy);
+    std::stable_sort(drafts.begin(), drafts.end(), [&](const Copy *a, const Copy *b) { return newer(*b, *a); });
 
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    for (const QFileInfo &candidate : std::as_const(drafts)) {
+    for (const Copy *draft : drafts) {
+        const QFileInfo &candidate = draft->info;
         const QString lockFile = candidate.filePath() + kLockSuffix;
         auto owner = std::make_unique<QLockFile>(lockFile);
         // Only a lock whose process is gone is stale, however long a running instance has held it.
@@ -390,31 +518,53 @@ QJsonObject Keeper::adopt(const std::function<bool(const QJsonObject &sections)>
             if (!owner->tryLock(0))
                 continue;
         }
-        const std::optional<QByteArray> bytes = readDraft(candidate.filePath());
-        const std::optional<QJsonObject> root = bytes ? rootOf(*bytes) : std::nullopt;
-        QJsonObject sections = root ? root->value(QLatin1String("sections")).toObject() : QJsonObject();
-        if (!root || !readable(sections)) {
+        if (!draft->root) {
             seen.setAside << setAside(candidate.filePath());
             continue;
         }
+        const QJsonObject kept = draft->root->value(QLatin1String("sections")).toObject();
+        QJsonObject sections = kept.isEmpty() ? kept : readable(kept);
+        // What cannot be put back is set aside, and only that: one section over its limit never takes
+        // the others with it.
+        if (sections.isEmpty() && !kept.isEmpty()) {
+            seen.setAside << setAside(candidate.filePath());
+            continue;
+        }
+        QJsonObject refused;
+        for (auto section = kept.begin(); section != kept.end(); ++section) {
+            if (!sections.contains(section.key()))
+                refused.insert(section.key(), section.value());
+        }
+        if (!refused.isEmpty())
+            seen.setAside << setAsideSections(candidate.filePath(), refused);
         // The record a press was writing when the program ended: if it is whole in the ideas file,
         // its words are recorded and must not be offered again, or the next press writes them twice.
-        const QJsonObject note = root->value(kRecord).toObject();
+        const QJsonObject note = draft->root->value(kRecord).toObject();
         const QString noted = note.value(QLatin1String("section")).toString();
         if (sections.contains(noted) && recordLanded(note)) {
             seen.landed.insert(noted, sections.value(noted));
             sections.remove(noted);
         }
+        const QStringList stale = dropOlderCopies(*draft);
         if (sections.isEmpty()) {
-            QFile::remove(candidate.filePath());
-            dropOlderCopies(candidate);
+            // Nothing left to keep. A copy that holds nothing stands for the older copies that could
+            // not be removed, and stays as long as they do.
+            if (stale.isEmpty() || !kept.isEmpty())
+                removeIn(candidate.absolutePath(), candidate.fileName());
+            if (!stale.isEmpty() && !kept.isEmpty()) {
+                // Their words are recorded now: made stale by this run's first write, which holds nothing.
+                const std::lock_guard<std::mutex> guard(shared->disk);
+                shared->name = candidate.fileName();
+                shared->copies = stale;
+                shared->locks[candidate.absolutePath()] = std::move(owner);
+                return QJsonObject();
+            }
             continue;
         }
-        dropOlderCopies(candidate);
         const std::lock_guard<std::mutex> guard(shared->disk);
         shared->name = candidate.fileName();
         shared->at = candidate.absolutePath();
-        shared->copies = QStringList{shared->at};
+        shared->copies = QStringList{shared->at} + stale;
         shared->locks[shared->at] = std::move(owner);
         return sections;
     }
@@ -423,13 +573,27 @@ QJsonObject Keeper::adopt(const std::function<bool(const QJsonObject &sections)>
 
 void Keeper::provide(Section section, QObject *owner, Provider provider)
 {
-    providers[nameOf(section)] = std::move(provider);
-    connect(owner, &QObject::destroyed, this, [this, section] { providers.erase(nameOf(section)); });
+    providers[nameOf(section)] = Provided{owner, std::move(provider)};
+    connect(owner, &QObject::destroyed, this, [this, section, owner] {
+        // Only this owner's own: a window made since in its place keeps what it provides.
+        const auto provided = providers.find(nameOf(section));
+        if (provided != providers.end() && provided->second.owner == owner)
+            providers.erase(provided);
+    });
 }
 
 void Keeper::withdraw(Section section)
 {
     providers.erase(nameOf(section));
+}
+
+void Keeper::keepAfterClosing(Section section)
+{
+    const auto provided = providers.find(nameOf(section));
+    if (provided == providers.end())
+        return;
+    const QJsonObject words = provided->second.provider();
+    provided->second = Provided{nullptr, [words] { return words; }};
 }
 
 void Keeper::changed()
@@ -535,17 +699,39 @@ int Keeper::writes() const
     return shared->writes;
 }
 
-QByteArray Keeper::document() const
+quint64 Keeper::nextCount()
+{
+    if (!counted) {
+        // The highest count this user's drafts have reached, in every folder.
+        for (const QString &place : std::as_const(folders)) {
+            const QFileInfo info(place);
+            if (!info.isDir() || info.isSymLink())
+                continue;
+            const QDir folder(place);
+            for (const QFileInfo &copy :
+                 folder.entryInfoList({QStringLiteral("draft-*") + kSuffix}, QDir::Files | QDir::NoSymLinks)) {
+                const std::optional<QByteArray> bytes = readDraft(copy.filePath());
+                if (const std::optional<QJsonObject> root = bytes ? rootOf(*bytes) : std::nullopt)
+                    count = std::max(count, quint64(std::max(0.0, root->value(kCount).toDouble())));
+            }
+        }
+        counted = true;
+    }
+    return ++count;
+}
+
+QByteArray Keeper::document(quint64 made) const
 {
     QJsonObject sections;
-    for (const auto &[name, provider] : providers) {
-        const QJsonObject section = provider();
+    for (const auto &[name, provided] : providers) {
+        const QJsonObject section = provided.provider();
         if (!section.isEmpty())
             sections.insert(name, section);
     }
     if (sections.isEmpty())
         return QByteArray();
-    QJsonObject root{{QStringLiteral("version"), kVersion}, {QStringLiteral("sections"), sections}};
+    QJsonObject root{
+        {QStringLiteral("version"), kVersion}, {kCount, double(made)}, {QStringLiteral("sections"), sections}};
     if (sections.contains(recordNote.value(QLatin1String("section")).toString()))
         root.insert(kRecord, recordNote);
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
@@ -553,49 +739,75 @@ QByteArray Keeper::document() const
 
 bool Keeper::write(bool now)
 {
-    const QByteArray bytes = document();
-    const quint64 made = ++generation;
-    auto job = [shared = shared, folders = folders, bytes, made]() -> Outcome {
+    const quint64 made = nextCount();
+    const QByteArray bytes = document(made);
+    // What stands for copies that could not be removed: a newer copy that holds nothing.
+    const QByteArray stale = QJsonDocument(QJsonObject{{QStringLiteral("version"), kVersion},
+                                                       {kCount, double(made)},
+                                                       {QStringLiteral("sections"), QJsonObject()}})
+                                 .toJson(QJsonDocument::Indented);
+    const quint64 order = ++generation;
+    auto job = [shared = shared, folders = folders, bytes, stale, order]() -> Outcome {
         const std::lock_guard<std::mutex> guard(shared->disk);
-        if (made <= shared->written)
+        if (order <= shared->written)
             return {bytes.isEmpty(), shared->at, QString()}; // a newer draft is already there
+        // Writes the bytes in the first folder that takes them; the folder, and the first reason a
+        // folder gave for refusing them.
+        const auto writeFirst = [&](const QByteArray &document, QString &firstReason) -> QString {
+            for (const QString &place : folders) {
+                int fd = -1;
+                QString reason = openFolder(place, fd);
+                if (reason.isEmpty()) {
+                    lockIn(shared->locks, place, shared->name);
+                    reason = writeWhole(fd, shared->name, document);
+                    ::close(fd);
+                }
+                if (reason.isEmpty())
+                    return place;
+                if (firstReason.isEmpty())
+                    firstReason = reason;
+            }
+            return QString();
+        };
         if (bytes.isEmpty()) {
-            for (const QString &place : std::as_const(shared->copies))
-                removeIn(place, shared->name);
-            shared->copies.clear();
-            shared->written = made;
+            QStringList left;
+            for (const QString &place : std::as_const(shared->copies)) {
+                if (!removeIn(place, shared->name))
+                    left << place;
+            }
+            shared->copies = left;
+            shared->at.clear();
+            shared->written = order;
+            // A copy that could not be removed (a folder gone read-only) must never come back: a newer
+            // copy that holds nothing says so, wherever one can be written.
+            if (!left.isEmpty()) {
+                QString reason;
+                const QString place = writeFirst(stale, reason);
+                if (!place.isEmpty() && !shared->copies.contains(place))
+                    shared->copies << place;
+            }
             return {true, QString(), QString()};
         }
         Outcome outcome;
-        for (const QString &place : folders) {
-            int fd = -1;
-            QString reason = openFolder(place, fd);
-            if (reason.isEmpty()) {
-                lockIn(shared->locks, place, shared->name);
-                reason = writeWhole(fd, shared->name, bytes);
-                ::close(fd);
-            }
-            if (reason.isEmpty()) {
-                // Back in a folder that outlives a restart, the copies in the fallbacks go. Gone to a
-                // fallback, the last good copy in the usual folder stays: should the fallback not
-                // outlive a restart, it is better than nothing. The next start takes the newest.
-                for (const QString &other : shared->copies) {
-                    if (folders.indexOf(other) > folders.indexOf(place))
-                        removeIn(other, shared->name);
-                }
-                shared->copies.removeIf(
-                    [&](const QString &other) { return folders.indexOf(other) > folders.indexOf(place); });
-                if (!shared->copies.contains(place))
-                    shared->copies << place;
-                shared->at = place;
-                shared->written = made;
-                ++shared->writes;
-                outcome.keptIn = place;
-                return outcome;
-            }
-            if (outcome.reason.isEmpty())
-                outcome.reason = reason;
+        const QString place = writeFirst(bytes, outcome.reason);
+        if (place.isEmpty())
+            return outcome;
+        // Back in a folder that outlives a restart, the copies in the fallbacks go. Gone to a
+        // fallback, the last good copy in the usual folder stays: should the fallback not outlive a
+        // restart, it is better than nothing. The next start takes the one with the highest count.
+        QStringList left;
+        for (const QString &other : std::as_const(shared->copies)) {
+            if (other != place && folders.indexOf(other) > folders.indexOf(place) && removeIn(other, shared->name))
+                continue;
+            left << other;
         }
+        shared->copies = left;
+        if (!shared->copies.contains(place))
+            shared->copies << place;
+        shared->at = place;
+        shared->written = order;
+        ++shared->writes;
+        outcome.keptIn = place;
         return outcome;
     };
     if (now) {

@@ -19,6 +19,12 @@
  * endings the user did not choose write it at once, on the calling thread.
  * When the data folder cannot take a draft, a private fallback folder does,
  * and the next start looks there too.
+ *
+ * Every write carries a count that only grows, across folders and across
+ * runs (the highest count found at start, plus one): of the copies of one
+ * draft the start takes the highest, whatever the files' times say. A copy
+ * that could not be removed once its words were recorded or let go is made
+ * stale by a newer copy that holds nothing, written wherever it can be.
  */
 
 #include "core/draftsections.h"
@@ -73,14 +79,15 @@ public:
 
     // Takes over a draft that an earlier instance left when it ended (one whose owner is gone) and
     // makes it this instance's own, so it is kept until the words in it are recorded or let go.
-    // A draft that cannot be read, or that readable() refuses, is set aside under a name ending in
-    // ".unreadable", never deleted. Returns the sections of the draft taken, or an empty object;
-    // found() tells what else there was.
-    QJsonObject adopt(const std::function<bool(const QJsonObject &sections)> &readable);
+    // readable() returns the sections it can put back; the others are set aside under a name ending
+    // in ".unreadable", never deleted, and so is a draft that cannot be read at all. Returns the
+    // sections of the draft taken, or an empty object; found() tells what else there was.
+    using Readable = std::function<QJsonObject(const QJsonObject &sections)>;
+    QJsonObject adopt(const Readable &readable);
     const Found &found() const { return seen; }
 
     // A window's section: asked for at every write, empty when the window holds nothing to keep.
-    // The provider goes when owner is destroyed.
+    // The provider goes when owner is destroyed, unless another owner has provided the section since.
     using Provider = std::function<QJsonObject()>;
     void provide(Section section, QObject *owner, Provider provider);
     // The same from a window's typed draft (drafts::MainDraft, drafts::WorkshopDraft): nothing to keep
@@ -94,6 +101,9 @@ public:
         });
     }
     void withdraw(Section section);
+    // The window is going while the program ends: what it holds now stays in the draft for the next
+    // start, after the window itself is gone.
+    void keepAfterClosing(Section section);
 
     // Something typed changed: the draft is written within kDelayMs, at most once per kDelayMs.
     void changed();
@@ -141,13 +151,21 @@ Q_SIGNALS:
 private:
     struct Shared;
     struct Outcome;
-    QByteArray document() const;
+    QByteArray document(quint64 made) const;
     bool write(bool now);
     void report(const Outcome &outcome);
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+    quint64 nextCount();
+
     QStringList folders; // the data folder first, then the fallbacks
-    std::map<QString, Provider> providers;
+    struct Provided {
+        QObject *owner = nullptr; // nothing: kept after its window went
+        Provider provider;
+    };
+    std::map<QString, Provided> providers;
+    quint64 count = 0; // of the last draft made; 0 until the folders have been looked at
+    bool counted = false;
     QJsonObject recordNote;
     QTimer debounce;
     bool endingNow = false;

@@ -1,8 +1,14 @@
 #include "core/draftsections.h"
 
+#include "core/ideasfile.h"
 #include "core/limits.h"
 
+#include <QCryptographicHash>
+
 #include <QJsonArray>
+#include <QStringList>
+
+#include <algorithm>
 
 namespace drafts {
 namespace {
@@ -61,7 +67,25 @@ std::optional<QString> pathIn(const QJsonObject &section)
     return value.toString();
 }
 
+QStringList listOf(const Texts &texts)
+{
+    return QStringList(texts.begin(), texts.end());
+}
+
+// Whether the ideas file at path (as the path box names it) ends with the record's bytes.
+bool endsWith(const QString &path, const QString &record)
+{
+    const QByteArray bytes = ideasfile::appendedBytes(record);
+    return ideasfile::holdsWhole(ideasfile::resolve(path), -1, bytes.size(),
+                                 QCryptographicHash::hash(bytes, QCryptographicHash::Sha256));
+}
+
 } // namespace
+
+qsizetype boxLength(const QString &text)
+{
+    return text.size() - text.count(QLatin1String("\r\n"));
+}
 
 QString nameOf(Section section)
 {
@@ -126,6 +150,14 @@ int MainDraft::exerciseIn(const QJsonObject &section)
     return section.value(key::exercise).toInt();
 }
 
+bool MainDraft::recordedAlready() const
+{
+    if (pathOnly || std::all_of(answers.begin(), answers.end(), [](const QString &answer) { return answer.isEmpty(); }))
+        return false;
+    // A record ends with " :", the answers and its dashes, whatever the exercise before them.
+    return endsWith(path, ideasfile::exerciseRecord(QString(), listOf(answers)));
+}
+
 QJsonObject WorkshopDraft::toJson() const
 {
     QJsonObject section{{key::step, step}, {key::path, path}};
@@ -151,9 +183,12 @@ std::optional<WorkshopDraft> WorkshopDraft::fromJson(const QJsonObject &section,
     WorkshopDraft draft;
     draft.step = *number;
     draft.path = path;
+    // The workshop's place alone: the step's boxes held nothing typed.
+    if (!section.contains(key::instructions) && !section.contains(key::names) && !section.contains(key::answers))
+        return draft;
     if (kept->instructions) {
         const QJsonValue text = section.value(key::instructions);
-        if (!text.isString() || text.toString().size() > ui::kAreaLimit)
+        if (!text.isString() || boxLength(text.toString()) > ui::kAreaLimit)
             return std::nullopt;
         draft.instructions = text.toString();
     }
@@ -167,6 +202,37 @@ std::optional<WorkshopDraft> WorkshopDraft::fromJson(const QJsonObject &section,
 int WorkshopDraft::recordedStepIn(const QJsonObject &section)
 {
     return section.value(key::step).toInt() - 1;
+}
+
+bool WorkshopDraft::holdsWords() const
+{
+    const auto any = [](const std::optional<Texts> &texts) {
+        return texts && std::any_of(texts->begin(), texts->end(), [](const QString &text) { return !text.isEmpty(); });
+    };
+    return (instructions && !instructions->isEmpty()) || any(names) || any(answers);
+}
+
+bool WorkshopDraft::recordedAlready() const
+{
+    if (!holdsWords())
+        return false;
+    // The step's record as its press writes it, or, where the record begins with the step's prompt,
+    // its end.
+    if (instructions && answers)
+        return endsWith(path, ideasfile::workshopRecord(*instructions, listOf(*answers)));
+    if (instructions)
+        return endsWith(path, ideasfile::storyboardRecord(*instructions));
+    return endsWith(path, ideasfile::workshopRecord(QString(), listOf(names ? *names : *answers)));
+}
+
+QJsonObject readable(const QJsonObject &sections, const Checks &checks)
+{
+    QJsonObject taken;
+    for (auto kept = sections.begin(); kept != sections.end(); ++kept) {
+        if (read(QJsonObject{{kept.key(), kept.value()}}, checks))
+            taken.insert(kept.key(), kept.value());
+    }
+    return taken;
 }
 
 std::optional<Sections> read(const QJsonObject &sections, const Checks &checks)

@@ -44,6 +44,9 @@ struct MainDraft {
                                              const std::function<bool(int number)> &exerciseExists);
     // The exercise a section names, whether or not it reads as a whole.
     static int exerciseIn(const QJsonObject &section);
+    // Whether the ideas file at path already ends with these answers as a press records them (a copy
+    // of the draft left behind after its record): language-free, it ends with the answers' part.
+    bool recordedAlready() const;
 };
 
 struct WorkshopDraft {
@@ -56,10 +59,13 @@ struct WorkshopDraft {
 
     int step = 0; // the step the next press performs: its record is what the boxes hold
     QString path; // the ideas file the words were meant for
-    // Only what the press at step records.
+    // Only what the press at step records; none of them when the draft keeps the workshop's place
+    // alone (nothing typed at that step yet).
     std::optional<QString> instructions;
     std::optional<Texts> names;
     std::optional<Texts> answers;
+
+    bool placeOnly() const { return !instructions && !names && !answers; }
 
     QJsonObject toJson() const;
     // keptAt tells what the press at a step records, or nothing for a step that records nothing
@@ -68,6 +74,11 @@ struct WorkshopDraft {
                                                  const std::function<std::optional<Kept>(int step)> &keptAt);
     // The step whose words a section holds: the one before the step its press performs.
     static int recordedStepIn(const QJsonObject &section);
+    // Whether any box the step's press records holds words; without, the draft keeps the workshop's
+    // place alone.
+    bool holdsWords() const;
+    // Whether the ideas file already ends with these words as the step's press records them.
+    bool recordedAlready() const;
 };
 
 // What a whole draft holds, each section read or absent.
@@ -83,7 +94,14 @@ struct Checks {
 };
 
 // The draft's sections, or nothing when any of them cannot be put back (a section of a window this
-// version does not have included): a draft is put back whole or not at all.
+// version does not have included).
 std::optional<Sections> read(const QJsonObject &sections, const Checks &checks);
+// The sections that can be put back, each on its own: one over its box's limit never takes another
+// with it.
+QJsonObject readable(const QJsonObject &sections, const Checks &checks);
+
+// How many characters a multi-line box holds for a text kept with "\r\n" line ends: the box counts
+// each line break as one.
+qsizetype boxLength(const QString &text);
 
 } // namespace drafts

@@ -6,6 +6,8 @@
 #include "catalogue/catalogue.h"
 #include "core/drafts.h"
 #include "core/controls.h"
+#include "core/draftsections.h"
+#include "core/limits.h"
 #include "core/endings.h"
 #include "core/ideasfile.h"
 #include "core/layout.h"
@@ -30,6 +32,7 @@
 #include <QTemporaryDir>
 #include <QScopeGuard>
 #include <QTest>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <QElapsedTimer>
 #include <QSysInfo>
@@ -54,8 +57,9 @@ const QStringList kAnswers = {"a bridge of rope", "ask the neighbours", "paint i
 // How the program was ended before the next start.
 enum class Ending { Term, Hangup, Interrupt, SessionEnd, Kill };
 
-// Which window held the words.
-enum class Window { Main, Workshop };
+// Which window held the words: the workshop with words typed at step 1, or at step 2 untouched
+// (its place alone).
+enum class Window { Main, Workshop, WorkshopPlace };
 
 int modeOf(const QString &path)
 {
@@ -215,34 +219,54 @@ class TestDrafts : public QObject, testsupport::Controls
         }
     }
 
+    // Every window has gone without a question, and the program with them.
+    void windowsGoneWithoutAsking(const std::shared_ptr<ModalSeen> &question)
+    {
+        for (int i = 0; i < 10 && main; ++i) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QVERIFY2(!main, "the main window is still open after the ending");
+        QVERIFY(!workshop());
+        QVERIFY(!question->shown);
+        vanish();
+    }
+
+    // The desktop itself ends the program, as the session manager does once the session really ends.
+    static void sessionDies()
+    {
+        // Delivered as the window system delivers it (sendEvent would make it the program's own).
+        QEvent quit(QEvent::Quit);
+        QSpontaneKeyEvent::setSpontaneous(&quit);
+        qApp->notify(qApp, &quit);
+    }
+
     void endProgram(Ending ending)
     {
+        // No question may come: an unanswered one would be answered with Close and seen here.
         switch (ending) {
         case Ending::Term:
         case Ending::Hangup:
         case Ending::Interrupt: {
             const int signal = ending == Ending::Term ? SIGTERM : ending == Ending::Hangup ? SIGHUP : SIGINT;
-            // No question may come: an unanswered one would be answered with Close and seen here.
             auto question = Modal::answer(Modal::pressing(QStringLiteral("Close")));
             ::raise(signal);
-            for (int i = 0; i < 10 && main; ++i) {
-                QCoreApplication::processEvents();
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            }
-            QVERIFY2(!main, "the main window is still open after the signal");
-            QVERIFY(!workshop());
-            QVERIFY(!question->shown);
-            vanish();
+            windowsGoneWithoutAsking(question);
             return;
         }
-        case Ending::SessionEnd:
+        case Ending::SessionEnd: {
+            // The session manager asks for the data, which may be a checkpoint only: nothing ends yet.
             QVERIFY(recovery::sessionEnding(testsupport::context()));
-            vanish(); // the session manager ends the program once it has its answer
+            QVERIFY(!keeper->ending());
+            auto question = Modal::answer(Modal::pressing(QStringLiteral("Close")));
+            sessionDies();
+            windowsGoneWithoutAsking(question);
             return;
+        }
         case Ending::Kill:
             // Typing has stopped; the draft's two seconds have passed.
-            QVERIFY(keeper->pending());
-            keeper->writePending();
+            if (keeper->pending())
+                keeper->writePending();
             keeper->waitForDisk();
             vanish();
             return;
@@ -255,6 +279,7 @@ private Q_SLOTS:
         QVERIFY(home.isValid());
         session::start(home);
         endings::catchEndingSignals(qApp, [](int) { recovery::endNow(testsupport::context()); });
+        recovery::endWithTheSession(testsupport::context());
     }
 
     void init()
@@ -266,8 +291,11 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        auto question = Modal::answer(Modal::pressing(QStringLiteral("Close")));
-        QApplication::closeAllWindows();
+        // Each window that still holds words asks once.
+        for (QWidget *window : {workshop(), static_cast<QWidget *>(main)}) {
+            if (window)
+                (void)session::closeAnswering(window, QStringLiteral("Close"));
+        }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         keep(nullptr);
         deleteEveryWindow();
@@ -285,6 +313,7 @@ private Q_SLOTS:
         for (const auto &[name, ending] : endings) {
             QTest::addRow("%s, main window", name) << ending << Window::Main;
             QTest::addRow("%s, workshop", name) << ending << Window::Workshop;
+            QTest::addRow("%s, workshop at a step untouched", name) << ending << Window::WorkshopPlace;
         }
     }
 
@@ -301,10 +330,25 @@ private Q_SLOTS:
         } else {
             typeIntoTheWorkshop();
         }
+        if (window == Window::WorkshopPlace)
+            QVERIFY(!pressWorkshop().shown); // step 1 recorded, step 2 on show and nothing typed in it
+        const qint64 recordedBefore = QFileInfo(ideas()).size();
         endProgram(ending);
         if (QTest::currentTestFailed())
             return;
-        QCOMPARE(QFileInfo(ideas()).size(), 0); // nothing was recorded on the way out
+        QCOMPARE(QFileInfo(ideas()).size(), recordedBefore); // nothing was recorded on the way out
+
+        if (window == Window::WorkshopPlace) {
+            // The workshop comes back at the step it had reached, its boxes as that step sets them.
+            const QStringList told = restart();
+            QCOMPARE(told, QStringList(QStringLiteral(
+                               "Brightmill closed while the workshop was at step 2. It is back at that step.")));
+            QVERIFY(workshop());
+            QCOMPARE(qobject_cast<Form15 *>(workshop())->stepToPerform(), 3);
+            QCOMPARE(get<QLabel>(workshop(), "Label3")->text(), QStringLiteral("Step 2"));
+            QCOMPARE(contents(ideas()).size(), recordedBefore);
+            return;
+        }
 
         const QStringList told = restart();
         QCOMPARE(told.size(), 1);
@@ -345,20 +389,51 @@ private Q_SLOTS:
     void nothingComesBack_data()
     {
         QTest::addColumn<QString>("what");
-        QTest::newRow("recorded by a press") << "recorded";
-        QTest::newRow("let go at the close question") << "closed";
-        QTest::newRow("emptied by hand") << "emptied";
-        QTest::newRow("typed before Start") << "before start";
-        QTest::newRow("workshop step recorded") << "workshop recorded";
-        QTest::newRow("workshop let go") << "workshop closed";
-        QTest::newRow("workshop introduction") << "introduction";
+        // The data folder gone read-only before the draft could be removed (a file system remounted
+        // read-only after an error), and where a copy that holds nothing can stand for it.
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<bool>("fallback");
+        const char *whats[] = {"recorded", "closed", "emptied", "workshop recorded", "workshop closed"};
+        const char *names[] = {"recorded by a press", "let go at the close question", "emptied by hand",
+                               "workshop step recorded", "workshop let go"};
+        for (std::size_t i = 0; i < std::size(whats); ++i) {
+            QTest::addRow("%s", names[i]) << whats[i] << false << false;
+            QTest::addRow("%s, the draft's folder read-only", names[i]) << whats[i] << true << true;
+        }
+        // Nowhere to say that the copy is stale: the ideas file, which ends with its answers, does.
+        QTest::newRow("recorded by a press, read-only, nowhere else") << "recorded" << true << false;
+        QTest::newRow("workshop step recorded, read-only, nowhere else") << "workshop recorded" << true << false;
+        QTest::newRow("typed before Start") << "before start" << false << false;
+        QTest::newRow("workshop introduction") << "introduction" << false << false;
     }
 
-    // Words the user recorded or chose to throw away never come back; nor does text no press records.
+    // Words the user recorded or chose to throw away never come back, even when the copy that held
+    // them could not be removed; nor does text no press records. (The workshop comes back at the
+    // step it had reached.)
     void nothingComesBack()
     {
         QFETCH(QString, what);
-        startProgram();
+        QFETCH(bool, readOnly);
+        QFETCH(bool, fallback);
+        const QStringList fallbacks = fallback ? QStringList{this->fallback()} : QStringList();
+        if (readOnly) {
+            QVERIFY(QDir().mkpath(place->filePath(QStringLiteral("probe"))));
+            if (!testsupport::Immutable(place->filePath(QStringLiteral("probe"))))
+                QSKIP("this file system cannot make a folder read-only for root");
+        }
+        startProgram(fallbacks);
+        std::optional<testsupport::Immutable> frozen;
+        // Once the words are on disk, the folder refuses every change.
+        const auto freeze = [&] {
+            if (keeper->pending())
+                keeper->writePending();
+            keeper->waitForDisk();
+            QVERIFY(contents(keeper->file()).contains("\"answers\""));
+            if (readOnly) {
+                frozen.emplace(folder());
+                QVERIFY(*frozen);
+            }
+        };
         if (what == QLatin1String("before start")) {
             QTest::keyClicks(answer(0), QStringLiteral("early"));
             // The first press empties the boxes: the close question does not ask about them.
@@ -368,7 +443,7 @@ private Q_SLOTS:
             keepPathFromBefore();
             delete main.data();
             keep(nullptr);
-            startProgram();
+            startProgram(fallbacks);
             main->findChild<QAction *>(QStringLiteral("CreativeWriting"))->trigger();
             if (what == QLatin1String("introduction")) {
                 auto *intro = get<QPlainTextEdit>(workshop(), "Text6");
@@ -377,15 +452,21 @@ private Q_SLOTS:
                 QVERIFY(!session::closeAnswering(workshop(), QStringLiteral("Cancel")).shown);
             } else {
                 typeIntoTheWorkshop();
-                if (what == QLatin1String("workshop recorded"))
-                    pressWorkshop();
-                else
+                freeze();
+                if (what == QLatin1String("workshop recorded")) {
+                    auto warned = Modal::answer(); // the read-only folder is told of
+                    QVERIFY(!pressWorkshop().shown);
+                    keeper->waitForDisk();
+                } else
                     QVERIFY(session::isCloseQuestion(session::closeAnswering(workshop(), QStringLiteral("Close"))));
             }
         } else {
             typeIntoTheMainWindow();
+            freeze();
             if (what == QLatin1String("recorded")) {
+                auto warned = Modal::answer(); // the read-only folder is told of
                 pressMain();
+                keeper->waitForDisk();
             } else if (what == QLatin1String("closed")) {
                 QVERIFY(session::isCloseQuestion(session::closeAnswering(main, QStringLiteral("Close"))));
             } else {
@@ -395,13 +476,48 @@ private Q_SLOTS:
                 }
             }
         }
+        if (QTest::currentTestFailed())
+            return;
         if (keeper->pending())
             keeper->writePending();
         keeper->waitForDisk();
-        QCOMPARE(filesIn(folder(), QStringLiteral("*.json")), QStringList());
+        const QByteArray recorded = contents(ideas());
+        const bool workshopGoesOn = what == QLatin1String("workshop recorded");
+        QStringList left;
+        for (const QString &place : {folder(), this->fallback()}) {
+            for (const QString &name : filesIn(place, QStringLiteral("*.json")))
+                left << contents(place + QLatin1Char('/') + name);
+        }
+        if (!readOnly) {
+            // Nothing is left, or the workshop's place alone.
+            QCOMPARE(left.size(), workshopGoesOn ? 1 : 0);
+            if (workshopGoesOn)
+                QVERIFY2(!left.first().contains(QLatin1String("answers")), qPrintable(left.first()));
+        }
+        frozen.reset(); // the disk is mended before the next start
         vanish();
-        QCOMPARE(restart(), QStringList());
+
+        const QStringList told = restart(fallbacks);
+        if (workshopGoesOn) {
+            QCOMPARE(told, QStringList(QStringLiteral(
+                               "Brightmill closed while the workshop was at step 2. It is back at that step.")));
+            QVERIFY(workshop());
+            QCOMPARE(qobject_cast<Form15 *>(workshop())->stepToPerform(), 3);
+        } else {
+            QCOMPARE(told, QStringList());
+            QVERIFY(!workshop());
+        }
+        QCOMPARE(answerTexts(), QStringList({"", "", "", "", ""}));
         QCOMPARE(main->windowTitle(), QStringLiteral("Brightmill 300+. Includes more than 300 creativity exercises."));
+        // The next press writes nothing twice.
+        if (!workshopGoesOn && !get<QLineEdit>(main, "Text7")->text().isEmpty())
+            pressMain();
+        QCOMPARE(contents(ideas()), recorded);
+        // What stood for the stale copy goes with it, now that the folder takes changes again.
+        keeper->waitForDisk();
+        if (!workshopGoesOn)
+            QCOMPARE(filesIn(folder(), QStringLiteral("*.json")) + filesIn(this->fallback(), QStringLiteral("*.json")),
+                     QStringList());
     }
 
     // A write to a closed pipe fails here instead of ending the program, while a program started
@@ -602,10 +718,24 @@ private Q_SLOTS:
         QCOMPARE(answerTexts(), kAnswers); // for the full disk, the words the last good draft held
     }
 
+    void theNewestCopyComesBack_data()
+    {
+        // Hours to move each copy's file time by: the usual folder's older copy, the fallback's newer.
+        QTest::addColumn<int>("usualHours");
+        QTest::addColumn<int>("fallbackHours");
+        QTest::newRow("times as written") << 0 << 0;
+        QTest::newRow("equal times") << 0 << -1; // both set to the same moment below
+        QTest::newRow("the clock set back between the writes") << 0 << -2;
+        QTest::newRow("the older copy's time ahead, as a server's clock runs") << 3 << 0;
+    }
+
     // Gone to the fallback, the draft leaves its last good copy in the usual folder, in case the
-    // fallback does not outlive a restart; the next start takes the newest copy and only that.
+    // fallback does not outlive a restart; the next start takes the copy written last, whatever the
+    // files' times say, and only that.
     void theNewestCopyComesBack()
     {
+        QFETCH(int, usualHours);
+        QFETCH(int, fallbackHours);
         startProgram({fallback()});
         typeIntoTheMainWindow();
         keeper->writePending();
@@ -620,17 +750,123 @@ private Q_SLOTS:
             QTest::keyClicks(answer(4), QStringLiteral(" or summer"));
             keeper->writePending();
             keeper->waitForDisk();
-            QVERIFY(warned->shown);
             QCOMPARE(contents(usualCopy), good);
             QVERIFY(contents(keeper->file()).contains("wait for spring or summer"));
-            vanish();
+        }
+        const QString fallbackCopy = keeper->file();
+        vanish();
+        const QDateTime now = QDateTime::currentDateTime();
+        const auto setTime = [](const QString &path, const QDateTime &when) {
+            QFile file(path);
+            return file.open(QIODevice::ReadWrite) && file.setFileTime(when, QFileDevice::FileModificationTime);
+        };
+        if (fallbackHours == -1) {
+            QVERIFY(setTime(usualCopy, now));
+            QVERIFY(setTime(fallbackCopy, now));
+        } else if (usualHours || fallbackHours) {
+            QVERIFY(setTime(usualCopy, now.addSecs(usualHours * 3600)));
+            QVERIFY(setTime(fallbackCopy, now.addSecs(fallbackHours * 3600)));
         }
         QCOMPARE(restart({fallback()}).size(), 1);
         QCOMPARE(answer(4)->text(), QStringLiteral("wait for spring or summer"));
         // Kept again where it belongs, once.
+        keeper->waitForDisk();
         QCOMPARE(keeper->file(), usualCopy);
+        QVERIFY(contents(usualCopy).contains("wait for spring or summer"));
         QCOMPARE(filesIn(fallback(), QStringLiteral("*.json")), QStringList());
         QCOMPARE(filesIn(folder(), QStringLiteral("*.json")).size(), 1);
+    }
+
+    void aDraftCutOffInItsOwnWrite_data()
+    {
+        QTest::addColumn<bool>("whole"); // whether the new file holds all of its draft
+        QTest::newRow("whole, newer than the draft") << true;
+        QTest::newRow("cut short") << false;
+    }
+
+    // Killed while the draft itself was being written, the program leaves a hidden new file beside
+    // the draft: whole and newer, it is the draft; cut short, it goes, and the draft before it comes back.
+    // Either way none is left to pile up.
+    void aDraftCutOffInItsOwnWrite()
+    {
+        QFETCH(bool, whole);
+        QVERIFY(QDir().mkpath(folder()));
+        const auto draftCounted = [](const QStringList &answers, int count) {
+            QJsonObject root = QJsonDocument::fromJson(mainDraft(answers)).object();
+            root.insert(QStringLiteral("count"), count);
+            return QJsonDocument(root).toJson();
+        };
+        QStringList newer = kAnswers;
+        newer[4] = QStringLiteral("wait for summer");
+        QVERIFY(testsupport::write(folder() + QStringLiteral("/draft-cut.json"), draftCounted(kAnswers, 4)));
+        QByteArray unfinished = draftCounted(newer, 5);
+        if (!whole)
+            unfinished.chop(unfinished.size() / 2);
+        QVERIFY(testsupport::write(folder() + QStringLiteral("/.draft-cut.json.0123.new"), unfinished));
+        QCOMPARE(restart().size(), 1);
+        QCOMPARE(answerTexts(), whole ? newer : kAnswers);
+        QCOMPARE(filesIn(folder(), QStringLiteral(".*.new")), QStringList());
+        QCOMPARE(filesIn(folder(), QStringLiteral("*.unreadable")), QStringList());
+    }
+
+    // A draft file that another user owns is never taken, even in the user's own folder.
+    void anotherUsersDraftIsNeverTaken()
+    {
+        QVERIFY(QDir().mkpath(folder()));
+        const QString planted = folder() + QStringLiteral("/draft-planted.json");
+        QVERIFY(testsupport::write(planted, mainDraft(kAnswers)));
+        QCOMPARE(::chown(QFile::encodeName(planted).constData(), 65534, 65534), 0);
+        QCOMPARE(restart(), QStringList());
+        QCOMPARE(answerTexts(), QStringList({"", "", "", "", ""}));
+        QVERIFY(QFile::exists(planted));
+    }
+
+    void aBoxAtItsLimitComesBack_data()
+    {
+        QTest::addColumn<int>("over"); // characters beyond the box's limit, counted as the box counts
+        QTest::newRow("at the limit, line breaks counted once") << 0;
+        QTest::newRow("one beyond") << 1;
+    }
+
+    // The storyboard box holds up to its limit counting each line break once; a draft of such a box
+    // comes back, and a draft over it sets that part aside alone, never the main window's with it.
+    void aBoxAtItsLimitComesBack()
+    {
+        QFETCH(int, over);
+        QString storyboard;
+        const QString line = QString(99, QLatin1Char('s'));
+        while (storyboard.size() < ui::kAreaLimit)
+            storyboard += line + QStringLiteral("\r\n");
+        storyboard.truncate(storyboard.lastIndexOf(QStringLiteral("\r\n")));
+        // Made exactly as long as the limit, as the box counts: a line break is one.
+        while (drafts::boxLength(storyboard) < ui::kAreaLimit + over)
+            storyboard += QLatin1Char('t');
+        while (drafts::boxLength(storyboard) > ui::kAreaLimit + over)
+            storyboard.chop(1);
+        QVERIFY(storyboard.size() > ui::kAreaLimit); // as written, with "\r\n", longer than the limit
+        const QJsonObject storyboardStep{{"step", 46}, {"path", ideas()}, {"instructions", storyboard}};
+        const QJsonObject sections{{"main", mainSection(kAnswers, ideas())}, {"workshop", storyboardStep}};
+        QVERIFY(QDir().mkpath(folder()));
+        QVERIFY(testsupport::write(folder() + QStringLiteral("/draft-limit.json"),
+                                   QJsonDocument(QJsonObject{{"version", 1}, {"sections", sections}}).toJson()));
+        const QStringList told = restart();
+        QCOMPARE(answerTexts(), kAnswers);
+        const QStringList setAside = filesIn(folder(), QStringLiteral("*.unreadable"));
+        if (over) {
+            QVERIFY(!workshop());
+            QCOMPARE(setAside.size(), 1);
+            const QByteArray kept = contents(folder() + QLatin1Char('/') + setAside.first());
+            QVERIFY(kept.contains("\"workshop\"") && !kept.contains("\"main\""));
+            QCOMPARE(told.size(), 2);
+            QVERIFY2(told.join(QLatin1Char(' ')).contains(QLatin1String("cannot put back")),
+                     qPrintable(told.join(' ')));
+        } else {
+            QCOMPARE(setAside, QStringList());
+            QVERIFY(workshop());
+            auto *box = get<QPlainTextEdit>(workshop(), "Text6");
+            QCOMPARE(box->document()->characterCount() - 1, ui::kAreaLimit);
+            QCOMPARE(ui::boxText(box), storyboard);
+        }
     }
 
     // With no folder anywhere to keep a draft, an ending the user did not choose does not drop the
@@ -708,7 +944,7 @@ private Q_SLOTS:
         QTest::newRow("a file larger than any draft")
             << tooBig << QString() << QByteArray() << 0 << "cannot put back" << false;
         const QJsonObject workshop{
-            {"step", 47}, {"path", ""}, {"instructions", QString(ui::kAreaLimit + 1, QLatin1Char('y'))}};
+            {"step", 46}, {"path", ""}, {"instructions", QString(ui::kAreaLimit + 1, QLatin1Char('y'))}};
         QTest::newRow("workshop instructions beyond the box's limit")
             << QJsonDocument(QJsonObject{{"version", 1}, {"sections", QJsonObject{{"workshop", workshop}}}}).toJson()
             << QString() << QByteArray() << 0 << "cannot put back" << false;
@@ -821,14 +1057,23 @@ private Q_SLOTS:
         vanish();
         if (!reached)
             QVERIFY(testsupport::write(ideas(), QByteArray())); // the kill came before the bytes landed
+        // The kill left the draft as it was during the sync, not as the press went on to write it.
+        QFile::remove(draft);
         QVERIFY(testsupport::write(folder() + QStringLiteral("/draft-killed.json"), left));
         const QStringList told = restart();
-        QVERIFY2(told.size() == 1, left.constData());
+        QVERIFY2(told.size() == 1, qPrintable(told.join(QStringLiteral(" / "))));
         if (reached) {
             QVERIFY2(told.first().contains(QLatin1String("reached it whole")), qPrintable(told.first()));
             QCOMPARE(answerTexts(), QStringList({"", "", "", "", ""}));
-            QVERIFY(!workshop());
-            QCOMPARE(filesIn(folder(), QStringLiteral("*.json")), QStringList());
+            if (window == Window::Main) {
+                QVERIFY(!workshop());
+                QCOMPARE(filesIn(folder(), QStringLiteral("*.json")), QStringList());
+            } else {
+                // Back at the step after the one recorded, as the press left it, with nothing in its boxes.
+                QVERIFY(workshop());
+                QCOMPARE(qobject_cast<Form15 *>(workshop())->stepToPerform(), 3);
+                QVERIFY(!contents(keeper->file()).contains("answers"));
+            }
             QCOMPARE(contents(ideas()), recorded);
         } else {
             QVERIFY2(told.first().contains(QLatin1String("back in their boxes")), qPrintable(told.first()));
@@ -838,26 +1083,97 @@ private Q_SLOTS:
         }
     }
 
-    // A session checkpoint (or a logout cancelled) asks for the draft as a logout does, but the
-    // session carries on: as soon as the user types again, closing asks again and the draft
-    // warnings speak again; and a close while the session is ending keeps what was typed since.
+    void aSessionThatGoesOnKeepsAsking_data()
+    {
+        QTest::addColumn<Window>("window");
+        QTest::newRow("main window") << Window::Main;
+        QTest::newRow("workshop") << Window::Workshop;
+    }
+
+    // A session checkpoint (or a logout another program cancels) asks for the draft as a logout does,
+    // and the session goes on: a window closed from its title bar then asks as ever, before anything
+    // was typed again, and Cancel keeps it with its words.
     void aSessionThatGoesOnKeepsAsking()
     {
+        QFETCH(Window, window);
         startProgram();
-        typeIntoTheMainWindow();
+        if (window == Window::Main)
+            typeIntoTheMainWindow();
+        else
+            typeIntoTheWorkshop();
         QVERIFY(recovery::sessionEnding(testsupport::context()));
-        QVERIFY(keeper->ending());
-        QTest::keyClicks(answer(4), QStringLiteral(" again"));
+        QVERIFY(contents(keeper->file()).contains(kAnswers.at(2).toUtf8()));
         QVERIFY(!keeper->ending());
-        QVERIFY(session::isCloseQuestion(session::closeAnswering(main, QStringLiteral("Cancel"))));
-        QVERIFY(main);
+        QWidget *closing = window == Window::Main ? static_cast<QWidget *>(main) : workshop();
+        QVERIFY(session::isCloseQuestion(session::closeAnswering(closing, QStringLiteral("Cancel"))));
+        QVERIFY(closing->isVisible());
+        if (window == Window::Main) {
+            QCOMPARE(answerTexts(), kAnswers);
+        } else {
+            for (int i = 0; i < 5; ++i)
+                QCOMPARE(workshopAnswer(i)->text(), kAnswers.at(i));
+        }
+    }
 
-        // Ending for real: what reached the boxes after the draft was written is kept at the close.
-        QVERIFY(recovery::sessionEnding(testsupport::context()));
-        answer(3)->setText(QStringLiteral("typed as the session ended"));
-        answer(3)->setModified(true);
-        QVERIFY(!session::closeAnswering(main, QStringLiteral("Cancel")).shown);
-        QVERIFY(contents(keeper->file()).contains("typed as the session ended"));
+    void aWindowClosedDuringAnEndingKeepsItsWords_data()
+    {
+        QTest::addColumn<Window>("first"); // the window that closes, and is gone, first
+        QTest::newRow("workshop first") << Window::Workshop;
+        QTest::newRow("main window first") << Window::Main;
+    }
+
+    // While the program ends, a window that closes writes its words to the draft as it goes, and
+    // neither window's going takes the other's words out of it: both come back at the next start.
+    void aWindowClosedDuringAnEndingKeepsItsWords()
+    {
+        QFETCH(Window, first);
+        keepPathFromBefore();
+        startProgram();
+        typeIntoTheWorkshop();
+        get<QCheckBox>(main, "Check2")->click();
+        pressMain();
+        typeAnswers(kAnswers);
+        QVERIFY(keeper->beginEnding());
+        // Typed as the ending began, after the draft was written.
+        auto *lastBox = first == Window::Main ? answer(4) : workshopAnswer(4);
+        lastBox->setText(QStringLiteral("typed as it ended"));
+        lastBox->setModified(true);
+
+        auto question = Modal::answer(Modal::pressing(QStringLiteral("Close")));
+        QPointer<QWidget> one = first == Window::Main ? static_cast<QWidget *>(main) : workshop();
+        QPointer<QWidget> other = first == Window::Main ? workshop() : static_cast<QWidget *>(main);
+        QVERIFY(one->close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete one.data(); // gone, as the main window goes at the program's end
+        QVERIFY(!one);
+        keeper->saveNow(); // a write after the window went
+        QVERIFY(other->close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!question->shown);
+        vanish();
+
+        const QStringList told = restart();
+        QCOMPARE(told.size(), 2);
+        QVERIFY(workshop());
+        QStringList expected = kAnswers;
+        expected[4] = QStringLiteral("typed as it ended");
+        QCOMPARE(answerTexts(), first == Window::Main ? expected : kAnswers);
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(workshopAnswer(i)->text(), (first == Window::Workshop ? expected : kAnswers).at(i));
+    }
+
+    // A window's going takes only its own part out of the draft: one made since in its place (the
+    // workshop closed and opened again) keeps providing.
+    void aProviderGoesOnlyWithItsOwner()
+    {
+        drafts::Keeper keeper(folder());
+        auto closed = std::make_unique<QObject>();
+        QObject opened;
+        keeper.provide(drafts::Section::Main, closed.get(), [] { return mainSection({"old", "", "", "", ""}); });
+        keeper.provide(drafts::Section::Main, &opened, [] { return mainSection({"new", "", "", "", ""}); });
+        closed.reset();
+        QVERIFY(keeper.saveNow());
+        QVERIFY(contents(keeper.file()).contains("\"new\""));
     }
 
     // A path typed into the path box, and nothing else, outlives a kill too.
@@ -990,7 +1306,8 @@ private Q_SLOTS:
         const auto readable = [](const QJsonObject &sections) {
             return drafts::MainDraft::fromJson(sections.value(QLatin1String("main")).toObject(),
                                                [](int number) { return catalogue::lookup(number) != nullptr; })
-                .has_value();
+                       ? sections
+                       : QJsonObject();
         };
         // While both run, a third start finds nothing of theirs to take.
         drafts::Keeper third(folder());

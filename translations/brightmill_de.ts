@@ -344,6 +344,10 @@ Deine Antworten stehen noch in den Feldern. Wähl eine andere Datei oder schaff 
         <translation>Brightmill wurde beendet, bevor deine Antworten zu Schritt %1 des Workshops in deiner Ideendatei ankamen. Sie stehen wieder in ihren Feldern.</translation>
     </message>
     <message>
+        <source>Brightmill closed while the workshop was at step %1. It is back at that step.</source>
+        <translation>Brightmill wurde beendet, während du bei Schritt %1 des Workshops warst. Der Workshop ist wieder bei diesem Schritt.</translation>
+    </message>
+    <message>
         <source>That is the end of the workshop. Everything you wrote is in your ideas file.</source>
         <translation>Damit ist der Workshop zu Ende. Alles, was du geschrieben hast, steht in deiner Ideendatei.</translation>
     </message>

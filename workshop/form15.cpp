@@ -222,12 +222,17 @@ void Form15::keepDrafts()
 
 std::optional<drafts::WorkshopDraft> Form15::draft() const
 {
-    if (!holdsUnrecordedText())
-        return std::nullopt;
-    const drafts::WorkshopDraft::Kept kept = *keptAt(steps.next());
+    const std::optional<drafts::WorkshopDraft::Kept> recorded = keptAt(steps.next());
+    if (steps.next() < 2 || !recorded)
+        return std::nullopt; // the introduction, or the workshop is over
     drafts::WorkshopDraft draft;
     draft.step = steps.next();
     draft.path = ideasPath();
+    // Nothing typed at this step yet: its place alone, so that after an ending the workshop comes
+    // back at the step it had reached.
+    if (!holdsUnrecordedText())
+        return draft;
+    const drafts::WorkshopDraft::Kept kept = *recorded;
     drafts::Texts nameTexts, answerTexts;
     for (std::size_t i = 0; i < answers.size(); ++i) {
         nameTexts[i] = names[i]->text();
@@ -275,6 +280,9 @@ QString Form15::restoreDraft(const drafts::WorkshopDraft &kept)
         if (kept.answers)
             putBackInto(answers[i], (*kept.answers)[i]);
     }
+    if (kept.placeOnly())
+        return tr("Brightmill closed while the workshop was at step %1. It is back at that step.")
+            .arg(steps.next() - 1);
     return tr("Brightmill closed before your answers to step %1 of the workshop reached your ideas file. They "
               "are back in their boxes.")
         .arg(steps.next() - 1);
@@ -318,6 +326,8 @@ void Form15::closeEvent(QCloseEvent *event)
     // Ended from outside, once the draft holds the words (written again now) nobody need answer; a
     // draft that cannot be written anywhere leaves the question to keep them.
     const bool ending = keeper && keeper->ending() && keeper->saveNow();
+    if (ending)
+        keeper->keepAfterClosing(drafts::Section::Workshop); // what it holds outlives the window
     if (!ending && holdsUnrecordedText() && !ui::confirmClose(this)) {
         event->ignore();
         return;
