@@ -34,7 +34,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QShortcut>
 #include <QStyle>
 #include <QTimer>
 #include <QTreeView>
@@ -230,6 +229,18 @@ void Form1::buildControls()
     Timer1->setInterval(60000);
 }
 
+// A key of the whole window, as an action of the window: a window shown beside it hands such keys
+// on to it when the desktop leaves that window the keyboard.
+QAction *Form1::windowKey(const QString &name, const QList<QKeySequence> &keys)
+{
+    auto *key = new QAction(this);
+    key->setObjectName(name);
+    key->setShortcuts(keys);
+    key->setShortcutContext(Qt::WindowShortcut);
+    addAction(key);
+    return key;
+}
+
 void Form1::buildMenus()
 {
     // The File menu is never shown: it stays out of the menu bar, where even a screen reader would find it.
@@ -243,9 +254,9 @@ void Form1::buildMenus()
     Help->setObjectName(QStringLiteral("Help"));
     // The menu bar from the keyboard, without an "&" in the caption: F10, as desktops use, and Alt+I,
     // which would otherwise type an "i" into the box that has the focus.
-    auto *menuKey = new QShortcut(this);
-    menuKey->setKeys({QKeySequence(Qt::Key_F10), QKeySequence(Qt::ALT | Qt::Key_I)});
-    connect(menuKey, &QShortcut::activated, this, [this, Help] { menuBar()->setActiveAction(Help->menuAction()); });
+    QAction *menuKey =
+        windowKey(QStringLiteral("MenuKey"), {QKeySequence(Qt::Key_F10), QKeySequence(Qt::ALT | Qt::Key_I)});
+    connect(menuKey, &QAction::triggered, this, [this, Help] { menuBar()->setActiveAction(Help->menuAction()); });
     QAction *suggestions = Help->addAction(tr("Suggestions"));
     suggestions->setObjectName(QStringLiteral("Help1"));
     connect(suggestions, &QAction::triggered, this, [this] { ui::information(this, info::suggestionsText()); });
@@ -297,14 +308,14 @@ void Form1::connectControls()
 {
     connect(Command1, &QPushButton::clicked, this, &Form1::pressMainButton);
     // Type, Tab, type, ..., Ctrl+Return: the loop runs with the hands on the keys.
-    auto *press = new QShortcut(this);
-    press->setKeys({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
-    connect(press, &QShortcut::activated, Command1, &QPushButton::click);
+    QAction *press = windowKey(QStringLiteral("PressKey"),
+                               {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    connect(press, &QAction::triggered, Command1, &QPushButton::click);
     // F6 to the exercise, to hear or read it again; Shift+F6 back to the first answer still to write.
-    auto *toExercise = new QShortcut(QKeySequence(Qt::Key_F6), this);
-    connect(toExercise, &QShortcut::activated, this, [this] { Text1->setFocus(Qt::ShortcutFocusReason); });
-    auto *toAnswers = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6), this);
-    connect(toAnswers, &QShortcut::activated, this, [this] {
+    QAction *toExercise = windowKey(QStringLiteral("ExerciseKey"), {QKeySequence(Qt::Key_F6)});
+    connect(toExercise, &QAction::triggered, this, [this] { Text1->setFocus(Qt::ShortcutFocusReason); });
+    QAction *toAnswers = windowKey(QStringLiteral("AnswersKey"), {QKeySequence(Qt::SHIFT | Qt::Key_F6)});
+    connect(toAnswers, &QAction::triggered, this, [this] {
         const auto empty =
             std::find_if(answers.begin(), answers.end(), [](const QLineEdit *box) { return box->text().isEmpty(); });
         (empty != answers.end() ? *empty : answers[0])->setFocus(Qt::ShortcutFocusReason);

@@ -15,12 +15,15 @@
 #include "core/minutetimer.h"
 #include "core/layout.h"
 
+#include <QKeySequence>
+#include <QList>
 #include <QMainWindow>
 
 #include <array>
 #include <optional>
 
 class Form15;
+class QAction;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -62,6 +65,7 @@ protected:
 private:
     void buildControls();
     void buildMenus();
+    QAction *windowKey(const QString &name, const QList<QKeySequence> &keys);
     void startUp();
     void connectControls();
 

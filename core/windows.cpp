@@ -4,9 +4,12 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QAction>
 #include <QShortcut>
 #include <QTimer>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace windows {
 
@@ -104,6 +107,29 @@ protected:
     }
 
 private:
+    // The window in use's own action for the key, as its shortcuts would find it when it has the
+    // keyboard: an enabled action of the whole window (or of the program), on a widget that shows. A
+    // key of the keypad (Enter) is the same key as on the main block.
+    QAction *actionFor(const QKeyEvent &key) const
+    {
+        const QKeySequence typed(QKeyCombination(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key())));
+        const auto actions = inUse->findChildren<QAction *>();
+        for (QAction *action : actions) {
+            if (!action->isEnabled() || !action->shortcuts().contains(typed))
+                continue;
+            const Qt::ShortcutContext context = action->shortcutContext();
+            if (context != Qt::WindowShortcut && context != Qt::ApplicationShortcut)
+                continue;
+            const QList<QObject *> on = action->associatedObjects();
+            if (std::any_of(on.begin(), on.end(), [this](QObject *object) {
+                    auto *widget = qobject_cast<QWidget *>(object);
+                    return widget && widget->window() == inUse && widget->isVisible();
+                }))
+                return action;
+        }
+        return nullptr;
+    }
+
     // Hands a key meant for the window in use to it: to its own shortcuts first, as when it has the
     // keyboard, and otherwise to its focused control.
     bool forward(QKeyEvent *key)
@@ -119,13 +145,9 @@ private:
             override.ignore();
             QCoreApplication::sendEvent(target, &override);
             if (!override.isAccepted()) {
-                const QKeySequence typed(key->keyCombination());
-                const auto shortcuts = inUse->findChildren<QShortcut *>();
-                for (QShortcut *shortcut : shortcuts) {
-                    if (shortcut->isEnabled() && shortcut->keys().contains(typed)) {
-                        Q_EMIT shortcut->activated();
-                        return true;
-                    }
+                if (QAction *action = actionFor(*key)) {
+                    action->trigger();
+                    return true;
                 }
             }
         }

@@ -760,15 +760,20 @@ private Q_SLOTS:
         QTest::addColumn<stimuli::Id>("opened");
         QTest::addColumn<QString>("how");  // "press", "restored" or "check box"
         QTest::addColumn<bool>("refused"); // the desktop keeps the new window active when asked back
-        QTest::newRow("a picture window, by a press") << stimuli::Id::Cartoons << "press" << false;
-        QTest::newRow("a word list, by a press") << stimuli::Id::RandomWords << "press" << false;
-        QTest::newRow("the other word list, by a press") << stimuli::Id::Confusion << "press" << false;
-        QTest::newRow("a chart, by a press") << stimuli::Id::ConceptFan << "press" << false;
-        QTest::newRow("a picture window, by a restored draft") << stimuli::Id::Kaleidoscopes << "restored" << false;
-        QTest::newRow("a word list, by its check box") << stimuli::Id::RandomWords << "check box" << false;
+        QTest::addColumn<bool>("keypad");  // the press with Ctrl and the keypad's Enter
+        QTest::newRow("a picture window, by a press") << stimuli::Id::Cartoons << "press" << false << false;
+        QTest::newRow("a word list, by a press") << stimuli::Id::RandomWords << "press" << false << false;
+        QTest::newRow("the other word list, by a press") << stimuli::Id::Confusion << "press" << false << false;
+        QTest::newRow("a chart, by a press") << stimuli::Id::ConceptFan << "press" << false << false;
+        QTest::newRow("a picture window, by a restored draft")
+            << stimuli::Id::Kaleidoscopes << "restored" << false << false;
+        QTest::newRow("a word list, by its check box") << stimuli::Id::RandomWords << "check box" << false << false;
         QTest::newRow("a picture window, on a desktop that keeps it active")
-            << stimuli::Id::Cartoons << "press" << true;
-        QTest::newRow("a word list, on a desktop that keeps it active") << stimuli::Id::RandomWords << "press" << true;
+            << stimuli::Id::Cartoons << "press" << true << false;
+        QTest::newRow("a word list, on a desktop that keeps it active")
+            << stimuli::Id::RandomWords << "press" << true << false;
+        QTest::newRow("a word list, on a desktop that keeps it active, the keypad's Enter")
+            << stimuli::Id::RandomWords << "press" << true << true;
     }
 
     // A window an exercise opens comes up beside the answers: the main window keeps the keyboard,
@@ -782,6 +787,7 @@ private Q_SLOTS:
         QFETCH(stimuli::Id, opened);
         QFETCH(QString, how);
         QFETCH(bool, refused);
+        QFETCH(bool, keypad);
         NoticesSaid notices;
         usePath(path("beside.txt"));
         bool recorded = false;
@@ -873,7 +879,10 @@ private Q_SLOTS:
             QApplication::setActiveWindow(nullptr);
             QCOMPARE(QApplication::activeWindow(), nullptr);
         }
-        QTest::keyClick(typedIn, Qt::Key_Return, Qt::ControlModifier);
+        if (keypad)
+            QTest::keyClick(typedIn, Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier);
+        else
+            QTest::keyClick(typedIn, Qt::Key_Return, Qt::ControlModifier);
         QVERIFY(contents(path("beside.txt")).contains("Idea 1 my answer"));
         QVERIFY(before != window->windowTitle() || numberInCaption() > 0);
         if (words)

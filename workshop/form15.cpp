@@ -24,7 +24,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QShortcut>
+#include <QAction>
 #include <QStyle>
 
 using workshop::Instructions;
@@ -188,9 +188,13 @@ Form15::Form15(brightmill::Context &context, std::function<QString()> ideasPath,
 
     connect(Command1, &QPushButton::clicked, this, &Form15::press);
     // Type, Tab, type, ..., Ctrl+Return, as in the main window.
-    auto *pressKey = new QShortcut(this);
-    pressKey->setKeys({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
-    connect(pressKey, &QShortcut::activated, Command1, &QPushButton::click);
+    // An action of the window, so that a window shown beside it hands the keys on (as in the main window).
+    auto *pressKey = new QAction(this);
+    pressKey->setObjectName(QStringLiteral("PressKey"));
+    pressKey->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    pressKey->setShortcutContext(Qt::WindowShortcut);
+    addAction(pressKey);
+    connect(pressKey, &QAction::triggered, Command1, &QPushButton::click);
     // The People window's closing clears the box that opened it, as in the main window.
     connect(&context.windows, &windows::Registry::closed, this, [this](windows::Id id) {
         if (id == stimuli::windowOf(stimuli::Id::People))
