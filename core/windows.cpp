@@ -140,6 +140,10 @@ private:
             return true;
         }
         if (key->type() == QEvent::KeyPress) {
+            // Asked again while the user's own key is the last input: a desktop that takes only the
+            // last key press as the user's (GNOME's) refused the request made as the window mapped,
+            // which carried the release of the press's Ctrl or Return.
+            askBack(inUse);
             QKeyEvent override(QEvent::ShortcutOverride, key->key(), key->modifiers(), key->text(), key->isAutoRepeat(),
                                key->count());
             override.ignore();

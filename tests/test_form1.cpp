@@ -793,8 +793,9 @@ private Q_SLOTS:
         bool recorded = false;
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
+        int asked = 0; // how often a refusing desktop was asked for the keyboard back
         if (refused)
-            testsupport::registry().setAskBack([](QWidget *) {});
+            testsupport::registry().setAskBack([&asked](QWidget *) { ++asked; });
         const auto askAsUsual =
             qScopeGuard([] { testsupport::registry().setAskBack([](QWidget *asking) { asking->activateWindow(); }); });
         const auto opens = [opened](int number) {
@@ -865,8 +866,13 @@ private Q_SLOTS:
         auto *words = beside->findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
         const QString listed = words ? words->toPlainText() : QString();
         // The user types on, and the answer goes where it belongs, whichever window has the keys.
+        const int askedBefore = asked;
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("my answer"));
         QCOMPARE(answer(0)->text(), QStringLiteral("my answer"));
+        // A desktop that refused is asked again with each key the user types there, while that key
+        // is the user's last input.
+        if (refused)
+            QCOMPARE(asked - askedBefore, int(QStringLiteral("my answer").size()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(window->focusWidget(), answer(1));
         const QString before = window->windowTitle();
