@@ -26,6 +26,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QJsonObject>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -257,6 +258,18 @@ void Form1::buildMenus()
     QAction *menuKey =
         windowKey(QStringLiteral("MenuKey"), {QKeySequence(Qt::Key_F10), QKeySequence(Qt::ALT | Qt::Key_I)});
     connect(menuKey, &QAction::triggered, this, [this, Help] { menuBar()->setActiveAction(Help->menuAction()); });
+    // One Escape closes the menu and leaves the menu bar, as the bar holds this menu alone: the focus is
+    // back where it was, and a screen reader says so. (Left in the bar, a screen reader still stood on
+    // "Info", and the next F10 or Alt+I opened the menu without a word.)
+    connect(Help, &QMenu::aboutToHide, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (!menuBar()->activeAction() ||
+                (menuBar()->activeAction()->menu() && menuBar()->activeAction()->menu()->isVisible()))
+                return;
+            QKeyEvent leave(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(menuBar(), &leave);
+        });
+    });
     QAction *suggestions = Help->addAction(tr("Suggestions"));
     suggestions->setObjectName(QStringLiteral("Help1"));
     connect(suggestions, &QAction::triggered, this, [this] { ui::information(this, info::suggestionsText()); });

@@ -1058,8 +1058,15 @@ private Q_SLOTS:
         QTest::keyClick(control, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         auto *info = window->findChild<QMenu *>(QStringLiteral("Help"));
         const bool open = info->isVisible();
+        // One Escape closes it and leaves the menu bar, the focus back in the box: left active, the bar
+        // kept a screen reader on "Info", and the next F10 or Alt+I opened the menu without a word.
+        QTest::keyClick(info, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        const bool left = !info->isVisible() && !window->menuBar()->activeAction();
         info->hide();
         QVERIFY(open);
+        QVERIFY2(left, "the menu bar stayed active after Escape");
+        QCOMPARE(window->focusWidget(), control);
         QCOMPARE(info->title(), QStringLiteral("Info"));
         QCOMPARE(get<QLineEdit>("Text7")->text() + log() + answerTexts().join(QLatin1Char('|')), before);
     }
