@@ -1,12 +1,14 @@
 // Every control shows that it has the focus, under a light and a dark colour scheme, whether the
 // program gave it the focus or the user tabbed to it; once the focus has gone, it looks as it did.
 // The ring is at least two pixels wide and stands out at 3:1 from what was there before and from
-// the window; every control's edge stands out at 3:1 from the window. CTest runs this at 100% and
-// at 200% scaling.
+// the window; every control's edge stands out at 3:1 from the window. CTest runs this at 100%, 125%,
+// 150% and 200% scaling, under Fusion and under the "windows" style, which the program's own style
+// wraps as it would any other.
 
 #include "app/form1.h"
 #include "core/contrast.h"
 #include "core/dialogs.h"
+#include "core/style.h"
 #include "info/form2.h"
 #include "session.h"
 #include "stimuli/stimuli.h"
@@ -441,6 +443,14 @@ private Q_SLOTS:
     {
         session::start(dir);
         scheme = QApplication::palette();
+        // The program's style over the one named, as the program runs.
+        auto *style = qobject_cast<ui::Style *>(QApplication::style());
+        QVERIFY(style);
+        const QString base = style->baseStyle()->name();
+        qInfo("the program's style over %s", qPrintable(base));
+        const QString named = qEnvironmentVariable("QT_STYLE_OVERRIDE");
+        if (!named.isEmpty())
+            QCOMPARE(base.toLower(), named.toLower());
     }
 
     void cleanup()
