@@ -233,6 +233,19 @@ QRect roomAround(const QWidget *control, const QWidget *ancestor)
     return placeIn(control, ancestor).adjusted(-room, -room, room, room);
 }
 
+// The widget a ring lies in: the control's parent, or for a box that its parent leaves no room
+// around (a list that fills its pane of a dialog), the nearest widget further out that does, so that
+// the ring reaches out of the box over the window's ground as it does everywhere else.
+QWidget *hostFor(QWidget *control, Ringed ringed)
+{
+    QWidget *host = control->parentWidget();
+    if (ringed != Ringed::Box)
+        return host;
+    while (!host->isWindow() && !host->rect().contains(roomAround(control, host)))
+        host = host->parentWidget();
+    return host;
+}
+
 // A focus frame, so that Qt's accessibility leaves it out of a window's controls, as it does the
 // style's own; placed and drawn here, over the control and its neighbours, where the style would
 // put it beneath.
@@ -241,7 +254,7 @@ class FocusRing : public QFocusFrame
     Q_OBJECT
 
 public:
-    FocusRing(QWidget *control, Ringed ringed) : QFocusFrame(control->parentWidget()), control(control), ringed(ringed)
+    FocusRing(QWidget *control, Ringed ringed) : QFocusFrame(hostFor(control, ringed)), control(control), ringed(ringed)
     {
         follow();
     }
@@ -329,8 +342,14 @@ public:
 
     ~RingOnFocus() override { delete ring; }
 
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (watched != control) {
+            // A widget between the control and the one its ring lies in moved: so did the control.
+            if (ring && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+                ring->follow();
+            return false;
+        }
         switch (event->type()) {
         case QEvent::Paint:
             if (framed && !painting && !framedInItsOwnColour(control)) {
@@ -368,8 +387,12 @@ public:
 private:
     void show()
     {
-        if (!ring)
+        if (!ring) {
             ring = new FocusRing(control, ringed);
+            for (QWidget *between = control->parentWidget(); between != ring->parentWidget();
+                 between = between->parentWidget())
+                between->installEventFilter(this);
+        }
         ring->follow();
         ring->raise();
         ring->show();

@@ -19,6 +19,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -33,7 +34,8 @@
 namespace {
 
 // Opens a window as the program does; the Read Me window is centred on the main window. A message
-// box and the prompt are shown as the program makes them, but not modally, so that they can be looked at.
+// box, the prompt and the file dialog are shown as the program makes them, but not modally, so that
+// they can be looked at.
 QWidget *openWindow(const QString &name)
 {
     QWidget *dialog = nullptr;
@@ -41,6 +43,8 @@ QWidget *openWindow(const QString &name)
         dialog = ui::messageBox(nullptr, QMessageBox::Information, QStringLiteral("Timer disabled")).release();
     else if (name == QLatin1String("prompt"))
         dialog = ui::askDialog(nullptr, QStringLiteral("How many minutes?")).release();
+    else if (name == QLatin1String("file dialog"))
+        dialog = session::openMainWindow()->fileDialog().release();
     if (dialog) {
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->show();
@@ -96,14 +100,22 @@ QWidget *controlIn(QWidget *window, const QString &name)
 
 constexpr int kMargin = 4; // pixels around the control
 
-// The control and a margin around it, as the window shows them, in device pixels.
-QImage around(QWidget *control)
+// What the window shows of an area of it, in device pixels.
+QImage shownIn(QWidget *window, const QRect &place)
 {
     QCoreApplication::processEvents();
-    const QRect place = control->geometry().adjusted(-kMargin, -kMargin, kMargin, kMargin);
-    QImage shown = control->parentWidget()->grab(place).toImage().convertToFormat(QImage::Format_RGB32);
+    QImage shown = window->grab(place).toImage().convertToFormat(QImage::Format_RGB32);
     shown.setDevicePixelRatio(1);
     return shown;
+}
+
+// The control and a margin around it, as the window shows them (with whatever lies beside the control
+// in other panes), in device pixels.
+QImage around(QWidget *control)
+{
+    QWidget *window = control->window();
+    const QRect place(control->mapTo(window, QPoint(0, 0)), control->size());
+    return shownIn(window, place.adjusted(-kMargin, -kMargin, kMargin, kMargin));
 }
 
 // Seen apart: a quarter of the range or more in some channel.
@@ -429,6 +441,8 @@ class TestFocus : public QObject
             {"message box's button", "message box", "OK"},
             {"prompt's button", "prompt", "Cancel"},
             {"prompt's box", "prompt", "line edit"},
+            {"file dialog's list of files", "file dialog", "treeView"}, // fills its pane: a ring inside it
+            {"file dialog's places", "file dialog", "sidebar"},
         };
         for (const auto &each : controls) {
             for (bool dark : {false, true}) {
