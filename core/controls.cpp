@@ -18,6 +18,7 @@
 #include <QValidator>
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace ui {
@@ -175,10 +176,14 @@ QRect CheckBox::caption() const
     QStyleOptionButton option;
     initStyleOption(&option);
     const QRect contents = style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this);
-    return style()->itemTextRect(option.fontMetrics, contents,
-                                 QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter) |
-                                     Qt::TextShowMnemonic,
-                                 isEnabled(), text());
+    const QRect place = style()->itemTextRect(
+        option.fontMetrics, contents,
+        QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter) | Qt::TextShowMnemonic,
+        isEnabled(), text());
+    // A letter may reach a pixel beyond its advance ("s", "y" in some faces).
+    const QRect ink =
+        option.fontMetrics.boundingRect(text()).translated(place.left(), place.top() + option.fontMetrics.ascent());
+    return place | ink;
 }
 
 ClientArea::ClientArea(QWidget *parent) : QWidget(parent) {}
@@ -205,17 +210,83 @@ struct CheckBoxRing {
     Sides widths;
 };
 
+// What a check box's ring keeps off, in the pixels of the parent: the other check boxes' captions and
+// two pixels around them (one that a letter may spill into between whole scales, and one clear), so
+// that no letter of theirs is run over, and the other controls (a square, a box, a line), which it
+// may touch but not cover.
+QList<QRect> keptClear(const QWidget *box)
+{
+    QList<QRect> kept;
+    for (QObject *child : box->parentWidget()->children()) {
+        const auto *other = qobject_cast<const QWidget *>(child);
+        if (!other || other == box || other->isHidden() || other->isWindow() || other->geometry().isEmpty() ||
+            qobject_cast<const QFocusFrame *>(other))
+            continue;
+        if (const auto *neighbour = qobject_cast<const CheckBox *>(other)) {
+            kept << neighbour->caption().adjusted(-2, -2, 2, 2).translated(neighbour->pos())
+                 << neighbour->square().translated(neighbour->pos());
+        } else {
+            kept << other->geometry();
+        }
+    }
+    return kept;
+}
+
 // Two pixels, a pixel clear of the square and of the caption, so that at a scale such as 150%, where
 // a pixel of the layout falls across the screen's pixels, the ring never shares a screen pixel with
 // the square's edge. The layouts put the square at the control's edge and often fill the control with
-// the caption: the ring lies around them, out of the control, where the window's ground is.
+// the caption: the ring lies around them, out of the control, where the window's ground is. Where a
+// neighbour leaves less room than that, the side facing it draws back: beside the square, to lie over
+// the square's edge and the two pixels within it; elsewhere, as far as the neighbour makes it.
 CheckBoxRing checkBoxRing(const CheckBox *box)
 {
     const qreal ratio = box->devicePixelRatioF();
-    const QRect content = (box->square() | box->caption()).translated(box->pos());
-    const QRect place = content.adjusted(-3, -3, 3, 3);
+    const QRect square = box->square().translated(box->pos());
+    const QRect content = square | box->caption().translated(box->pos());
+    QRect place = content.adjusted(-3, -3, 3, 3);
+    for (const QRect &kept : keptClear(box)) {
+        if (!place.intersects(kept))
+            continue;
+        // The side facing the neighbour draws back; where the neighbour lies diagonally, the side that
+        // loses least. A neighbour laid across the box itself leaves the ring as it is.
+        QRect left = place, right = place, top = place, bottom = place;
+        left.setLeft(kept.right() + 1);
+        right.setRight(kept.left() - 1);
+        top.setTop(kept.bottom() + 1);
+        bottom.setBottom(kept.top() - 1);
+        const struct {
+            bool beyond;
+            int loss;
+            QRect drawnBack;
+        } ways[] = {
+            {kept.right() < content.left(), left.left() - place.left(), left},
+            {kept.left() > content.right(), place.right() - right.right(), right},
+            {kept.bottom() < content.top(), top.top() - place.top(), top},
+            {kept.top() > content.bottom(), place.bottom() - bottom.bottom(), bottom},
+        };
+        const auto *best = std::end(ways);
+        for (const auto &way : ways) {
+            if (way.beyond && (best == std::end(ways) || way.loss < best->loss))
+                best = &way;
+        }
+        if (best != std::end(ways))
+            place = best->drawnBack;
+    }
     const int band = deviceWidth({2, {}}, ratio);
-    return {place, {band, band, band, band}};
+    const int overEdge = deviceWidth({3, {}, true}, ratio);
+    Sides widths{band, band, band, band};
+    // The pixels of the layout a band needs beside the square (three at 125%, where two are two and a
+    // half screen pixels and the band three).
+    const int beside = qCeil(band / ratio);
+    const bool squareFirst = square.center().x() < content.center().x();
+    if (squareFirst && place.left() > square.left() - beside) {
+        place.setLeft(square.left());
+        widths.left = overEdge;
+    } else if (!squareFirst && place.right() < square.right() + beside) {
+        place.setRight(square.right());
+        widths.right = overEdge;
+    }
+    return {place, widths};
 }
 
 // The control's place in the pixels of one of its ancestors.

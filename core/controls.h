@@ -41,7 +41,8 @@ class CheckBox : public QCheckBox
 public:
     explicit CheckBox(const QString &caption, QWidget *parent = nullptr);
 
-    // Where the style draws the square and the caption, in the control's pixels.
+    // Where the style draws the square and the caption (every pixel of its letters), in the control's
+    // pixels.
     QRect square() const;
     QRect caption() const;
 };

@@ -10,6 +10,8 @@
 #include <QPainterPath>
 #include <QStyleOption>
 
+#include <algorithm>
+
 namespace ui {
 
 using namespace rings;
@@ -152,6 +154,17 @@ void Style::drawControl(ControlElement element, const QStyleOption *option, QPai
         }
     }
     QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+// A check box's caption stands 4 pixels from its square (Fusion leaves 6): in the layouts' rows a
+// caption often runs nearly to the next box's square, and its ring needs two pixels and a clear one
+// between them.
+int Style::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const
+{
+    const int base = QProxyStyle::pixelMetric(metric, option, widget);
+    if (metric == PM_CheckBoxLabelSpacing)
+        return std::min(base, 4);
+    return base;
 }
 
 // A choice's edge over the one the style draws, square, as the styles' own edges differ at the corners.

@@ -6,8 +6,9 @@
  * its own. A button, a single-line box and a check box's square get an edge that stands out at 3:1
  * from the window, and a button or a box with the focus a ring over that edge and the two pixels
  * within it, whoever made the control (the program's windows, or the dialogs Qt makes), and however
- * the focus came to it. Everything else (captions, lists, scroll bars, sizes) stays the chosen
- * style's. Rings that lie around a control rather than within it are
+ * the focus came to it. A check box's caption stands a little nearer its square, to leave room for
+ * rings between the boxes of a row. Everything else (captions, lists, scroll bars, sizes) stays the
+ * chosen style's. Rings that lie around a control rather than within it are
  * core/controls.h's.
  */
 
@@ -34,6 +35,8 @@ public:
                      const QWidget *widget = nullptr) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
                             const QWidget *widget = nullptr) const override;
+    int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
+                    const QWidget *widget = nullptr) const override;
     QIcon standardIcon(StandardPixmap which, const QStyleOption *option = nullptr,
                        const QWidget *widget = nullptr) const override;
 
