@@ -399,7 +399,9 @@ bool framedInItsOwnColour(const QWidget *control)
 
 // Shows the ring while the control has the focus; makes it when the control first gets the focus.
 // Over a framed control's frame in the scheme's shades, which stand at 2.3:1 or less against the
-// window, draws its edge, its outermost pixel, in the edge colour.
+// window, draws its edge, its outermost pixel, in the edge colour. A picture that others partly
+// cover comes above them while it has the focus, so that the ring goes around a picture seen whole,
+// and goes back under them when the focus leaves.
 class RingOnFocus : public QObject
 {
     Q_OBJECT
@@ -458,6 +460,8 @@ public:
 private:
     void show()
     {
+        if (ringed == Ringed::Picture)
+            comeForward();
         if (!ring) {
             ring = new FocusRing(control, ringed);
             for (QWidget *between = control->parentWidget(); between != ring->parentWidget();
@@ -473,6 +477,29 @@ private:
     {
         if (ring)
             ring->hide();
+        if (ringed == Ringed::Picture)
+            goBack();
+    }
+
+    // The control above all its neighbours, noting the one it lay under.
+    void comeForward()
+    {
+        const QObjectList &siblings = control->parentWidget()->children();
+        lyingUnder = nullptr;
+        for (qsizetype i = siblings.indexOf(control) + 1; i < siblings.size() && !lyingUnder; ++i) {
+            auto *above = qobject_cast<QWidget *>(siblings.at(i));
+            if (above && !above->isWindow() && !qobject_cast<QFocusFrame *>(above))
+                lyingUnder = above;
+        }
+        if (lyingUnder)
+            control->raise();
+    }
+
+    void goBack()
+    {
+        if (lyingUnder)
+            control->stackUnder(lyingUnder);
+        lyingUnder = nullptr;
     }
 
     QWidget *control;
@@ -480,6 +507,7 @@ private:
     bool framed;
     bool painting = false;
     QPointer<FocusRing> ring;
+    QPointer<QWidget> lyingUnder; // the neighbour a picture lay under before it came forward
 };
 
 void showRing(QWidget *control, Ringed ringed)

@@ -99,7 +99,8 @@ enum class Around {
 // While the control has the focus, a ring three pixels wide lies over its outer edge and the two
 // pixels outside it, where the window's ground is (for a list that fills its pane of a dialog, over
 // the pane's edge). Among pictures it lies over the border and the two outside, a white line on
-// either side of its core. Drawn in whole device pixels, above the control's neighbours; without the
+// either side of its core, and the picture comes above any that partly cover it until the focus
+// leaves. Drawn in whole device pixels, above the control's neighbours; without the
 // focus the control looks as it always does. The ring stays out of the mouse's way and out of what
 // a screen reader lists.
 // A control framed in the scheme's shades (a multi-line box, a chart) has its frame's outer pixel

@@ -2,8 +2,9 @@
 // program gave it the focus or the user tabbed to it; once the focus has gone, it looks as it did.
 // The ring is at least two pixels wide and stands out at 3:1 from what was there before and from
 // the window; every control's edge stands out at 3:1 from the window. A check box's ring leaves its
-// neighbours' captions as they were. CTest runs this at 100%, 125%, 150% and 200% scaling, under
-// Fusion and under the "windows" style, which the program's own style wraps as it would any other.
+// neighbours' captions as they were, and a picture that others partly cover comes above them with its
+// ring. CTest runs this at 100%, 125%, 150% and 200% scaling, under Fusion and under the "windows"
+// style, which the program's own style wraps as it would any other.
 
 #include "app/form1.h"
 #include "core/contrast.h"
@@ -668,6 +669,56 @@ private Q_SLOTS:
             }
         }
         QVERIFY2(runOver.isEmpty(), qPrintable(runOver.join(QStringLiteral("; "))));
+    }
+
+    void focusedPictureComesAbove_data()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QString>("cover");
+        QTest::addColumn<bool>("dark");
+        for (bool dark : {false, true}) {
+            QTest::addRow("giraffe under the robot, %s scheme", dark ? "dark" : "light")
+                << QStringLiteral("Picture1") << QStringLiteral("Picture11") << dark;
+        }
+    }
+
+    // In the Cartoons window, a picture that another partly covers comes above it while it has the
+    // focus: inside its ring the window shows the whole picture, and the ring runs unbroken over the
+    // picture that covered it. Once the focus moves back, the collage is as it was.
+    void focusedPictureComesAbove()
+    {
+        QFETCH(QString, picture);
+        QFETCH(QString, cover);
+        QFETCH(bool, dark);
+        QWidget *opened = openActive(QStringLiteral("Form3"), dark);
+        QVERIFY(opened);
+        QWidget *under = controlIn(opened, picture);
+        QWidget *over = controlIn(opened, cover);
+        QWidget *collage = under->parentWidget();
+        QVERIFY(under->geometry().intersects(over->geometry()));
+        QVERIFY(collage->children().indexOf(over) > collage->children().indexOf(under)); // the robot lies on top
+        const qreal ratio = opened->devicePixelRatioF();
+
+        over->setFocus(Qt::OtherFocusReason); // as the window opens: the first picture, the robot
+        const QImage before = shownIn(collage, collage->rect());
+        QTest::keyClick(over, Qt::Key_Right); // on to the next picture, the giraffe
+        QCOMPARE(QApplication::focusWidget(), under);
+
+        // Within its border (which the ring covers) the window shows the picture alone: the same as
+        // with the robot gone.
+        const QRect inside = under->geometry().adjusted(2, 2, -2, -2);
+        const QImage above = shownIn(collage, inside);
+        over->hide();
+        const QImage alone = shownIn(collage, inside);
+        over->show();
+        QCOMPARE(above, alone);
+        // Its ring all around it, where it crosses the robot too.
+        const Measured seen = ringAmongPictures(around(under), ratio, qRound(2 * ratio));
+        QVERIFY2(seen.least >= 0.9, qPrintable(seen.seen));
+
+        QTest::keyClick(under, Qt::Key_Left);
+        QCOMPARE(QApplication::focusWidget(), over);
+        QCOMPARE(shownIn(collage, collage->rect()), before);
     }
 };
 
