@@ -611,39 +611,44 @@ bool Form1::recordExercise()
     return false;
 }
 
-void Form1::chooseFile()
+std::unique_ptr<QFileDialog> Form1::fileDialog()
 {
-    QFileDialog dialog(this, tr("Choose a file to store ideas"));
-    dialog.setObjectName(QStringLiteral("CommonDialog1"));
+    auto dialog = std::make_unique<QFileDialog>(this, tr("Choose a file to store ideas"));
+    dialog->setObjectName(QStringLiteral("CommonDialog1"));
     //: The file dialog finds the pattern in the brackets: keep "(*.txt)" as it is.
-    dialog.setNameFilter(tr("Text files (*.txt)"));
+    dialog->setNameFilter(tr("Text files (*.txt)"));
     // The user may name a new file; the first press creates it.
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
     // Wide enough for the name, size and date of each file, in the folder of the file in use.
-    dialog.setViewMode(QFileDialog::Detail);
-    dialog.resize(760, 460);
-    if (auto *files = dialog.findChild<QTreeView *>(QStringLiteral("treeView"))) {
+    dialog->setViewMode(QFileDialog::Detail);
+    dialog->resize(760, 460);
+    if (auto *files = dialog->findChild<QTreeView *>(QStringLiteral("treeView"))) {
         files->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
         files->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     }
-    ui::drawControlsAsOurOwn(&dialog);
-    dialog.setDirectory(QDir::home());
+    ui::drawControlsAsOurOwn(dialog.get());
+    dialog->setDirectory(QDir::home());
     const QString current = Text7->text();
     if (!current.isEmpty() && ideasfile::check(current).ok) {
         const QFileInfo file(ideasfile::resolve(current));
         if (file.dir().exists()) {
-            dialog.setDirectory(file.dir());
-            dialog.selectFile(file.fileName());
+            dialog->setDirectory(file.dir());
+            dialog->selectFile(file.fileName());
         }
     }
+    return dialog;
+}
 
+void Form1::chooseFile()
+{
+    const std::unique_ptr<QFileDialog> dialog = fileDialog();
     // A cancelled dialog leaves the chosen path as it was.
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return;
     // A new name without an ending gets ".txt"; a file that exists is taken as it is named, so the
     // records go to the file the user chose and not to a new one beside it.
-    QString chosen = dialog.selectedFiles().constFirst();
+    QString chosen = dialog->selectedFiles().constFirst();
     if (QFileInfo(chosen).suffix().isEmpty() && !QFileInfo::exists(chosen) && !QFileInfo(chosen).isSymLink())
         chosen += QStringLiteral(".txt");
     Text7->setText(QDir::toNativeSeparators(chosen));

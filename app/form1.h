@@ -20,11 +20,13 @@
 #include <QMainWindow>
 
 #include <array>
+#include <memory>
 #include <optional>
 
 class Form15;
 class QAction;
 class QCheckBox;
+class QFileDialog;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -58,6 +60,10 @@ public:
 
     // Keeps the path box's text for the next start; warns when it cannot, unless told to be quiet.
     void keepPath(bool quietly = false);
+
+    // The file dialog "Choose a file to store ideas" opens, not yet shown: in the folder of the file
+    // the path box names, that file chosen, or else in the home folder.
+    std::unique_ptr<QFileDialog> fileDialog();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

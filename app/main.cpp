@@ -8,37 +8,18 @@
 #include "core/dialogs.h"
 #include "core/fonts.h"
 #include "core/layout.h"
+#include "core/style.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFont>
 #include <QLocale>
-#include <QMenuBar>
-#include <QProxyStyle>
 #include <QSessionManager>
 #include <QTranslator>
 
 #include <vector>
 
 namespace {
-
-// The style the desktop or the user chose, but for one picture: the menu bar's overflow button,
-// which shows only when the window is too narrow for the one menu, gets none. Asked for as the bar
-// is made, that picture would load every picture plugin Qt has (and libjpeg) before the first paint.
-class Style : public QProxyStyle
-{
-    Q_OBJECT
-
-public:
-    using QProxyStyle::QProxyStyle;
-
-    QIcon standardIcon(StandardPixmap which, const QStyleOption *option, const QWidget *widget) const override
-    {
-        if (which == SP_ToolBarHorizontalExtensionButton && qobject_cast<const QMenuBar *>(widget))
-            return QIcon();
-        return QProxyStyle::standardIcon(which, option, widget);
-    }
-};
 
 // The program's texts in the user's language when the program speaks it (LANGUAGE, LC_ALL,
 // LC_MESSAGES, LANG, as Qt reads them), with Qt's own texts in the same language: OK and Cancel, the
@@ -131,7 +112,8 @@ int main(int argc, char *argv[])
         describeOptions(parser);
         parser.process(app);
     }
-    QApplication::setStyle(new Style(QApplication::style()->name()));
+    // The style the desktop or the user chose, with the program's own edges and focus rings.
+    ui::useOwnStyle();
     // Under Wayland the window is matched to its menu entry by this name, as StartupWMClass does on X11.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.brightmill.Brightmill"));
 
@@ -177,5 +159,3 @@ int main(int argc, char *argv[])
     ui::afterFirstPaint(window, [] { QApplication::setWindowIcon(ui::programIcon()); });
     return app.exec();
 }
-
-#include "main.moc"

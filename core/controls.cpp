@@ -1,8 +1,7 @@
 #include "core/controls.h"
 
-#include "core/accessibility.h"
-#include "core/contrast.h"
 #include "core/dialogs.h"
+#include "core/rings.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -19,204 +18,14 @@
 #include <QValidator>
 
 #include <algorithm>
-#include <cmath>
-#include <initializer_list>
+#include <iterator>
 #include <limits>
 
 namespace ui {
 
+using namespace rings;
+
 namespace {
-
-// What a ring and an edge keep at least, against what lies beside them and what they cover: the
-// contrast ratio the accessibility guidelines ask of a control's edge and of a focus indicator.
-constexpr double kLeastContrast = 3.0;
-
-// The first colour on the straight way from one colour to another, in steps of one in 255 (so that
-// what is measured is what the screen shows), that stands out from each of the others at
-// kLeastContrast or more; the colour it leads to if none on the way does.
-QColor firstStandingOut(const QColor &from, const QColor &to, std::initializer_list<QColor> others)
-{
-    const QColor a = from.toRgb(), b = to.toRgb();
-    for (int step = 0; step <= 255; ++step) {
-        const auto mix = [step](int x, int y) { return x + ((y - x) * step + (y > x ? 127 : -127)) / 255; };
-        const QColor colour(mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue()));
-        if (std::all_of(others.begin(), others.end(),
-                        [&](const QColor &other) { return contrast(colour, other) >= kLeastContrast; }))
-            return colour;
-    }
-    return b;
-}
-
-// The colour of a control's edge: the window's own, taken towards the text until it stands out from
-// the window. Lighter than the text, so that a box reads as a box and not as a line of writing;
-// on a light scheme a little darker than the style's own grey, which stands at 2:1.
-QColor edgeColour(const QPalette &palette)
-{
-    const QColor window = palette.color(QPalette::Window);
-    return firstStandingOut(window, palette.color(QPalette::WindowText), {window});
-}
-
-// Part of the way from one colour to another.
-QColor blend(const QColor &from, const QColor &to, qreal part)
-{
-    const QColor a = from.toRgb(), b = to.toRgb();
-    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * part),
-                            float(a.greenF() + (b.greenF() - a.greenF()) * part),
-                            float(a.blueF() + (b.blueF() - a.blueF()) * part));
-}
-
-// The colour of a ring among controls: the scheme's highlight, taken towards the text until it
-// stands out from the window and from what a ring covers: a box's base, a button's face in the
-// shades the style gives it, from a quarter of the way to white along its lit top to a tenth
-// darker at its foot.
-QColor ringColour(const QPalette &palette)
-{
-    const QColor button = palette.color(QPalette::Button);
-    return firstStandingOut(palette.color(QPalette::Active, QPalette::Highlight), palette.color(QPalette::WindowText),
-                            {palette.color(QPalette::Window), palette.color(QPalette::Base), button,
-                             blend(button, Qt::white, 0.25), button.darker(110)});
-}
-
-// The ring of a dialog's button, which the style draws in the highlight's shades while it is the
-// default one, as the focus makes it: the ring stands out from those too.
-QColor ringOverDefault(const QPalette &palette)
-{
-    const QColor highlight = palette.color(QPalette::Active, QPalette::Highlight);
-    const QColor button = palette.color(QPalette::Button);
-    return firstStandingOut(highlight, palette.color(QPalette::WindowText),
-                            {palette.color(QPalette::Window), palette.color(QPalette::Base), button,
-                             blend(button, Qt::white, 0.25), button.darker(110), highlight.darker(125)});
-}
-
-// A ring from its outer edge in: bands of pixels, each of a colour. A band over an edge covers the
-// control's one-pixel edge and width - 1 pixels beside it: at a scale such as 125%, the edge's one
-// pixel is one screen pixel, and the two beside it, two and a half, are three; and as the style's own
-// line there is spread across two screen pixels, the band takes one more, so that what it leaves
-// of that line beside it is nothing.
-struct Band {
-    int width;
-    QColor colour;
-    bool overEdge = false;
-};
-
-// What a ring goes around, and so where it lies and how it is drawn.
-enum class Ringed {
-    Box,      // a box among controls: over its edge and the two pixels outside it
-    Within,   // a button or a single-line box, which draws it: over its edge and the two pixels inside
-    CheckBox, // a check box's square and caption: two pixels against the square, a pixel clear of the caption
-    Picture,  // a picture among pictures: over its border, the two pixels outside it and the one inside
-};
-
-// Among controls the ring stands out from the window and from whatever it covers. Among pictures,
-// which may show any colour at all, its core has white lines on both sides and stands out from
-// them: a ring of the highlight colour alone could vanish into a blue sky or a dark ground.
-QList<Band> ringBands(Ringed ringed, const QPalette &palette)
-{
-    switch (ringed) {
-    case Ringed::Picture:
-        return {
-            {1, Qt::white},
-            {2, firstStandingOut(palette.color(QPalette::Active, QPalette::Highlight), Qt::black, {QColor(Qt::white)})},
-            {1, Qt::white}};
-    case Ringed::CheckBox:
-        return {{2, ringColour(palette)}};
-    case Ringed::Box:
-    case Ringed::Within:
-        break;
-    }
-    return {{3, ringColour(palette), true}};
-}
-
-bool fractional(qreal ratio)
-{
-    return !qFuzzyCompare(ratio, qRound(ratio));
-}
-
-// A control's one-pixel edge, in whole screen pixels.
-int edgeWidth(qreal ratio)
-{
-    return std::max(1, qRound(ratio));
-}
-
-int deviceWidth(const Band &band, qreal ratio)
-{
-    if (!band.overEdge)
-        return std::max(1, qRound(band.width * ratio));
-    return edgeWidth(ratio) + qCeil((band.width - 1) * ratio) + (fractional(ratio) ? 1 : 0);
-}
-
-// The ring's width in pixels, whole ones, however its bands fall on device pixels: at 150% the
-// ring may start half-way across a pixel, and reach half-way into the next.
-int ringWidth(const QList<Band> &bands, qreal ratio)
-{
-    int width = 0;
-    for (const Band &band : bands)
-        width += deviceWidth(band, ratio);
-    return qCeil(width / ratio + (fractional(ratio) ? 1 : 0));
-}
-
-// Sets the painter to draw in the screen's own pixels wherever the widget falls on them, and gives
-// the area (in the widget's pixels) in whole screen pixels: at 150% a widget at an odd place starts
-// half-way across one, and its lines are drawn from the next whole one.
-QRect onScreen(QPainter &painter, const QWidget *widget, const QRect &area)
-{
-    const qreal ratio = widget->devicePixelRatioF();
-    const QPointF corner = painter.deviceTransform().map(QPointF(0, 0));
-    const QPointF part(corner.x() - std::floor(corner.x()), corner.y() - std::floor(corner.y()));
-    painter.scale(1 / ratio, 1 / ratio);
-    painter.translate(-part);
-    const auto whole = [ratio](int at, qreal offset) { return qRound(at * ratio + offset); };
-    return QRect(
-        QPoint(whole(area.left(), part.x()), whole(area.top(), part.y())),
-        QPoint(whole(area.left() + area.width(), part.x()) - 1, whole(area.top() + area.height(), part.y()) - 1));
-}
-
-// Draws the ring along the inside of the area (in the widget's pixels), grown by `outside` screen
-// pixels, in the screen's own pixels wherever the widget falls on them: at 150% a two-pixel band is
-// three whole pixels wide, not two and a blur, and a ring whose corner falls half-way across a pixel
-// loses none of its width there.
-void paintRing(QWidget *widget, const QRect &area, const QList<Band> &bands, int outside = 0)
-{
-    const qreal ratio = widget->devicePixelRatioF();
-    QPainter painter(widget);
-    QRect band = onScreen(painter, widget, area).adjusted(-outside, -outside, outside, outside);
-    for (const Band &each : bands) {
-        const int width = deviceWidth(each, ratio);
-        painter.fillRect(QRect(band.left(), band.top(), band.width(), width), each.colour);
-        painter.fillRect(QRect(band.left(), band.bottom() - width + 1, band.width(), width), each.colour);
-        painter.fillRect(QRect(band.left(), band.top(), width, band.height()), each.colour);
-        painter.fillRect(QRect(band.right() - width + 1, band.top(), width, band.height()), each.colour);
-        band.adjust(width, width, -width, -width);
-    }
-}
-
-// Draws a control's edge over the style's own, where Fusion draws it: a line of one pixel along
-// the inside of the area, with corners of that radius, in the edge colour. Its straight runs lie on
-// whole screen pixels, as the ring's do, so that at 125% the line is one crisp pixel wide, not a
-// blur across two that stands out from nothing, and a ring over it covers it whole.
-void paintEdge(QWidget *control, const QRect &area, qreal radius)
-{
-    const qreal ratio = control->devicePixelRatioF();
-    QPainter painter(control);
-    painter.setRenderHint(QPainter::Antialiasing); // for the corners
-    const QRect line = onScreen(painter, control, area);
-    const qreal width = edgeWidth(ratio);
-    QPen pen(edgeColour(control->palette()), width);
-    pen.setJoinStyle(Qt::MiterJoin);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    const QRectF inside = QRectF(line).adjusted(width / 2, width / 2, -width / 2, -width / 2);
-    painter.drawRoundedRect(inside, radius * ratio, radius * ratio);
-}
-
-// A button's or a single-line box's edge, with Fusion's rounded corners; while the control has the
-// focus, the ring over the edge and the two pixels within.
-void paintEdgeAndRing(QWidget *control)
-{
-    paintEdge(control, control->rect(), 2);
-    if (control->hasFocus())
-        paintRing(control, control->rect(), ringBands(Ringed::Within, control->palette()));
-}
 
 void showRing(QWidget *control, Ringed ringed);
 
@@ -233,22 +42,6 @@ void Button::keyPressEvent(QKeyEvent *event)
         return;
     }
     QPushButton::keyPressEvent(event);
-}
-
-// Fusion, like most styles, draws a button's focus only once a key has moved the focus in its
-// window (the main button, which holds the focus at start, or one reached by a click would show
-// none), and then as a one-pixel outline that hardly differs from the plain one. The ring takes
-// its place, however the focus came.
-void Button::initStyleOption(QStyleOptionButton *option) const
-{
-    QPushButton::initStyleOption(option);
-    option->state &= ~QStyle::State_HasFocus;
-}
-
-void Button::paintEvent(QPaintEvent *event)
-{
-    QPushButton::paintEvent(event);
-    paintEdgeAndRing(this);
 }
 
 CheckBox::CheckBox(const QString &caption, QWidget *parent) : QCheckBox(caption, parent)
@@ -285,20 +78,6 @@ TextBox::TextBox(QWidget *parent) : QLineEdit(parent)
 {
     setMaxLength(std::numeric_limits<int>::max()); // the limit refuses, it never cuts
     setValidator(new LengthLimit(this, kLineLimit));
-}
-
-// Fusion shows a single-line box's focus as a one-pixel outline in a darker highlight, which hardly
-// differs from the plain one: the ring takes its place.
-void TextBox::initStyleOption(QStyleOptionFrame *option) const
-{
-    QLineEdit::initStyleOption(option);
-    option->state &= ~QStyle::State_HasFocus;
-}
-
-void TextBox::paintEvent(QPaintEvent *event)
-{
-    QLineEdit::paintEvent(event);
-    paintEdgeAndRing(this);
 }
 
 void TextBox::focusInEvent(QFocusEvent *event)
@@ -385,14 +164,6 @@ void refuseForLength(QWidget *box, int limit)
         Qt::QueuedConnection);
 }
 
-// Fusion draws a check box's focus only once a key has moved the focus in its window, and then as
-// a faint frame around the caption that a dark scheme all but hides. The ring takes its place.
-void CheckBox::initStyleOption(QStyleOptionButton *option) const
-{
-    QCheckBox::initStyleOption(option);
-    option->state &= ~QStyle::State_HasFocus;
-}
-
 QRect CheckBox::square() const
 {
     QStyleOptionButton option;
@@ -405,49 +176,145 @@ QRect CheckBox::caption() const
     QStyleOptionButton option;
     initStyleOption(&option);
     const QRect contents = style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this);
-    return style()->itemTextRect(option.fontMetrics, contents,
-                                 QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter) |
-                                     Qt::TextShowMnemonic,
-                                 isEnabled(), text());
-}
-
-// The square's edge, where Fusion draws it, in the edge colour: Fusion's own grey stands at 1.7:1
-// against a light window and hardly at all against a dark one.
-void CheckBox::paintEvent(QPaintEvent *event)
-{
-    QCheckBox::paintEvent(event);
-    paintEdge(this, square(), 0);
+    const QRect place = style()->itemTextRect(
+        option.fontMetrics, contents,
+        QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter) | Qt::TextShowMnemonic,
+        isEnabled(), text());
+    // A letter may reach a pixel beyond its advance ("s", "y" in some faces).
+    const QRect ink =
+        option.fontMetrics.boundingRect(text()).translated(place.left(), place.top() + option.fontMetrics.ascent());
+    return place | ink;
 }
 
 ClientArea::ClientArea(QWidget *parent) : QWidget(parent) {}
 
 namespace {
 
-// How many screen pixels a ring around a box reaches out beyond the box's edge.
-int outsideBox(const QList<Band> &bands, qreal ratio)
+// Paints the bands of a ring on a widget, along the inside of the area grown by `outside` screen pixels.
+void paintBands(QWidget *widget, const QRect &area, const QList<Band> &bands, int outside = 0)
 {
-    return deviceWidth(bands.front(), ratio) - edgeWidth(ratio);
+    QPainter painter(widget);
+    paintRing(painter, area, bands, outside);
 }
 
-// Where the ring lies, in the pixels of the control's parent.
-QRect ringPlace(const QWidget *control, Ringed ringed)
+// A ring's side in pixels of the layout, whole ones, however its screen pixels fall.
+int layoutWidth(int screenPixels, qreal ratio)
 {
-    if (ringed == Ringed::Box) {
-        // Room for what it reaches out, whole pixels of the layout around whole ones of the screen.
-        const qreal ratio = control->devicePixelRatioF();
-        const int room = std::max(2, qCeil(outsideBox(ringBands(ringed, control->palette()), ratio) / ratio));
-        return control->geometry().adjusted(-room, -room, room, room);
+    return qCeil(screenPixels / ratio + (fractional(ratio) ? 1 : 0));
+}
+
+// Where a check box's ring lies, in the pixels of the check box's parent, and how wide each of its
+// sides is in screen pixels.
+struct CheckBoxRing {
+    QRect place;
+    Sides widths;
+};
+
+// What a check box's ring keeps off, in the pixels of the parent: the other check boxes' captions and
+// two pixels around them (one that a letter may spill into between whole scales, and one clear), so
+// that no letter of theirs is run over, and the other controls (a square, a box, a line), which it
+// may touch but not cover.
+QList<QRect> keptClear(const QWidget *box)
+{
+    QList<QRect> kept;
+    for (QObject *child : box->parentWidget()->children()) {
+        const auto *other = qobject_cast<const QWidget *>(child);
+        if (!other || other == box || other->isHidden() || other->isWindow() || other->geometry().isEmpty() ||
+            qobject_cast<const QFocusFrame *>(other))
+            continue;
+        if (const auto *neighbour = qobject_cast<const CheckBox *>(other)) {
+            kept << neighbour->caption().adjusted(-2, -2, 2, 2).translated(neighbour->pos())
+                 << neighbour->square().translated(neighbour->pos());
+        } else {
+            kept << other->geometry();
+        }
     }
-    if (ringed != Ringed::CheckBox)
-        return control->geometry().adjusted(-2, -2, 2, 2);
-    // A pixel clear of the square and of the caption, so that at a scale such as 150%, where a
-    // pixel of the layout falls across the screen's pixels, the ring never shares a screen pixel
-    // with the square's edge. The layouts put the square at the control's edge and often fill the
-    // control with the caption: the ring lies around them, out of the control, where the window's
-    // ground is.
-    const auto *box = static_cast<const CheckBox *>(control);
-    const QRect place = box->square().adjusted(-3, -3, 3, 3) | box->caption().adjusted(-3, -3, 3, 3);
-    return place.translated(control->pos());
+    return kept;
+}
+
+// Two pixels, a pixel clear of the square and of the caption, so that at a scale such as 150%, where
+// a pixel of the layout falls across the screen's pixels, the ring never shares a screen pixel with
+// the square's edge. The layouts put the square at the control's edge and often fill the control with
+// the caption: the ring lies around them, out of the control, where the window's ground is. Where a
+// neighbour leaves less room than that, the side facing it draws back: beside the square, to lie over
+// the square's edge and the two pixels within it; elsewhere, as far as the neighbour makes it.
+CheckBoxRing checkBoxRing(const CheckBox *box)
+{
+    const qreal ratio = box->devicePixelRatioF();
+    const QRect square = box->square().translated(box->pos());
+    const QRect content = square | box->caption().translated(box->pos());
+    QRect place = content.adjusted(-3, -3, 3, 3);
+    for (const QRect &kept : keptClear(box)) {
+        if (!place.intersects(kept))
+            continue;
+        // The side facing the neighbour draws back; where the neighbour lies diagonally, the side that
+        // loses least. A neighbour laid across the box itself leaves the ring as it is.
+        QRect left = place, right = place, top = place, bottom = place;
+        left.setLeft(kept.right() + 1);
+        right.setRight(kept.left() - 1);
+        top.setTop(kept.bottom() + 1);
+        bottom.setBottom(kept.top() - 1);
+        const struct {
+            bool beyond;
+            int loss;
+            QRect drawnBack;
+        } ways[] = {
+            {kept.right() < content.left(), left.left() - place.left(), left},
+            {kept.left() > content.right(), place.right() - right.right(), right},
+            {kept.bottom() < content.top(), top.top() - place.top(), top},
+            {kept.top() > content.bottom(), place.bottom() - bottom.bottom(), bottom},
+        };
+        const auto *best = std::end(ways);
+        for (const auto &way : ways) {
+            if (way.beyond && (best == std::end(ways) || way.loss < best->loss))
+                best = &way;
+        }
+        if (best != std::end(ways))
+            place = best->drawnBack;
+    }
+    const int band = deviceWidth({2, {}}, ratio);
+    const int overEdge = deviceWidth({3, {}, true}, ratio);
+    Sides widths{band, band, band, band};
+    // The pixels of the layout a band needs beside the square (three at 125%, where two are two and a
+    // half screen pixels and the band three).
+    const int beside = qCeil(band / ratio);
+    const bool squareFirst = square.center().x() < content.center().x();
+    if (squareFirst && place.left() > square.left() - beside) {
+        place.setLeft(square.left());
+        widths.left = overEdge;
+    } else if (!squareFirst && place.right() < square.right() + beside) {
+        place.setRight(square.right());
+        widths.right = overEdge;
+    }
+    return {place, widths};
+}
+
+// The control's place in the pixels of one of its ancestors.
+QRect placeIn(const QWidget *control, const QWidget *ancestor)
+{
+    return QRect(control->mapTo(ancestor, QPoint(0, 0)), control->size());
+}
+
+// Where a box's ring reaches out to, in the pixels of an ancestor: whole pixels of the layout around
+// whole ones of the screen.
+QRect roomAround(const QWidget *control, const QWidget *ancestor)
+{
+    const qreal ratio = control->devicePixelRatioF();
+    const int room = std::max(2, qCeil(outsideBox(ringBands(Ringed::Box, control->palette()), ratio) / ratio));
+    return placeIn(control, ancestor).adjusted(-room, -room, room, room);
+}
+
+// The widget a ring lies in: the control's parent, or for a box that its parent leaves no room
+// around (a list that fills its pane of a dialog), the nearest widget further out that does, so that
+// the ring reaches out of the box over the window's ground as it does everywhere else.
+QWidget *hostFor(QWidget *control, Ringed ringed)
+{
+    QWidget *host = control->parentWidget();
+    if (ringed != Ringed::Box)
+        return host;
+    while (!host->isWindow() && !host->rect().contains(roomAround(control, host)))
+        host = host->parentWidget();
+    return host;
 }
 
 // A focus frame, so that Qt's accessibility leaves it out of a window's controls, as it does the
@@ -458,7 +325,7 @@ class FocusRing : public QFocusFrame
     Q_OBJECT
 
 public:
-    FocusRing(QWidget *control, Ringed ringed) : QFocusFrame(control->parentWidget()), control(control), ringed(ringed)
+    FocusRing(QWidget *control, Ringed ringed) : QFocusFrame(hostFor(control, ringed)), control(control), ringed(ringed)
     {
         follow();
     }
@@ -468,18 +335,33 @@ public:
     // another scale.
     void follow()
     {
-        setGeometry(ringPlace(control, ringed));
-        const QRect all = rect();
-        const qreal ratio = devicePixelRatioF();
-        if (ringed == Ringed::Box) {
+        const qreal ratio = control->devicePixelRatioF();
+        switch (ringed) {
+        case Ringed::Box: {
+            setGeometry(roomAround(control, parentWidget()));
             // Over the box's edge, and a pixel of the layout within it where the edge's screen
             // pixel may fall.
-            const int within = qCeil(edgeWidth(ratio) / ratio) + (fractional(ratio) ? 1 : 0);
-            setMask(QRegion(all) - QRegion(controlHere().adjusted(within, within, -within, -within)));
+            const int within = layoutWidth(edgeWidth(ratio), ratio);
+            setMask(QRegion(rect()) - QRegion(controlHere().adjusted(within, within, -within, -within)));
             return;
         }
-        const int width = ringWidth(ringBands(ringed, palette()), ratio);
-        setMask(QRegion(all) - QRegion(all.adjusted(width, width, -width, -width)));
+        case Ringed::CheckBox: {
+            const CheckBoxRing ring = checkBoxRing(static_cast<const CheckBox *>(control));
+            setGeometry(ring.place);
+            widths = ring.widths;
+            const QRect all = rect();
+            setMask(QRegion(all) -
+                    QRegion(all.adjusted(layoutWidth(widths.left, ratio), layoutWidth(widths.top, ratio),
+                                         -layoutWidth(widths.right, ratio), -layoutWidth(widths.bottom, ratio))));
+            return;
+        }
+        case Ringed::Picture:
+        case Ringed::Within:
+            break;
+        }
+        setGeometry(control->geometry().adjusted(-2, -2, 2, 2));
+        const int width = ringWidth(ringBands(ringed, control->palette()), ratio);
+        setMask(QRegion(rect()) - QRegion(rect().adjusted(width, width, -width, -width)));
     }
 
 protected:
@@ -487,19 +369,25 @@ protected:
     // and reaches out from it.
     void paintEvent(QPaintEvent *) override
     {
-        const QList<Band> bands = ringBands(ringed, palette());
-        if (ringed == Ringed::Box)
-            paintRing(this, controlHere(), bands, outsideBox(bands, devicePixelRatioF()));
-        else
-            paintRing(this, rect(), bands);
+        const QList<Band> bands = ringBands(ringed, control->palette());
+        if (ringed == Ringed::Box) {
+            paintBands(this, controlHere(), bands, outsideBox(bands, devicePixelRatioF()));
+        } else if (ringed == Ringed::CheckBox) {
+            QPainter painter(this);
+            const QRect screen = onScreen(painter, rect());
+            paintFrame(painter, screen, widths, bands.front().colour);
+        } else {
+            paintBands(this, rect(), bands);
+        }
     }
 
 private:
     // The control, in this ring's pixels.
-    QRect controlHere() const { return control->geometry().translated(-pos()); }
+    QRect controlHere() const { return placeIn(control, parentWidget()).translated(-pos()); }
 
     QWidget *control;
     Ringed ringed;
+    Sides widths{}; // a check box's ring, side by side
 };
 
 // Whether the control's frame is drawn in a colour the window chose for it (a gallery's black
@@ -511,7 +399,9 @@ bool framedInItsOwnColour(const QWidget *control)
 
 // Shows the ring while the control has the focus; makes it when the control first gets the focus.
 // Over a framed control's frame in the scheme's shades, which stand at 2.3:1 or less against the
-// window, draws its edge, its outermost pixel, in the edge colour.
+// window, draws its edge, its outermost pixel, in the edge colour. A picture that others partly
+// cover comes above them while it has the focus, so that the ring goes around a picture seen whole,
+// and goes back under them when the focus leaves.
 class RingOnFocus : public QObject
 {
     Q_OBJECT
@@ -525,8 +415,14 @@ public:
 
     ~RingOnFocus() override { delete ring; }
 
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (watched != control) {
+            // A widget between the control and the one its ring lies in moved: so did the control.
+            if (ring && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+                ring->follow();
+            return false;
+        }
         switch (event->type()) {
         case QEvent::Paint:
             if (framed && !painting && !framedInItsOwnColour(control)) {
@@ -535,7 +431,7 @@ public:
                 painting = true;
                 QCoreApplication::sendEvent(control, event);
                 painting = false;
-                paintRing(control, control->rect(), {{1, edgeColour(control->palette())}});
+                paintBands(control, control->rect(), {{1, edgeColour(control->palette())}});
                 return true;
             }
             break;
@@ -564,8 +460,14 @@ public:
 private:
     void show()
     {
-        if (!ring)
+        if (ringed == Ringed::Picture)
+            comeForward();
+        if (!ring) {
             ring = new FocusRing(control, ringed);
+            for (QWidget *between = control->parentWidget(); between != ring->parentWidget();
+                 between = between->parentWidget())
+                between->installEventFilter(this);
+        }
         ring->follow();
         ring->raise();
         ring->show();
@@ -575,6 +477,29 @@ private:
     {
         if (ring)
             ring->hide();
+        if (ringed == Ringed::Picture)
+            goBack();
+    }
+
+    // The control above all its neighbours, noting the one it lay under.
+    void comeForward()
+    {
+        const QObjectList &siblings = control->parentWidget()->children();
+        lyingUnder = nullptr;
+        for (qsizetype i = siblings.indexOf(control) + 1; i < siblings.size() && !lyingUnder; ++i) {
+            auto *above = qobject_cast<QWidget *>(siblings.at(i));
+            if (above && !above->isWindow() && !qobject_cast<QFocusFrame *>(above))
+                lyingUnder = above;
+        }
+        if (lyingUnder)
+            control->raise();
+    }
+
+    void goBack()
+    {
+        if (lyingUnder)
+            control->stackUnder(lyingUnder);
+        lyingUnder = nullptr;
     }
 
     QWidget *control;
@@ -582,6 +507,7 @@ private:
     bool framed;
     bool painting = false;
     QPointer<FocusRing> ring;
+    QPointer<QWidget> lyingUnder; // the neighbour a picture lay under before it came forward
 };
 
 void showRing(QWidget *control, Ringed ringed)
@@ -589,61 +515,11 @@ void showRing(QWidget *control, Ringed ringed)
     new RingOnFocus(control, ringed);
 }
 
-// Draws a foreign control's edge, and its ring while it has the focus, over what the style drew.
-class EdgeAndRingOver : public QObject
-{
-    Q_OBJECT
-
-public:
-    explicit EdgeAndRingOver(QWidget *control) : QObject(control), control(control)
-    {
-        control->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        switch (event->type()) {
-        case QEvent::Paint:
-            if (painting)
-                break;
-            // The control draws itself first; the edge and the ring go over what it drew.
-            painting = true;
-            QCoreApplication::sendEvent(control, event);
-            painting = false;
-            // A dialog's button that has the focus is its default one too, which the style tints.
-            if (qobject_cast<QPushButton *>(control)) {
-                paintEdge(control, control->rect(), 2);
-                if (control->hasFocus())
-                    paintRing(control, control->rect(), {{3, ringOverDefault(control->palette()), true}});
-            } else {
-                paintEdgeAndRing(control);
-            }
-            return true;
-        case QEvent::FocusIn:
-        case QEvent::FocusOut:
-            control->update();
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
-
-private:
-    QWidget *control;
-    bool painting = false;
-};
-
 } // namespace
 
 void showFocusRing(QWidget *control, Around around)
 {
     showRing(control, around == Around::Pictures ? Ringed::Picture : Ringed::Box);
-}
-
-void drawAsOurOwn(QWidget *control)
-{
-    new EdgeAndRingOver(control);
 }
 
 } // namespace ui

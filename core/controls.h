@@ -8,9 +8,10 @@
  * Every control shows that it has the focus, however the focus came to it,
  * with a ring two pixels wide or more that stands out at 3:1 from the window
  * and from what it covers: a button and a single-line box over their edge and
- * inside it, a check box around its square and caption, the multi-line boxes
- * and the pictures around them. Every control's edge stands out at 3:1 from
- * the window, in the scheme's colours, light or dark.
+ * inside it (drawn by the program's style, core/style.h), a check box around
+ * its square and caption, the multi-line boxes, a dialog's lists and the
+ * pictures around them (the rings made here). Every control's edge stands
+ * out at 3:1 from the window, in the scheme's colours, light or dark.
  */
 
 #include "core/limits.h"
@@ -32,8 +33,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    void initStyleOption(QStyleOptionButton *option) const override;
-    void paintEvent(QPaintEvent *event) override;
 };
 
 class CheckBox : public QCheckBox
@@ -42,13 +41,10 @@ class CheckBox : public QCheckBox
 public:
     explicit CheckBox(const QString &caption, QWidget *parent = nullptr);
 
-    // Where the style draws the square and the caption, in the control's pixels.
+    // Where the style draws the square and the caption (every pixel of its letters), in the control's
+    // pixels.
     QRect square() const;
     QRect caption() const;
-
-protected:
-    void initStyleOption(QStyleOptionButton *option) const override;
-    void paintEvent(QPaintEvent *event) override;
 };
 
 // A single-line box. Reached by the keyboard it keeps what it holds: the caret goes to the end and
@@ -63,8 +59,6 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
-    void initStyleOption(QStyleOptionFrame *option) const override;
-    void paintEvent(QPaintEvent *event) override;
 };
 
 // A multi-line box that refuses, with a message, a paste or drop beyond kPasteLimit, and any edit
@@ -103,17 +97,15 @@ enum class Around {
 };
 
 // While the control has the focus, a ring three pixels wide lies over its outer edge and the two
-// pixels outside it (among pictures, over its border and the two outside, a white line on either
-// side of its core), drawn in whole device pixels; without the focus the control looks as it
-// always does. The ring stays out of the mouse's way and out of what a screen reader lists.
+// pixels outside it, where the window's ground is (for a list that fills its pane of a dialog, over
+// the pane's edge). Among pictures it lies over the border and the two outside, a white line on
+// either side of its core, and the picture comes above any that partly cover it until the focus
+// leaves. Drawn in whole device pixels, above the control's neighbours; without the
+// focus the control looks as it always does. The ring stays out of the mouse's way and out of what
+// a screen reader lists.
 // A control framed in the scheme's shades (a multi-line box, a chart) has its frame's outer pixel
 // drawn over in the edge colour, which stands out at 3:1 from the window; one framed in a colour
 // of its own (a gallery's black) keeps it.
 void showFocusRing(QWidget *control, Around around = Around::Plain);
-
-// For a button or a single-line box the program does not make itself (a dialog's, which the style
-// draws with an edge at 2:1 and a one-pixel focus): its edge in the edge colour, and while it has
-// the focus the ring within, as the program's own buttons and boxes draw them.
-void drawAsOurOwn(QWidget *control);
 
 } // namespace ui

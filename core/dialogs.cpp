@@ -8,7 +8,6 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QInputDialog>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -29,9 +28,9 @@ void fitTitle(QMessageBox &box)
     }
 }
 
-// The dialog's buttons and boxes with an edge and a focus ring that low vision can see, as the
-// program's own controls have them.
-// Done as the dialog is first shown, when Qt has made all of them.
+// A dialog's lists, choices and tool buttons with the program's focus ring around them, as the
+// program's own controls have it; its buttons and one-line boxes are drawn with their edge and ring
+// by the program's style. Done as the dialog is first shown, when Qt has made all of them.
 class AsOurOwn : public QObject
 {
 public:
@@ -41,11 +40,6 @@ public:
     {
         if (event->type() == QEvent::Show) {
             dialog->removeEventFilter(this);
-            for (QPushButton *button : dialog->findChildren<QPushButton *>())
-                drawAsOurOwn(button);
-            for (QLineEdit *box : dialog->findChildren<QLineEdit *>())
-                drawAsOurOwn(box);
-            // A file dialog's lists, choices and tool buttons: a ring around them while they have the focus.
             for (QWidget *other : dialog->findChildren<QWidget *>()) {
                 if (qobject_cast<QAbstractItemView *>(other) || qobject_cast<QComboBox *>(other) ||
                     qobject_cast<QToolButton *>(other))

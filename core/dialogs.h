@@ -22,8 +22,8 @@ namespace ui {
 inline constexpr char kTitle[] = "Brightmill";
 
 // Draws a dialog that Qt makes (a message box, the prompt, the file dialog) as the program draws its
-// own windows, once it is first shown: its buttons and one-line boxes with an edge that stands out at
-// 3:1 and the program's focus ring, its lists, choices and tool buttons with the ring around them.
+// own windows, once it is first shown: its lists, choices and tool buttons with the program's focus
+// ring. Its buttons and one-line boxes have the edge and the ring of the program's style already.
 void drawControlsAsOurOwn(QWidget *dialog);
 
 // A message box with one OK button as the program shows one (titled with its name, wide enough for

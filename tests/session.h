@@ -11,6 +11,7 @@
 #include "core/settingsstore.h"
 #include "core/fonts.h"
 #include "core/layout.h"
+#include "core/style.h"
 #include "modal.h"
 #include "testsupport/testsupport.h"
 #include "testsupport/windows.h"
@@ -33,6 +34,7 @@ inline void start(const QTemporaryDir &home)
     qputenv("HOME", home.path().toLocal8Bit());
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    ui::useOwnStyle(); // over Fusion, or whatever -style or QT_STYLE_OVERRIDE names, as the program does
     ui::substituteFonts();
     accessibility::install();                       // as the program does at start
     QApplication::setWindowIcon(ui::programIcon()); // as the program sets it after its first paint

@@ -1,12 +1,15 @@
 // Every control shows that it has the focus, under a light and a dark colour scheme, whether the
 // program gave it the focus or the user tabbed to it; once the focus has gone, it looks as it did.
 // The ring is at least two pixels wide and stands out at 3:1 from what was there before and from
-// the window; every control's edge stands out at 3:1 from the window. CTest runs this at 100% and
-// at 200% scaling.
+// the window; every control's edge stands out at 3:1 from the window. A check box's ring leaves its
+// neighbours' captions as they were, and a picture that others partly cover comes above them with its
+// ring. CTest runs this at 100%, 125%, 150% and 200% scaling, under Fusion and under the "windows"
+// style, which the program's own style wraps as it would any other.
 
 #include "app/form1.h"
 #include "core/contrast.h"
 #include "core/dialogs.h"
+#include "core/style.h"
 #include "info/form2.h"
 #include "session.h"
 #include "stimuli/stimuli.h"
@@ -17,6 +20,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -31,7 +35,8 @@
 namespace {
 
 // Opens a window as the program does; the Read Me window is centred on the main window. A message
-// box and the prompt are shown as the program makes them, but not modally, so that they can be looked at.
+// box, the prompt and the file dialog are shown as the program makes them, but not modally, so that
+// they can be looked at.
 QWidget *openWindow(const QString &name)
 {
     QWidget *dialog = nullptr;
@@ -39,6 +44,8 @@ QWidget *openWindow(const QString &name)
         dialog = ui::messageBox(nullptr, QMessageBox::Information, QStringLiteral("Timer disabled")).release();
     else if (name == QLatin1String("prompt"))
         dialog = ui::askDialog(nullptr, QStringLiteral("How many minutes?")).release();
+    else if (name == QLatin1String("file dialog"))
+        dialog = session::openMainWindow()->fileDialog().release();
     if (dialog) {
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->show();
@@ -94,14 +101,22 @@ QWidget *controlIn(QWidget *window, const QString &name)
 
 constexpr int kMargin = 4; // pixels around the control
 
-// The control and a margin around it, as the window shows them, in device pixels.
-QImage around(QWidget *control)
+// What the window shows of an area of it, in device pixels.
+QImage shownIn(QWidget *window, const QRect &place)
 {
     QCoreApplication::processEvents();
-    const QRect place = control->geometry().adjusted(-kMargin, -kMargin, kMargin, kMargin);
-    QImage shown = control->parentWidget()->grab(place).toImage().convertToFormat(QImage::Format_RGB32);
+    QImage shown = window->grab(place).toImage().convertToFormat(QImage::Format_RGB32);
     shown.setDevicePixelRatio(1);
     return shown;
+}
+
+// The control and a margin around it, as the window shows them (with whatever lies beside the control
+// in other panes), in device pixels.
+QImage around(QWidget *control)
+{
+    QWidget *window = control->window();
+    const QRect place(control->mapTo(window, QPoint(0, 0)), control->size());
+    return shownIn(window, place.adjusted(-kMargin, -kMargin, kMargin, kMargin));
 }
 
 // Seen apart: a quarter of the range or more in some channel.
@@ -393,6 +408,49 @@ Measured ring(const QWidget *control, const QImage &without, const QImage &with,
     return ringAmongControls(without, with, ground(control), ratio, wide);
 }
 
+// An area of the layout's pixels in device pixels.
+QRect onDevice(const QRect &area, qreal ratio)
+{
+    return QRect(qRound(area.x() * ratio), qRound(area.y() * ratio), qRound(area.width() * ratio),
+                 qRound(area.height() * ratio));
+}
+
+// Where the style draws a check box's square, in the box's pixels.
+QRect squareOf(const QCheckBox *box)
+{
+    QStyleOptionButton option;
+    option.initFrom(box);
+    return box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+}
+
+// What a neighbour check box shows that no ring may touch, in device pixels of an image of its parent:
+// every pixel of its square and of its letters (what differs from the window's ground), and the pixel
+// around each letter. Not where another check box lies over it (the next box's square), nor where
+// the box with the focus lies.
+QRegion marksOf(const QCheckBox *neighbour, const QImage &shown, const QColor &ground, const QWidget *focused,
+                qreal ratio)
+{
+    QRegion others = onDevice(focused->geometry(), ratio);
+    const QObjectList &siblings = neighbour->parentWidget()->children();
+    for (qsizetype i = siblings.indexOf(const_cast<QCheckBox *>(neighbour)) + 1; i < siblings.size(); ++i) {
+        if (const auto *above = qobject_cast<const QCheckBox *>(siblings.at(i)); above && above->isVisible())
+            others += onDevice(above->geometry(), ratio);
+    }
+    const QRect area = onDevice(neighbour->geometry(), ratio);
+    const QRect square = onDevice(squareOf(neighbour).translated(neighbour->pos()), ratio);
+    const int around = qRound(ratio);
+    QRegion marks;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (shown.pixel(x, y) == ground.rgb() || others.contains(QPoint(x, y)))
+                continue;
+            marks += square.contains(x, y) ? QRect(x, y, 1, 1)
+                                           : QRect(x - around, y - around, 2 * around + 1, 2 * around + 1);
+        }
+    }
+    return marks;
+}
+
 } // namespace
 
 class TestFocus : public QObject
@@ -413,6 +471,8 @@ class TestFocus : public QObject
         } controls[] = {
             {"button", "Form1", "Command1"},
             {"check box", "Form1", "Check4"}, // its caption fills it: a ring around both runs along its edges
+            {"check box before another's square", "Form1", "Check1"}, // its caption reaches the next square
+            {"check box after another's caption", "Form1", "Check2"}, // its square comes just after it
             {"single-line box", "Form1", "Text2"},
             {"ideas-file box", "Form1", "Text7"},
             {"exercise box", "Form1", "Text1"},
@@ -427,6 +487,8 @@ class TestFocus : public QObject
             {"message box's button", "message box", "OK"},
             {"prompt's button", "prompt", "Cancel"},
             {"prompt's box", "prompt", "line edit"},
+            {"file dialog's list of files", "file dialog", "treeView"}, // fills its pane: a ring inside it
+            {"file dialog's places", "file dialog", "sidebar"},
         };
         for (const auto &each : controls) {
             for (bool dark : {false, true}) {
@@ -441,6 +503,14 @@ private Q_SLOTS:
     {
         session::start(dir);
         scheme = QApplication::palette();
+        // The program's style over the one named, as the program runs.
+        auto *style = qobject_cast<ui::Style *>(QApplication::style());
+        QVERIFY(style);
+        const QString base = style->baseStyle()->name();
+        qInfo("the program's style over %s", qPrintable(base));
+        const QString named = qEnvironmentVariable("QT_STYLE_OVERRIDE");
+        if (!named.isEmpty())
+            QCOMPARE(base.toLower(), named.toLower());
     }
 
     void cleanup()
@@ -519,11 +589,7 @@ private Q_SLOTS:
         QRect edge = image.rect().adjusted(margin, margin, -margin, -margin);
         if (auto *box = qobject_cast<QCheckBox *>(shown)) {
             QVERIFY(!box->isChecked());
-            QStyleOptionButton option;
-            option.initFrom(box);
-            const QRect square = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
-            edge = QRect(qRound((kMargin + square.x()) * ratio), qRound((kMargin + square.y()) * ratio),
-                         qRound(square.width() * ratio), qRound(square.height() * ratio));
+            edge = onDevice(squareOf(box).translated(kMargin, kMargin), ratio);
         }
         const QRegion covered = coveredByOthers(shown, ratio);
         if (shown->palette().isBrushSet(QPalette::Active, shown->foregroundRole())) {
@@ -548,6 +614,111 @@ private Q_SLOTS:
         }
         const Measured seen = edgeStandingOut(image, edge, covered, ground(shown), ratio);
         QVERIFY2(seen.least >= 0.9, qPrintable(seen.seen));
+    }
+
+    void ringLeavesNeighboursAlone_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light scheme") << false;
+        QTest::newRow("dark scheme") << true;
+    }
+
+    // Each check box of the main window in turn takes the focus, and its ring runs over no other check
+    // box: not over a letter of its caption or the pixel around it ("Solution Generation Only" beside
+    // the "y" of "Problem Identification Only"), nor over its square.
+    void ringLeavesNeighboursAlone()
+    {
+        QFETCH(bool, dark);
+        QWidget *opened = openActive(QStringLiteral("Form1"), dark);
+        QVERIFY(opened);
+        const qreal ratio = opened->devicePixelRatioF();
+        QList<QCheckBox *> boxes;
+        for (QCheckBox *box : opened->findChildren<QCheckBox *>()) {
+            if (box->isVisible())
+                boxes << box;
+        }
+        QVERIFY(boxes.size() >= 12);
+        QStringList runOver;
+        for (QCheckBox *focusing : std::as_const(boxes)) {
+            QWidget *parent = focusing->parentWidget();
+            if (QWidget *focused = QApplication::focusWidget())
+                focused->clearFocus();
+            const QImage without = shownIn(parent, parent->rect());
+            focusing->setFocus(Qt::OtherFocusReason);
+            QVERIFY(focusing->hasFocus());
+            const QImage with = shownIn(parent, parent->rect());
+            for (const QCheckBox *neighbour : std::as_const(boxes)) {
+                if (neighbour == focusing || neighbour->parentWidget() != parent)
+                    continue;
+                int changed = 0;
+                QPoint first;
+                for (const QRect &part : marksOf(neighbour, without, ground(neighbour), focusing, ratio)) {
+                    for (int y = part.top(); y <= part.bottom(); ++y) {
+                        for (int x = part.left(); x <= part.right(); ++x) {
+                            if (without.valid(x, y) && without.pixel(x, y) != with.pixel(x, y) && changed++ == 0)
+                                first = QPoint(x, y);
+                        }
+                    }
+                }
+                if (changed > 0) {
+                    runOver << QStringLiteral("%1's ring over %2 pixels of %3 (the first at %4, %5)")
+                                   .arg(focusing->text(), QString::number(changed), neighbour->text())
+                                   .arg(first.x())
+                                   .arg(first.y());
+                }
+            }
+        }
+        QVERIFY2(runOver.isEmpty(), qPrintable(runOver.join(QStringLiteral("; "))));
+    }
+
+    void focusedPictureComesAbove_data()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QString>("cover");
+        QTest::addColumn<bool>("dark");
+        for (bool dark : {false, true}) {
+            QTest::addRow("giraffe under the robot, %s scheme", dark ? "dark" : "light")
+                << QStringLiteral("Picture1") << QStringLiteral("Picture11") << dark;
+        }
+    }
+
+    // In the Cartoons window, a picture that another partly covers comes above it while it has the
+    // focus: inside its ring the window shows the whole picture, and the ring runs unbroken over the
+    // picture that covered it. Once the focus moves back, the collage is as it was.
+    void focusedPictureComesAbove()
+    {
+        QFETCH(QString, picture);
+        QFETCH(QString, cover);
+        QFETCH(bool, dark);
+        QWidget *opened = openActive(QStringLiteral("Form3"), dark);
+        QVERIFY(opened);
+        QWidget *under = controlIn(opened, picture);
+        QWidget *over = controlIn(opened, cover);
+        QWidget *collage = under->parentWidget();
+        QVERIFY(under->geometry().intersects(over->geometry()));
+        QVERIFY(collage->children().indexOf(over) > collage->children().indexOf(under)); // the robot lies on top
+        const qreal ratio = opened->devicePixelRatioF();
+
+        over->setFocus(Qt::OtherFocusReason); // as the window opens: the first picture, the robot
+        const QImage before = shownIn(collage, collage->rect());
+        QTest::keyClick(over, Qt::Key_Right); // on to the next picture, the giraffe
+        QCOMPARE(QApplication::focusWidget(), under);
+
+        // Within its border (which the ring covers) the window shows the picture alone: the same as
+        // with the robot gone.
+        const QRect inside = under->geometry().adjusted(2, 2, -2, -2);
+        const QImage above = shownIn(collage, inside);
+        over->hide();
+        const QImage alone = shownIn(collage, inside);
+        over->show();
+        QCOMPARE(above, alone);
+        // Its ring all around it, where it crosses the robot too.
+        const Measured seen = ringAmongPictures(around(under), ratio, qRound(2 * ratio));
+        QVERIFY2(seen.least >= 0.9, qPrintable(seen.seen));
+
+        QTest::keyClick(under, Qt::Key_Left);
+        QCOMPARE(QApplication::focusWidget(), over);
+        QCOMPARE(shownIn(collage, collage->rect()), before);
     }
 };
 
