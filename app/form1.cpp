@@ -10,6 +10,7 @@
 #include "core/dialogs.h"
 #include "core/fonts.h"
 #include "core/layout.h"
+#include "core/warningbar.h"
 #include "info/form2.h"
 #include "info/makers.h"
 #include "info/readme.h"
@@ -123,6 +124,15 @@ constexpr const Control *kTabOrder[] = {
 // The answer boxes, first to last.
 constexpr const Control *kAnswers[] = {&Text2, &Text3, &Text4, &Text5, &Text6};
 
+// The room a warning of the program's own takes while it is shown, laid over the controls above the
+// answers: from the exercise box's left edge to the log's right one, its foot just above the first
+// answer box, as tall as its words need up to the top of the exercise box. Short, it leaves the
+// exercise's first lines in view.
+constexpr int kWarningLeft = 120;
+constexpr int kWarningTop = 120;
+constexpr int kWarningRight = 9375;
+constexpr int kWarningBottom = 2490;
+
 } // namespace layout
 
 // The stimulus check boxes: the window each opens, and how it answers a toggle.
@@ -228,6 +238,11 @@ void Form1::buildControls()
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(60000);
+
+    warningBar =
+        new ui::WarningBar(client, QStringLiteral("warningBar"),
+                           QRect(QPoint(ui::twips(layout::kWarningLeft), ui::twips(layout::kWarningTop)),
+                                 QPoint(ui::twips(layout::kWarningRight) - 1, ui::twips(layout::kWarningBottom) - 1)));
 }
 
 // A key of the whole window, as an action of the window: a window shown beside it hands such keys
@@ -456,6 +471,16 @@ void Form1::keepPath(bool quietly)
                              "%1\r\n\r\n%2")
                               .arg(stored.file, stored.reason));
     }
+}
+
+void Form1::showWarning(const QString &text)
+{
+    warningBar->say(text);
+}
+
+void Form1::clearWarning()
+{
+    warningBar->dismiss();
 }
 
 void Form1::closeEvent(QCloseEvent *event)
@@ -714,6 +739,6 @@ void Form1::tick()
     Check3->setChecked(false);
     context.settings.remove(kTimerApplication, kTimerSection, kTimerKey);
     QApplication::alert(this); // the user may be writing in another program
-    // It may come while the user types: the keys on their way must not close it unseen.
-    ui::unaskedInformation(this, tr("Time up!"));
+    // It may come while the user types: it waits for a pause in the keys.
+    context.unasked.information(this, tr("Time up!"));
 }

@@ -32,6 +32,9 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTimer;
+namespace ui {
+class WarningBar;
+}
 
 class Form1 : public QMainWindow
 {
@@ -64,6 +67,11 @@ public:
     // The file dialog "Choose a file to store ideas" opens, not yet shown: in the folder of the file
     // the path box names, that file chosen, or else in the home folder.
     std::unique_ptr<QFileDialog> fileDialog();
+
+    // A warning of the program's own (a draft kept somewhere it should not be), shown above the
+    // answers without taking the focus, until the user closes it or clearWarning() takes it away.
+    void showWarning(const QString &text);
+    void clearWarning();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -110,7 +118,8 @@ private:
     QCheckBox *Check15 = nullptr;         // the workshop's hidden entry
     QPushButton *Command1 = nullptr;      // "Start", then "Next Step"
     QTimer *Timer1 = nullptr;
-    ui::Built controls; // every control of the layout, the ones above too
+    ui::WarningBar *warningBar = nullptr; // the program's own warnings, above the answers
+    ui::Built controls;                   // every control of the layout, the ones above too
 
     loop::ExerciseLoop exerciseLoop{catalogue::kFirst, catalogue::kLastProblem, catalogue::kLast};
     MinuteTimer minuteTimer; // its length kept here too, in case the settings cannot store it

@@ -129,7 +129,7 @@ int main(int argc, char *argv[])
     brightmill::Context context;
     drafts::Keeper keeper(drafts::Keeper::defaultFolder(), drafts::Keeper::defaultFallbacks());
     context.drafts = &keeper;
-    recovery::tellWarnings(keeper);
+    recovery::tellWarnings(keeper, context);
     endings::catchEndingSignals(&app, [&context](int) { recovery::endNow(context); });
 #ifndef QT_NO_SESSIONMANAGER
     // Words that cannot be kept anywhere hold the session's end back rather than go with it.

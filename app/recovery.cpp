@@ -2,7 +2,6 @@
 
 #include "app/form1.h"
 #include "catalogue/catalogue.h"
-#include "core/dialogs.h"
 #include "core/drafts.h"
 #include "workshop/form15.h"
 
@@ -18,11 +17,19 @@ const drafts::Checks kChecks{[](int number) { return catalogue::lookup(number) !
 
 } // namespace
 
-void tellWarnings(drafts::Keeper &keeper)
+void tellWarnings(drafts::Keeper &keeper, brightmill::Context &context)
 {
-    // It comes while the user types: keys already on their way must not answer it.
-    QObject::connect(&keeper, &drafts::Keeper::warning, &keeper,
-                     [](const QString &message) { ui::unaskedWarning(QApplication::activeWindow(), message); });
+    // It comes while the user types: it must take none of their keys.
+    QObject::connect(&keeper, &drafts::Keeper::warning, &keeper, [&context](const QString &message) {
+        if (auto *main = qobject_cast<Form1 *>(context.windows.find(windows::Id::Form1)))
+            main->showWarning(message);
+        else
+            context.unasked.warning(nullptr, message);
+    });
+    QObject::connect(&keeper, &drafts::Keeper::recovered, &keeper, [&context] {
+        if (auto *main = qobject_cast<Form1 *>(context.windows.find(windows::Id::Form1)))
+            main->clearWarning();
+    });
 }
 
 QStringList restore(drafts::Keeper &keeper, Form1 *main)

@@ -21,9 +21,11 @@ class Keeper;
 
 namespace recovery {
 
-// Shows what the keeper has to tell the user (a draft that could not be written where it should)
-// as a message that comes unasked, over the window in use.
-void tellWarnings(drafts::Keeper &keeper);
+// Shows what the keeper has to tell the user (a draft that could not be written where it should):
+// inside the main window, where it takes none of the user's typing, until the user closes it or a
+// draft is kept where it belongs again; with the main window gone, as a message that waits for a
+// pause in the typing.
+void tellWarnings(drafts::Keeper &keeper, brightmill::Context &context);
 
 // Takes over a draft an ended instance left and puts its words back: the exercise and answers in
 // the main window, the workshop at its step. Returns what to tell the user, one message a window.

@@ -2,13 +2,16 @@
 
 /*
  * What the program's windows share: the one open window of each kind, the
- * settings, the keeper of drafts and how long a record waits for another
- * writer. Made once, by the program at its start or by a test, and handed to
- * every window that needs it; nothing of it is reached through a global.
+ * settings, the keeper of drafts, how long a record waits for another writer
+ * and the watch of the keys that holds back a message the user did not ask
+ * for until they pause. Made once, by the program at its start or by a test,
+ * and handed to every window that needs it; nothing of it is reached through
+ * a global.
  */
 
 #include "core/ideasfile.h"
 #include "core/settingsstore.h"
+#include "core/unasked.h"
 #include "core/windows.h"
 
 namespace drafts {
@@ -24,6 +27,8 @@ struct Context {
     drafts::Keeper *drafts = nullptr;
     // How long a record waits for another writer to let go of the ideas file.
     int ideasLockWaitMs = ideasfile::kLockWaitMs;
+    // Messages that come unasked ("Time up!"), held until the user pauses in their typing.
+    ui::Unasked unasked;
 };
 
 } // namespace brightmill

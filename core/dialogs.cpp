@@ -10,7 +10,6 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <QToolButton>
 
 namespace ui {
@@ -53,12 +52,9 @@ private:
     QWidget *dialog;
 };
 
-void message(QWidget *parent, QMessageBox::Icon icon, const QString &text, bool unasked = false)
+void message(QWidget *parent, QMessageBox::Icon icon, const QString &text)
 {
-    const std::unique_ptr<QMessageBox> box = messageBox(parent, icon, text);
-    if (unasked)
-        new KeyGuard(box.get());
-    box->exec();
+    messageBox(parent, icon, text)->exec();
 }
 
 } // namespace
@@ -84,54 +80,6 @@ std::unique_ptr<QInputDialog> askDialog(QWidget *parent, const QString &question
     dialog->setInputMode(QInputDialog::TextInput);
     drawControlsAsOurOwn(dialog.get());
     return dialog;
-}
-
-KeyGuard::KeyGuard(QWidget *dialog) : QObject(dialog), dialog(dialog)
-{
-    setObjectName(QStringLiteral("keyGuard"));
-    // Keys go to the dialog's focused child, and shortcuts are looked up before: the whole program's
-    // events are watched, and only those meant for this dialog held back.
-    qApp->installEventFilter(this);
-    QTimer::singleShot(kUnaskedKeyPauseMs, this, &KeyGuard::lift);
-}
-
-KeyGuard::~KeyGuard()
-{
-    qApp->removeEventFilter(this);
-}
-
-void KeyGuard::lift()
-{
-    held = false;
-    qApp->removeEventFilter(this);
-}
-
-bool KeyGuard::eventFilter(QObject *watched, QEvent *event)
-{
-    switch (event->type()) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::Shortcut: {
-        auto *widget = qobject_cast<QWidget *>(watched);
-        if (held && widget && (widget == dialog || dialog->isAncestorOf(widget)))
-            return true;
-        break;
-    }
-    default:
-        break;
-    }
-    return QObject::eventFilter(watched, event);
-}
-
-void unaskedInformation(QWidget *parent, const QString &text)
-{
-    message(parent, QMessageBox::Information, text, true);
-}
-
-void unaskedWarning(QWidget *parent, const QString &text)
-{
-    message(parent, QMessageBox::Warning, text, true);
 }
 
 void information(QWidget *parent, const QString &text)

@@ -2,13 +2,12 @@
 
 /*
  * The program's dialogs: message boxes titled with its name, the questions
- * it asks before a new file or a close would lose words, the one-line prompt,
- * and the guard that keeps an unasked message from taking keys meant for an
- * answer box.
+ * it asks before a new file or a close would lose words, and the one-line
+ * prompt. A message the user did not ask for waits for a pause in their
+ * typing (core/unasked.h).
  */
 
 #include <QMessageBox>
-#include <QObject>
 #include <QString>
 
 #include <memory>
@@ -35,35 +34,6 @@ std::unique_ptr<QInputDialog> askDialog(QWidget *parent, const QString &question
 // Modal message boxes with one OK button, titled with the program's name.
 void information(QWidget *parent, const QString &text);
 void warning(QWidget *parent, const QString &text);
-
-// A message that comes without the user asking for it (a background write's warning, "Time up!"),
-// perhaps while they type: for its first kUnaskedKeyPauseMs it takes no keys, so that keys meant
-// for an answer box never answer it unseen.
-inline constexpr int kUnaskedKeyPauseMs = 1000;
-void unaskedInformation(QWidget *parent, const QString &text);
-void unaskedWarning(QWidget *parent, const QString &text);
-
-// Holds back every key meant for the dialog it is made in until lift(), which a timer calls after
-// kUnaskedKeyPauseMs. Named "keyGuard", so that tests can lift it without waiting.
-class KeyGuard : public QObject
-{
-    Q_OBJECT
-
-public:
-    explicit KeyGuard(QWidget *dialog);
-    ~KeyGuard() override;
-    bool holding() const { return held; }
-
-public Q_SLOTS:
-    void lift();
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    QWidget *dialog;
-    bool held = true;
-};
 
 // Asks before a press makes a new ideas file, naming it, so that a stray keystroke in the path box
 // never sends the user's words somewhere they did not choose; true to go on.

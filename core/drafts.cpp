@@ -826,6 +826,8 @@ bool Keeper::write(bool now)
 void Keeper::report(const Outcome &outcome)
 {
     if (outcome.removed || outcome.keptIn == folders.constFirst()) {
+        if (state != State::Kept) // queued, so that it comes after a warning still on its way
+            QMetaObject::invokeMethod(this, &Keeper::recovered, Qt::QueuedConnection);
         state = State::Kept;
         return;
     }

@@ -144,9 +144,13 @@ Q_SIGNALS:
     // fallback stops working too.
     void writeFailed(const QString &folder, const QString &reason, const QString &keptIn);
     // What to tell the user of such a failure, in their language: sent from the event loop, never in
-    // the middle of a press or a close, and not while the program is ending. The program shows it as
-    // a message that comes unasked.
+    // the middle of a press or a close, and not while the program is ending. The program shows it
+    // without taking the user's typing (recovery::tellWarnings).
     void warning(const QString &message);
+    // After such a failure, a draft is kept in the data folder again (or there is nothing left to
+    // keep): what the warning said is no longer true. Sent from the event loop, after any warning
+    // that came before it.
+    void recovered();
 
 private:
     struct Shared;

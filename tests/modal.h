@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <functional>
 #include <memory>
@@ -68,21 +69,32 @@ public:
         };
     }
 
-    // A handler for a message that comes while the user types: Space, Return and Escape arrive at
-    // once, as keys meant for an answer box would, and stayed records whether the message is still
-    // there after them; then its key guard is lifted, as a second's wait would, and Return closes it.
-    static Handler typedIntoFirst(std::shared_ptr<bool> stayed)
+    // What a message that came while the user typed did with their keys.
+    struct Raced {
+        bool stayed = false;   // it was still there after the keys that raced it
+        bool returned = false; // Return, the first key after the user's pause, closed it
+    };
+
+    // A handler for a message that comes while the user types: typing goes on as the desktop sends
+    // the keys, to the message's window, which has the keyboard now, and ends with the user's pause;
+    // then Return.
+    static Handler typedOn(std::function<void(QWindow *keys)> typing, std::shared_ptr<Raced> raced)
     {
-        return [stayed](QDialog *dialog) {
-            const auto target = [dialog]() -> QWidget * {
-                return dialog->focusWidget() ? dialog->focusWidget() : dialog;
-            };
-            for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Escape})
-                QTest::keyClick(target(), key);
-            *stayed = dialog->isVisible();
-            if (auto *guard = dialog->findChild<ui::KeyGuard *>(QStringLiteral("keyGuard")))
-                guard->lift();
-            QTest::keyClick(target(), Qt::Key_Return);
+        return [typing, raced](QDialog *dialog) {
+            // On a desktop the message's default button has the keyboard as it shows; offscreen, nothing
+            // of it has.
+            if (!dialog->focusWidget()) {
+                for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+                    if (button->isDefault())
+                        button->setFocus();
+                }
+            }
+            typing(dialog->windowHandle());
+            raced->stayed = dialog->isVisible();
+            if (raced->stayed) {
+                QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
+                raced->returned = !dialog->isVisible();
+            }
         };
     }
 

@@ -121,6 +121,41 @@ inline QString announced(QWidget *window)
     return spoken->text(QAccessible::Name);
 }
 
+// How the user's typing meets a message that comes unasked: keys typed until it is due, so that it
+// waits for the pause after them; keys that go on after it has come (held back to its limit by
+// typing that never paused); or a pause before it, so that it comes at once, and typing that starts
+// again as it comes.
+enum class Race { Before, During, After };
+
+// The time as the program's watch of the keys reads it (testsupport::context().unasked), moved on
+// by the test, so that no test waits for a pause in real time. Given for as long as it lives.
+class KeyClock
+{
+public:
+    KeyClock()
+    {
+        testsupport::context().unasked.setClock([this] { return now; });
+    }
+    ~KeyClock() { testsupport::context().unasked.setClock({}); }
+    KeyClock(const KeyClock &) = delete;
+    KeyClock &operator=(const KeyClock &) = delete;
+
+    void pass(int ms) { now += ms; }
+    // Types the text as a user does, a key every interval ("\t" is Tab): as the desktop sends keys,
+    // to a window (to whichever of its controls has the focus), or straight to a control.
+    template <class Target>
+    void type(Target *into, const QString &text, int interval = 100)
+    {
+        for (const QChar c : text) {
+            now += interval;
+            QTest::keyClick(into, c.toLatin1());
+        }
+    }
+
+private:
+    qint64 now = 0;
+};
+
 // A dark colour scheme such as desktops give: light text on dark ground, a bright highlight.
 inline QPalette darkScheme()
 {

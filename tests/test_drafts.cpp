@@ -11,6 +11,8 @@
 #include "core/endings.h"
 #include "core/ideasfile.h"
 #include "core/layout.h"
+#include "core/unasked.h"
+#include "core/warningbar.h"
 #include "modal.h"
 #include "session.h"
 #include "testsupport/windows.h"
@@ -137,7 +139,7 @@ class TestDrafts : public QObject, testsupport::Controls
     {
         testsupport::context().drafts = made.get();
         if (made)
-            recovery::tellWarnings(*made);
+            recovery::tellWarnings(*made, testsupport::context());
         keeper = std::move(made);
     }
 
@@ -197,6 +199,17 @@ class TestDrafts : public QObject, testsupport::Controls
     void typeAnswers(const QStringList &texts) { session::typeAnswers(main, texts); }
 
     QStringList answerTexts() const { return session::answerTexts(main); }
+
+    // The controls Tab reaches in a window, in the order it reaches them.
+    static QList<QWidget *> tabOrder(QWidget *window)
+    {
+        QList<QWidget *> order;
+        for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window) && w->isEnabled())
+                order << w;
+        }
+        return order;
+    }
 
     // The main window on an exercise drawn by Start, with five answers typed; returns its number.
     int typeIntoTheMainWindow()
@@ -376,7 +389,7 @@ private Q_SLOTS:
             QCOMPARE(get<QLabel>(workshop(), "Label3")->text(), QStringLiteral("Step 1"));
             for (int i = 0; i < 5; ++i)
                 QCOMPARE(workshopAnswer(i)->text(), kAnswers.at(i));
-            QVERIFY(!pressWorkshop().shown);
+            pressWorkshop(); // the first step, after its introduction
             const QByteArray recorded = contents(ideas());
             for (const QString &text : kAnswers)
                 QVERIFY2(recorded.contains(text.toUtf8()), recorded.constData());
@@ -613,22 +626,44 @@ private Q_SLOTS:
         QTest::addColumn<Refusal>("refusal");
         QTest::addColumn<QString>("reason");     // the system's words, in the warning
         QTest::addColumn<bool>("fallbackTakes"); // whether the private fallback folder takes the draft
-        QTest::newRow("full disk during a write") << Refusal::FullDisk << "File too large" << false;
-        QTest::newRow("folder of another user") << Refusal::OtherUsersFolder << "belongs to another user" << true;
-        QTest::newRow("a file in the folder's place") << Refusal::FileInItsPlace << "Not a directory" << true;
-        QTest::newRow("read-only parent folder") << Refusal::ReadOnlyParent << "Operation not permitted" << true;
-        QTest::newRow("a link in the folder's place") << Refusal::LinkInItsPlace << "symbolic link" << true;
-        QTest::newRow("no folder anywhere") << Refusal::Nowhere << "Not a directory" << false;
+        QTest::addColumn<Window>("typedIn");     // with the main window open, the warning is shown in it
+        QTest::addColumn<session::Race>("race"); // how the typing meets a warning in a message box
+        const auto main = [](const char *name, Refusal refusal, const char *reason, bool fallbackTakes) {
+            QTest::newRow(name) << refusal << QString::fromLatin1(reason) << fallbackTakes << Window::Main
+                                << session::Race::During;
+        };
+        main("full disk during a write", Refusal::FullDisk, "File too large", false);
+        main("folder of another user", Refusal::OtherUsersFolder, "belongs to another user", true);
+        main("a file in the folder's place", Refusal::FileInItsPlace, "Not a directory", true);
+        main("read-only parent folder", Refusal::ReadOnlyParent, "Operation not permitted", true);
+        main("a link in the folder's place", Refusal::LinkInItsPlace, "symbolic link", true);
+        main("no folder anywhere", Refusal::Nowhere, "Not a directory", false);
+        const std::pair<const char *, session::Race> races[] = {
+            {"keys before it is due", session::Race::Before},
+            {"keys go on after it comes", session::Race::During},
+            {"after a pause", session::Race::After},
+        };
+        for (const auto &[name, race] : races) {
+            QTest::addRow("workshop alone, %s", name)
+                << Refusal::FileInItsPlace << QStringLiteral("Not a directory") << true << Window::Workshop << race;
+        }
     }
 
     // A draft that cannot be written where it belongs never costs a word: the last good draft stays
-    // whole, a private fallback folder takes the draft where it can, the warning names the real
-    // reason and takes no key typed before it shows, and the next start finds what was kept.
+    // whole, a private fallback folder takes the draft where it can, and the warning names the real
+    // reason. It takes none of the user's typing: in the main window it is a bar above the answers
+    // that takes no focus, which a screen reader hears, the user closes, and which goes by itself
+    // once the draft is kept where it belongs again; with the workshop alone open it is a message
+    // box that waits for a pause in the keys, and keys that race it go on to the workshop's box.
+    // The next start finds what was kept.
     void writeFailures()
     {
         QFETCH(Refusal, refusal);
         QFETCH(QString, reason);
         QFETCH(bool, fallbackTakes);
+        QFETCH(Window, typedIn);
+        QFETCH(session::Race, race);
+        session::KeyClock clock;
         const QString parent = place->filePath(QStringLiteral("data"));
         const QString usual = parent + QStringLiteral("/drafts");
         const QString elsewhere = place->filePath(QStringLiteral("elsewhere"));
@@ -657,12 +692,88 @@ private Q_SLOTS:
             QVERIFY(QFile::link(elsewhere, usual));
             break;
         }
+        // The usual folder takes drafts again.
+        const auto repair = [&] {
+            switch (refusal) {
+            case Refusal::OtherUsersFolder:
+                return ::chown(QFile::encodeName(usual).constData(), ::getuid(), ::getgid()) == 0;
+            case Refusal::ReadOnlyParent:
+                readOnly.reset();
+                return true;
+            case Refusal::FileInItsPlace:
+            case Refusal::LinkInItsPlace:
+                return QFile::remove(usual);
+            case Refusal::FullDisk:
+            case Refusal::Nowhere:
+                break;
+            }
+            return false;
+        };
         keep(std::make_unique<drafts::Keeper>(usual, QStringList{fallback()}));
+        if (typedIn == Window::Workshop) {
+            // The workshop alone is open (the main window has closed), at its first step.
+            const QString ideasFile = ideas();
+            // The press keeps the workshop's place at once: the usual folder takes that, and fails
+            // only afterwards, as the user types.
+            QVERIFY(QFile::remove(usual));
+            QWidget *alone = Form15::open(testsupport::context(), [ideasFile] { return ideasFile; });
+            pressWorkshop(); // the first step, after its introduction
+            keeper->waitForDisk();
+            QVERIFY(QDir(usual).removeRecursively());
+            QVERIFY(testsupport::write(usual, "a file, not a folder"));
+            // The user is back in the window, typing an answer.
+            alone->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(alone));
+            workshopAnswer(0)->setFocus();
+            QString typed = kAnswers.at(0);
+            clock.type(workshopAnswer(0), typed);
+            if (race == session::Race::After)
+                clock.pass(ui::kTypingPauseMs);
+            auto raced = std::make_shared<Modal::Raced>();
+            QString racing;
+            auto warned = Modal::answer(Modal::typedOn(
+                [&](QWindow *keys) {
+                    if (race != session::Race::Before) {
+                        racing = race == session::Race::During ? QStringLiteral(" on and on") : QStringLiteral(" on");
+                        clock.type(keys, racing);
+                    }
+                    clock.pass(race == session::Race::Before ? ui::kUnseenMs : ui::kTypingPauseMs);
+                },
+                raced));
+            keeper->writePending();
+            keeper->waitForDisk();
+            QCoreApplication::processEvents();
+            if (race != session::Race::After) {
+                QVERIFY2(!warned->shown, "the warning came while the user was typing");
+                QVERIFY(testsupport::context().unasked.waiting());
+                const QString more = race == session::Race::Before
+                                         ? QStringLiteral(" more")
+                                         : QStringLiteral(" more").repeated(ui::kLongestWaitMs / 500 + 1);
+                clock.type(workshopAnswer(0), more);
+                typed += more;
+                if (race == session::Race::Before) {
+                    testsupport::context().unasked.check();
+                    QVERIFY(!warned->shown);
+                    clock.pass(ui::kTypingPauseMs);
+                }
+                testsupport::context().unasked.check();
+            }
+            QVERIFY(warned->shown);
+            QCOMPARE(warned->icon, QMessageBox::Warning);
+            QCOMPARE(warned->title, QStringLiteral("Brightmill"));
+            QVERIFY2(warned->text.contains(usual), qPrintable(warned->text));
+            QVERIFY2(warned->text.contains(reason), qPrintable(warned->text));
+            QVERIFY2(warned->text.contains(fallback()), qPrintable(warned->text));
+            QVERIFY2(raced->stayed, "a key meant for the workshop's box answered the warning");
+            QVERIFY2(raced->returned, "Return after the pause did not close the warning");
+            QCOMPARE(workshopAnswer(0)->text(), typed + racing); // every key where it was typed
+            return;
+        }
+
         main = new Form1(testsupport::context());
         main->show();
         QVERIFY(QTest::qWaitForWindowExposed(main));
         typeIntoTheMainWindow();
-
         QByteArray good;
         std::optional<testsupport::FaultyPath::Writing> full;
         if (refusal == Refusal::FullDisk) {
@@ -674,18 +785,34 @@ private Q_SLOTS:
             full.emplace(rlim_t(good.size() / 2));
             QTest::keyClicks(answer(0), QStringLiteral(" more"));
         }
-        auto stayed = std::make_shared<bool>(false);
-        auto warned = Modal::answer(Modal::typedIntoFirst(stayed));
+        // The user is typing the last answer (back in the window, should the exercise have opened one).
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        answer(4)->setFocus();
+        const QList<QWidget *> tabbing = tabOrder(main);
+        auto noBox = Modal::answer();
         keeper->writePending();
         keeper->waitForDisk();
         full.reset();
         QCoreApplication::processEvents();
-        QVERIFY(warned->shown);
-        QCOMPARE(warned->icon, QMessageBox::Warning);
-        QVERIFY2(*stayed, "keys typed before the warning could be seen answered it");
-        QVERIFY2(warned->text.contains(usual), qPrintable(warned->text));
-        QVERIFY2(warned->text.contains(reason), qPrintable(warned->text));
-        QCOMPARE(warned->text.contains(fallback()), fallbackTakes);
+        auto *bar = get<ui::WarningBar>(main, "warningBar");
+        QVERIFY(!noBox->shown);
+        QVERIFY(bar->isVisible());
+        const QString warned = bar->text();
+        QVERIFY2(warned.contains(usual), qPrintable(warned));
+        QVERIFY2(warned.contains(reason), qPrintable(warned));
+        QCOMPARE(warned.contains(fallback()), fallbackTakes);
+        // Above the answers, over no answer box, and it took no focus: typing goes on.
+        QVERIFY(bar->geometry().bottom() < answer(0)->geometry().top());
+        QCOMPARE(QApplication::focusWidget(), answer(4));
+        QCOMPARE(tabOrder(main), tabbing);
+        QCOMPARE(session::announced(main).simplified(), warned.simplified());
+        clock.type(main->windowHandle(), QStringLiteral(" or summer")); // as the desktop sends keys
+        QCOMPARE(answer(4)->text(), kAnswers.at(4) + QStringLiteral(" or summer"));
+        QVERIFY(bar->isVisible());
+        QTest::mouseClick(get<QPushButton>(main, "warningBarClose"), Qt::LeftButton);
+        QVERIFY(!bar->isVisible());
+        QCOMPARE(QApplication::focusWidget(), answer(4));
         const QString name = QFileInfo(keeper->file()).fileName();
 
         if (refusal == Refusal::FullDisk) {
@@ -705,17 +832,28 @@ private Q_SLOTS:
         keep(std::make_unique<drafts::Keeper>(usual, QStringList{fallback()}));
         main = new Form1(testsupport::context());
         main->show();
-        // The usual folder still refuses: this run says so again, once.
+        // The usual folder still refuses: this run says so again, once, in the window.
         auto again = Modal::answer();
         const QStringList told = recovery::restore(*keeper, main);
         keeper->waitForDisk();
-        QCOMPARE(again->shown, fallbackTakes);
+        QVERIFY(!again->shown);
+        bar = get<ui::WarningBar>(main, "warningBar");
+        QCOMPARE(bar->isVisible(), fallbackTakes);
         if (refusal == Refusal::Nowhere) {
             QCOMPARE(told, QStringList());
             return;
         }
         QCOMPARE(told.size(), 1);
         QCOMPARE(answerTexts(), kAnswers); // for the full disk, the words the last good draft held
+        if (!fallbackTakes)
+            return;
+        // Once the usual folder takes the draft again, what the warning said is no longer true.
+        QVERIFY(repair());
+        QTest::keyClicks(answer(0), QStringLiteral("!"));
+        keeper->writePending();
+        keeper->waitForDisk();
+        QCOMPARE(QFileInfo(keeper->file()).path(), usual);
+        QVERIFY(!bar->isVisible());
     }
 
     void theNewestCopyComesBack_data()
@@ -746,10 +884,10 @@ private Q_SLOTS:
             testsupport::Immutable frozen(folder());
             if (!frozen)
                 QSKIP("this file system cannot make a folder read-only for root");
-            auto warned = Modal::answer();
             QTest::keyClicks(answer(4), QStringLiteral(" or summer"));
             keeper->writePending();
             keeper->waitForDisk();
+            QVERIFY(get<ui::WarningBar>(main, "warningBar")->isVisible());
             QCOMPARE(contents(usualCopy), good);
             QVERIFY(contents(keeper->file()).contains("wait for spring or summer"));
         }
@@ -877,13 +1015,9 @@ private Q_SLOTS:
         QVERIFY(testsupport::write(fallback(), "a file, not a folder"));
         startProgram({fallback()});
         typeIntoTheMainWindow();
-        {
-            auto warned = Modal::answer();
-            keeper->writePending();
-            keeper->waitForDisk();
-            QCoreApplication::processEvents();
-            QVERIFY(warned->shown);
-        }
+        keeper->writePending();
+        keeper->waitForDisk();
+        QVERIFY(get<ui::WarningBar>(main, "warningBar")->isVisible());
         for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
             auto question = Modal::answer(Modal::pressing(QStringLiteral("Cancel")));
             ::raise(signal);
@@ -1341,20 +1475,21 @@ private Q_SLOTS:
         startProgram();
         typeIntoTheMainWindow();
 
-        auto first = Modal::answer();
         keeper->writePending();
         keeper->waitForDisk();
-        QVERIFY(first->shown);
-        QCOMPARE(first->icon, QMessageBox::Warning);
-        QVERIFY2(first->text.contains(folder()), qPrintable(first->text));
-        QVERIFY2(first->text.contains(QLatin1String("Not a directory")), qPrintable(first->text)); // the system's
+        auto *bar = get<ui::WarningBar>(main, "warningBar");
+        const QString first = bar->text();
+        QVERIFY2(first.contains(folder()), qPrintable(first));
+        QVERIFY2(first.contains(QLatin1String("Not a directory")), qPrintable(first)); // the system's
+        // Escape in the window closes it too.
+        QTest::keyClick(answer(0), Qt::Key_Escape);
+        QVERIFY(!bar->isVisible());
 
-        auto second = Modal::answer();
         QTest::keyClicks(answer(0), QStringLiteral(" more"));
         keeper->writePending();
         keeper->waitForDisk();
         QCoreApplication::processEvents();
-        QVERIFY(!second->shown);
+        QVERIFY2(!bar->isVisible(), "the same warning came again");
         QCOMPARE(answer(0)->text(), kAnswers.at(0) + QStringLiteral(" more"));
 
         // Once the folder can be made, the draft is written again.

@@ -167,23 +167,80 @@ private Q_SLOTS:
         }
     }
 
-    // "Time up!" comes while the user may be typing an answer: the keys already on their way (a
-    // space, Return, Escape) do not close it unseen; once it has been there a moment, Return does.
-    void timeUpTakesNoKeysTypedBeforeItShows()
+    void timeUpWaitsForAPause_data()
     {
+        QTest::addColumn<session::Race>("race");
+        QTest::newRow("keys before it is due") << session::Race::Before;
+        QTest::newRow("keys go on after it comes") << session::Race::During;
+        QTest::newRow("after a pause") << session::Race::After;
+    }
+
+    // "Time up!" comes while the user may be typing an answer. The timer stops at once, but the
+    // message waits for a pause in the keys (or, if the typing never pauses, for its limit); a key
+    // that races it (the typing goes on, or starts again as it comes) goes on to the answers, and
+    // only after a pause does Return close it.
+    void timeUpWaitsForAPause()
+    {
+        QFETCH(session::Race, race);
+        session::KeyClock clock;
         QVERIFY(setTimer(QStringLiteral("1")).shown);
+        // The user is back in the window after the prompt, typing an answer.
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
         auto *answer = get<QLineEdit>("Text2");
         answer->setFocus();
-        QTest::keyClicks(answer, QStringLiteral("half a wor"));
-        auto stayed = std::make_shared<bool>(false);
-        auto seen = Modal::answer(Modal::typedIntoFirst(stayed));
+        QString typed = QStringLiteral("half a wor");
+        clock.type(answer, typed);
+        if (race == session::Race::After)
+            clock.pass(ui::kTypingPauseMs);
+
+        auto raced = std::make_shared<Modal::Raced>();
+        QString racing; // what the user types after the message has come
+        auto seen = Modal::answer(Modal::typedOn(
+            [&](QWindow *keys) {
+                // Typing that goes on, or that starts again as the message comes, too soon to have seen it.
+                if (race != session::Race::Before) {
+                    racing = race == session::Race::During ? QStringLiteral("d and on\tthe next") : QStringLiteral("d");
+                    clock.type(keys, racing);
+                }
+                clock.pass(race == session::Race::Before ? ui::kUnseenMs : ui::kTypingPauseMs);
+            },
+            raced));
         window->tick();
+        // Whatever the message does, the timer's own work is done at the tick.
+        QVERIFY(!timer()->isActive());
+        QVERIFY(!get<QCheckBox>("Check3")->isChecked());
+        QCOMPARE(storedLength(), QString());
+        QCOMPARE(counter(), QStringLiteral("0"));
+        if (race != session::Race::After) {
+            QVERIFY2(!seen->shown, "the message came while the user was typing");
+            QVERIFY(testsupport::context().unasked.waiting());
+            if (race == session::Race::Before) {
+                clock.type(answer, QStringLiteral("d"));
+                typed += QStringLiteral("d");
+                testsupport::context().unasked.check();
+                QVERIFY(!seen->shown);
+                clock.pass(ui::kTypingPauseMs);
+            } else {
+                // Typing that never pauses holds it back no longer than its limit.
+                const QString more = QStringLiteral(" and on").repeated(ui::kLongestWaitMs / 700 + 1);
+                clock.type(answer, more);
+                typed += more;
+            }
+            testsupport::context().unasked.check();
+        }
         QVERIFY(seen->shown);
         QCOMPARE(seen->text, QStringLiteral("Time up!"));
         QCOMPARE(seen->icon, QMessageBox::Information);
-        QVERIFY2(*stayed, "a key typed before the message showed closed it");
-        QVERIFY(!QApplication::activeModalWidget());
-        QCOMPARE(answer->text(), QStringLiteral("half a wor"));
+        QCOMPARE(seen->title, QStringLiteral("Brightmill"));
+        QCOMPARE(seen->buttons, QStringList{QStringLiteral("OK")});
+        QVERIFY2(raced->stayed, "a key meant for the answers closed the message");
+        QVERIFY2(raced->returned, "Return after the pause did not close the message");
+        QVERIFY(!testsupport::context().unasked.waiting());
+        // Every key landed where it was typed: a Tab among them moved on to the next answer.
+        const QStringList parts = (typed + racing).split(QLatin1Char('\t'));
+        QCOMPARE(answer->text(), parts.first());
+        QCOMPARE(get<QLineEdit>("Text3")->text(), parts.size() > 1 ? parts.last() : QString());
     }
 
     // The settings cannot store the length (a folder stands where their file should be): the timer

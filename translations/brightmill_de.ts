@@ -3956,6 +3956,14 @@ Sie werden hierher zurückgeholt, sobald Brightmill sie dort einen Tag lang nich
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Close the warning</source>
+        <translation>Warnung schließen</translation>
+    </message>
 </context>
 <context>
     <name>workshop</name>
