@@ -239,10 +239,6 @@ void Form1::buildControls()
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(60000);
 
-    warningBar =
-        new ui::WarningBar(client, QStringLiteral("warningBar"),
-                           QRect(QPoint(ui::twips(layout::kWarningLeft), ui::twips(layout::kWarningTop)),
-                                 QPoint(ui::twips(layout::kWarningRight) - 1, ui::twips(layout::kWarningBottom) - 1)));
 }
 
 // A key of the whole window, as an action of the window: a window shown beside it hands such keys
@@ -475,12 +471,20 @@ void Form1::keepPath(bool quietly)
 
 void Form1::showWarning(const QString &text)
 {
+    // Made at the first warning: most runs never need it, and the start-up does not pay for it.
+    if (!warningBar) {
+        warningBar =
+            new ui::WarningBar(centralWidget(), QStringLiteral("warningBar"),
+                               QRect(QPoint(ui::twips(layout::kWarningLeft), ui::twips(layout::kWarningTop)),
+                                     QPoint(ui::twips(layout::kWarningRight) - 1, ui::twips(layout::kWarningBottom) - 1)));
+    }
     warningBar->say(text);
 }
 
 void Form1::clearWarning()
 {
-    warningBar->dismiss();
+    if (warningBar)
+        warningBar->dismiss();
 }
 
 void Form1::closeEvent(QCloseEvent *event)

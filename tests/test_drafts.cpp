@@ -837,8 +837,8 @@ private Q_SLOTS:
         const QStringList told = recovery::restore(*keeper, main);
         keeper->waitForDisk();
         QVERIFY(!again->shown);
-        bar = get<ui::WarningBar>(main, "warningBar");
-        QCOMPARE(bar->isVisible(), fallbackTakes);
+        bar = main->findChild<ui::WarningBar *>(QStringLiteral("warningBar")); // made at the first warning
+        QCOMPARE(bar && bar->isVisible(), fallbackTakes);
         if (refusal == Refusal::Nowhere) {
             QCOMPARE(told, QStringList());
             return;
