@@ -261,6 +261,22 @@ std::optional<QJsonObject> rootOf(const QByteArray &bytes)
     return root;
 }
 
+// The count a draft carries, or nothing for one written before drafts were counted.
+std::optional<quint64> countIn(const QJsonObject &root)
+{
+    const QJsonValue count = root.value(kCount);
+    if (!count.isDouble() || count.toDouble() < 0)
+        return std::nullopt;
+    return quint64(count.toDouble());
+}
+
+// A draft's document: its count and the sections it keeps (none: it stands for older copies that
+// could not be removed).
+QJsonObject rootWith(quint64 count, const QJsonObject &sections)
+{
+    return {{QStringLiteral("version"), kVersion}, {kCount, double(count)}, {QStringLiteral("sections"), sections}};
+}
+
 // The draft's bytes, read without following a link and never more than a draft can be.
 std::optional<QByteArray> readDraft(const QString &file)
 {
@@ -388,10 +404,9 @@ QJsonObject Keeper::adopt(const Readable &readable)
         Copy copy{info, std::nullopt, 0, false};
         if (const std::optional<QByteArray> bytes = readDraft(info.filePath()))
             copy.root = rootOf(*bytes);
-        if (copy.root) {
-            const QJsonValue count = copy.root->value(kCount);
-            copy.counted = count.isDouble() && count.toDouble() >= 0;
-            copy.count = copy.counted ? quint64(count.toDouble()) : 0;
+        if (const std::optional<quint64> count = copy.root ? countIn(*copy.root) : std::nullopt) {
+            copy.counted = true;
+            copy.count = *count;
         }
         return copy;
     };
@@ -712,7 +727,7 @@ quint64 Keeper::nextCount()
                  folder.entryInfoList({QStringLiteral("draft-*") + kSuffix}, QDir::Files | QDir::NoSymLinks)) {
                 const std::optional<QByteArray> bytes = readDraft(copy.filePath());
                 if (const std::optional<QJsonObject> root = bytes ? rootOf(*bytes) : std::nullopt)
-                    count = std::max(count, quint64(std::max(0.0, root->value(kCount).toDouble())));
+                    count = std::max(count, countIn(*root).value_or(0));
             }
         }
         counted = true;
@@ -730,8 +745,7 @@ QByteArray Keeper::document(quint64 made) const
     }
     if (sections.isEmpty())
         return QByteArray();
-    QJsonObject root{
-        {QStringLiteral("version"), kVersion}, {kCount, double(made)}, {QStringLiteral("sections"), sections}};
+    QJsonObject root = rootWith(made, sections);
     if (sections.contains(recordNote.value(QLatin1String("section")).toString()))
         root.insert(kRecord, recordNote);
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
@@ -741,13 +755,8 @@ bool Keeper::write(bool now)
 {
     const quint64 made = nextCount();
     const QByteArray bytes = document(made);
-    // What stands for copies that could not be removed: a newer copy that holds nothing.
-    const QByteArray stale = QJsonDocument(QJsonObject{{QStringLiteral("version"), kVersion},
-                                                       {kCount, double(made)},
-                                                       {QStringLiteral("sections"), QJsonObject()}})
-                                 .toJson(QJsonDocument::Indented);
     const quint64 order = ++generation;
-    auto job = [shared = shared, folders = folders, bytes, stale, order]() -> Outcome {
+    auto job = [shared = shared, folders = folders, bytes, made, order]() -> Outcome {
         const std::lock_guard<std::mutex> guard(shared->disk);
         if (order <= shared->written)
             return {bytes.isEmpty(), shared->at, QString()}; // a newer draft is already there
@@ -782,7 +791,8 @@ bool Keeper::write(bool now)
             // copy that holds nothing says so, wherever one can be written.
             if (!left.isEmpty()) {
                 QString reason;
-                const QString place = writeFirst(stale, reason);
+                const QString place =
+                    writeFirst(QJsonDocument(rootWith(made, QJsonObject())).toJson(QJsonDocument::Indented), reason);
                 if (!place.isEmpty() && !shared->copies.contains(place))
                     shared->copies << place;
             }
@@ -825,7 +835,10 @@ bool Keeper::write(bool now)
 
 void Keeper::report(const Outcome &outcome)
 {
-    if (outcome.removed || outcome.keptIn == folders.constFirst()) {
+    // Nothing left to keep says nothing of the data folder: a warning stays true until it takes a draft.
+    if (outcome.removed)
+        return;
+    if (outcome.keptIn == folders.constFirst()) {
         if (state != State::Kept) // queued, so that it comes after a warning still on its way
             QMetaObject::invokeMethod(this, &Keeper::recovered, Qt::QueuedConnection);
         state = State::Kept;

@@ -147,9 +147,9 @@ Q_SIGNALS:
     // the middle of a press or a close, and not while the program is ending. The program shows it
     // without taking the user's typing (recovery::tellWarnings).
     void warning(const QString &message);
-    // After such a failure, a draft is kept in the data folder again (or there is nothing left to
-    // keep): what the warning said is no longer true. Sent from the event loop, after any warning
-    // that came before it.
+    // After such a failure, a draft is kept in the data folder again: what the warning said is no
+    // longer true. (A draft removed because nothing is left to keep says nothing of the folder.) Sent
+    // from the event loop, after any warning that came before it.
     void recovered();
 
 private:

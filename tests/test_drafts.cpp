@@ -1466,6 +1466,30 @@ private Q_SLOTS:
         QCOMPARE(yetAnother.adopt(readable), QJsonObject());
     }
 
+    // A press that records leaves nothing to keep, which says nothing of the folder: the warning stands
+    // until the folder takes a draft again, and does not come and go with every exercise.
+    void aPressLeavesTheWarningStanding()
+    {
+        QVERIFY(testsupport::write(folder(), "a file, not a folder"));
+        startProgram();
+        typeIntoTheMainWindow();
+        keeper->writePending();
+        keeper->waitForDisk();
+        auto *bar = get<ui::WarningBar>(main, "warningBar");
+        QVERIFY(bar->isVisible());
+        const QString warned = bar->text();
+        pressMain();
+        keeper->waitForDisk();
+        QCoreApplication::processEvents();
+        QVERIFY2(bar->isVisible(), "the warning went while the folder still refuses");
+        QTest::keyClicks(answer(0), QStringLiteral("next"));
+        keeper->writePending();
+        keeper->waitForDisk();
+        QCoreApplication::processEvents();
+        QVERIFY(bar->isVisible());
+        QCOMPARE(bar->text(), warned);
+    }
+
     // A draft that cannot be written says so once, not at every keystroke, and typing goes on.
     void unwritableFolderWarnsOnce()
     {
