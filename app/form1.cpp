@@ -569,9 +569,6 @@ bool Form1::carryOut(loop::Action action, const loop::Plan &plan, Pressing &pres
     case loop::Action::Record:
         return recordExercise();
     case loop::Action::ClearAnswers:
-        // Type, Tab, type, ..., Ctrl+Return, type: the next answer starts where the hands are. The focus
-        // moves before the boxes change, so that a screen reader reads the box it lands in.
-        answers[0]->setFocus(Qt::TabFocusReason);
         for (QLineEdit *answer : answers) {
             answer->clear();
             answer->setModified(false); // recorded: closing now loses nothing
@@ -588,13 +585,14 @@ bool Form1::carryOut(loop::Action action, const loop::Plan &plan, Pressing &pres
         pressing.beside = catalogue::present(context.windows, pressing.number, {Text1, answers});
         return true;
     case loop::Action::Announce: {
-        // What a sighted user sees change, for a screen reader: the record went in, the new exercise and
-        // the window beside it. (The exercise box's own text events are not read out: it does not have
-        // the focus.)
+        // Type, Tab, type, ..., Ctrl+Return, type: the next answer starts where the hands are. With the
+        // focus, a screen reader hears what a sighted user sees change: the record went in, the new
+        // exercise and the window beside it. (The exercise box's own text events are not read out: it
+        // does not have the focus.)
         QString told = (plan.records() ? tr("Recorded. ") : QString()) + windowTitle() + QStringLiteral(". ");
         if (pressing.beside)
             told += tr("The %1 window is open.").arg(pressing.beside->windowTitle()) + QLatin1Char(' ');
-        accessibility::announce(this, told + Text1->toPlainText());
+        accessibility::announceWithFocus(answers[0], told + Text1->toPlainText());
         return true;
     }
     case loop::Action::SaveDraft:

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPointer>
+#include <QScrollBar>
 #include <QVariant>
 #include <QWidget>
 
@@ -414,6 +415,7 @@ void install()
 {
     // Installing again changes nothing.
     QAccessible::installFactory(create);
+    thinEvents();
 }
 
 void exposeAsImage(QWidget *widget)
@@ -428,6 +430,9 @@ void listInReadingOrder(QWidget *window)
 
 namespace {
 
+constexpr char kOwnName[] = "brightmillOwnName";
+constexpr char kLastNotice[] = "brightmillLastNotice";
+
 // Where a window's notices appear: in a main window, inside its client area, as a new child of the
 // main window itself would have its layout laid out again, and animated, at every announcement.
 QWidget *noticeHolder(QWidget *window)
@@ -438,12 +443,107 @@ QWidget *noticeHolder(QWidget *window)
     return top;
 }
 
+// A control that carried a message in its name gets its own name back.
+void giveBackName(QWidget *control)
+{
+    const QVariant own = control->property(kOwnName);
+    if (!own.isValid())
+        return;
+    control->setProperty(kOwnName, QVariant());
+    control->setAccessibleName(own.toString());
+}
+
+// Gives the control its own name back whenever the focus leaves it carrying a message.
+class NameCarrier : public QObject
+{
+public:
+    explicit NameCarrier(QWidget *control) : QObject(control)
+    {
+        setObjectName(QLatin1String(kCarrier));
+        control->installEventFilter(this);
+    }
+
+    static void watch(QWidget *control)
+    {
+        if (!control->findChild<QObject *>(QLatin1String(kCarrier), Qt::FindDirectChildrenOnly))
+            new NameCarrier(control);
+    }
+
+    static constexpr char kCarrier[] = "brightmillNameCarrier";
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusOut && watched == parent())
+            giveBackName(static_cast<QWidget *>(watched));
+        return false;
+    }
+};
+
+void giveBackNamesIn(QWidget *window)
+{
+    for (QObject *carrier : window->window()->findChildren<QObject *>(QLatin1String(NameCarrier::kCarrier)))
+        giveBackName(static_cast<QWidget *>(carrier->parent()));
+}
+
+QAccessible::UpdateHandler passOn = nullptr; // where events went before: Qt's bridge, or a test
+
+void sendWorthwhile(QAccessibleEvent *event)
+{
+    if (!worthSending(event))
+        return;
+    QAccessible::installUpdateHandler(passOn);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(sendWorthwhile);
+}
+
 } // namespace
+
+// What a control's text and caret events are worth to a screen reader: they read out typing, the
+// caret and the selection in the control with the focus; for any other control, whose text a press
+// changes, they are only work. A screen reader that falls behind drops its oldest events, and the
+// notice of a press among them, so those are not sent: text, caret and selection changes of a control
+// without the focus, a selection that stays empty (every key sends one), and scroll bars, which
+// never have the focus. Names, states and the focus, which screen readers keep a copy of, always go.
+bool worthSending(QAccessibleEvent *event)
+{
+    const QAccessible::Event type = event->type();
+    const bool textual = type == QAccessible::TextCaretMoved || type == QAccessible::TextSelectionChanged ||
+                         type == QAccessible::TextInserted || type == QAccessible::TextRemoved ||
+                         type == QAccessible::TextUpdated;
+    QObject *object = event->object();
+    if (!object || !object->isWidgetType())
+        return true;
+    auto *widget = static_cast<QWidget *>(object);
+    if (!textual && !(type == QAccessible::ValueChanged && qobject_cast<QScrollBar *>(widget)))
+        return true;
+    const QWidget *focus = widget->window()->focusWidget();
+    if (!focus || !(focus == widget || widget->isAncestorOf(focus)))
+        return false;
+    if (type != QAccessible::TextSelectionChanged)
+        return true;
+    const auto *selection = static_cast<QAccessibleTextSelectionEvent *>(event);
+    const bool selected = selection->selectionStart() != selection->selectionEnd();
+    constexpr char kSelected[] = "brightmillSelected";
+    const bool wasSelected = widget->property(kSelected).toBool();
+    if (selected != wasSelected)
+        widget->setProperty(kSelected, selected);
+    return selected || wasSelected;
+}
+
+void thinEvents()
+{
+    const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(sendWorthwhile);
+    if (before != sendWorthwhile)
+        passOn = before;
+}
 
 // Screen readers (Orca among them) speak a notification each time one appears, whatever has the
 // focus; Qt's own events for a changed text or title are not read out for a control without the focus.
 void announce(QWidget *window, const QString &message)
 {
+    giveBackNamesIn(window);
+    window->window()->setProperty(kLastNotice, message);
     QWidget *top = noticeHolder(window);
     auto *notice = top->findChild<QWidget *>(QLatin1String(kNotice), Qt::FindDirectChildrenOnly);
     if (!notice) {
@@ -459,13 +559,32 @@ void announce(QWidget *window, const QString &message)
     notice->show();
 }
 
+// A screen reader presents the focus with the control's name first; the name changes before the focus
+// moves, so that the focus event, when it is read, finds it. Screen readers do not read out a name
+// that changes on a box they are in, so the name given back is not heard.
+void announceWithFocus(QWidget *control, const QString &message)
+{
+    QWidget *window = control->window();
+    if (!window->isActiveWindow() || control->hasFocus()) {
+        // No focus event to carry it: the focus is there already, or goes there unseen.
+        announce(window, message);
+        control->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    giveBackNamesIn(window);
+    window->setProperty(kLastNotice, message);
+    const QString own = control->accessibleName();
+    control->setProperty(kOwnName, own);
+    control->setAccessibleName(message + QLatin1Char(' ') + own);
+    NameCarrier::watch(control);
+    control->setFocus(Qt::OtherFocusReason);
+}
+
 void announceAgain(QWidget *window)
 {
-    auto *notice = noticeHolder(window)->findChild<QWidget *>(QLatin1String(kNotice), Qt::FindDirectChildrenOnly);
-    if (!notice || notice->isHidden())
-        return;
-    notice->hide();
-    notice->show();
+    const QString message = window->window()->property(kLastNotice).toString();
+    if (!message.isEmpty())
+        announce(window, message);
 }
 
 } // namespace accessibility

@@ -77,8 +77,7 @@ Plan ExerciseLoop::plan(const PressInputs &inputs)
     }
     if (decision.verdict == Verdict::Record)
         plan.actions.push_back(Action::Record);
-    // The focus moves before the boxes change and the exercise is drawn, so that a screen reader reads the
-    // box it lands in.
+    // The focus moves to the first answer last, carrying the announcement of what changed.
     plan.actions.insert(plan.actions.end(),
                         {Action::ClearAnswers, Action::Draw, Action::Show, Action::Announce, Action::SaveDraft});
     plan.range = range(inputs.problemOnly, inputs.solutionOnly);

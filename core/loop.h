@@ -63,10 +63,10 @@ enum class Action {
     KeepPath,             // the file is in use: it is the one the next start offers
     WarnIncomplete,       // every box must be filled: say so, and go to the plan's first empty box
     Record,               // the exercise on show with its answers, to the log and the file; a failure stops
-    ClearAnswers,         // the focus to the first answer box, then every box emptied
+    ClearAnswers,         // every answer box emptied
     Draw,                 // the next exercise, drawn from the plan's range
     Show,                 // the drawn exercise on show, with the window it opens
-    Announce,             // what changed, for a screen reader
+    Announce,             // the focus to the first answer box, telling a screen reader what changed
     SaveDraft,            // the draft written at once: what it held is in the file now
 };
 

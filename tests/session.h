@@ -108,10 +108,18 @@ inline QStringList answerTexts(const QWidget *main)
     return texts;
 }
 
-// What the window last had a screen reader say, which nothing on screen shows: a notification of
-// no size, as screen readers speak it when it appears; empty if none.
+// What the window last had a screen reader say, which nothing on screen shows: the words its focused
+// control carries before its own name, read out with the focus, or else a notification of no size,
+// as screen readers speak it when it appears; empty if none.
 inline QString announced(QWidget *window)
 {
+    if (QWidget *focused = window->focusWidget(); focused && focused->property("brightmillOwnName").isValid()) {
+        QAccessibleInterface *read = QAccessible::queryAccessibleInterface(focused);
+        const QString own = focused->property("brightmillOwnName").toString();
+        const QString name = read ? read->text(QAccessible::Name) : QString();
+        if (name.endsWith(QLatin1Char(' ') + own))
+            return name.chopped(own.size() + 1);
+    }
     auto *notice = window->findChild<QWidget *>(QStringLiteral("brightmillNotice"));
     if (!notice || notice->isHidden() || !notice->size().isEmpty())
         return QString();

@@ -8,6 +8,7 @@
 #include "core/settingsstore.h"
 #include "core/loop.h"
 #include "core/layout.h"
+#include "core/accessibility.h"
 #include "modal.h"
 #include "session.h"
 #include "testsupport/enginecases.h"
@@ -68,15 +69,26 @@ public:
 };
 
 // Each notice a window presents to a screen reader, in order.
+// What a screen reader is told, in order: each notification as it appears, and, when asked after a
+// press, what the focus carried into the first answer box.
 class NoticesSaid : public QObject
 {
 public:
     QStringList said;
 
+    NoticesSaid() { qApp->installEventFilter(this); }
+
+    void heardWithFocus(QWidget *window)
+    {
+        QWidget *focused = window->focusWidget();
+        if (focused && focused->property("brightmillOwnName").isValid())
+            said << session::announced(window);
+    }
+
 protected:
     bool eventFilter(QObject *notice, QEvent *event) override
     {
-        if (event->type() == QEvent::Show)
+        if (event->type() == QEvent::Show && notice->objectName() == QLatin1String("brightmillNotice"))
             said << static_cast<QWidget *>(notice)->accessibleName();
         return false;
     }
@@ -710,6 +722,7 @@ private Q_SLOTS:
         QTest::newRow("clicked") << "click";
         QTest::newRow("Ctrl+Return from the last answer") << "ctrl+return";
         QTest::newRow("Enter on the focused button") << "enter";
+        QTest::newRow("Ctrl+Return from the first answer") << "ctrl+return in Idea 1";
     }
 
     // After every press that moves on, the first answer box has the focus and the main button is
@@ -732,11 +745,17 @@ private Q_SLOTS:
                 button->setFocus(Qt::TabFocusReason);
                 QTest::keyClick(button, Qt::Key_Return);
             } else {
-                answer(4)->setFocus(Qt::TabFocusReason);
-                QTest::keyClick(answer(4), Qt::Key_Return, Qt::ControlModifier);
+                QLineEdit *from = how == QLatin1String("ctrl+return") ? answer(4) : answer(0);
+                from->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(from, Qt::Key_Return, Qt::ControlModifier);
             }
             QCOMPARE(button->text(), QStringLiteral("Next Step"));
             QCOMPARE(QApplication::focusWidget(), answer(0));
+            // A focus that moves carries the announcement before the box's name, where a screen reader
+            // that is behind still reads it; a focus that stays puts it in a notification.
+            const bool moved = how != QLatin1String("ctrl+return in Idea 1");
+            const QString name = QAccessible::queryAccessibleInterface(answer(0))->text(QAccessible::Name);
+            QCOMPARE(name != QStringLiteral("Idea 1"), moved);
             QAccessibleInterface *announced = QAccessible::queryAccessibleInterface(button);
             QVERIFY(announced);
             QCOMPARE(announced->text(QAccessible::Name), QStringLiteral("Next Step"));
@@ -751,8 +770,80 @@ private Q_SLOTS:
                          QStringLiteral(". ") +
                          (beside ? QStringLiteral("The %1 window is open. ").arg(beside->windowTitle()) : QString()) +
                          exercise());
+            QCOMPARE(name, moved ? session::announced(window) + QStringLiteral(" Idea 1") : QStringLiteral("Idea 1"));
         }
         QVERIFY(contents(path("focus.txt")).contains("Idea 5 e"));
+        // Once the focus has moved on, the box is "Idea 1" again, and is heard as that.
+        QTest::keyClick(answer(0), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), answer(1));
+        QCOMPARE(QAccessible::queryAccessibleInterface(answer(0))->text(QAccessible::Name), QStringLiteral("Idea 1"));
+    }
+
+    void whatAScreenReaderIsSent_data()
+    {
+        QTest::addColumn<QString>("event");     // what happened to the box
+        QTest::addColumn<bool>("focused");      // to the box with the focus, or to another
+        QTest::addColumn<bool>("selectedFirst"); // a selection was there before, and sent
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("typing: the text") << "insert" << true << false << true;
+        QTest::newRow("typing: the caret") << "caret" << true << false << true;
+        QTest::newRow("typing: the selection, empty as it was") << "no selection" << true << false << false;
+        QTest::newRow("a selection made") << "selection" << true << false << true;
+        QTest::newRow("a selection dropped") << "no selection" << true << true << true;
+        QTest::newRow("a deletion") << "remove" << true << false << true;
+        QTest::newRow("another box emptied") << "remove" << false << false << false;
+        QTest::newRow("another box filled") << "insert" << false << false << false;
+        QTest::newRow("another box's caret") << "caret" << false << false << false;
+        QTest::newRow("another box's selection") << "selection" << false << false << false;
+        QTest::newRow("the log's scroll bar") << "scroll" << false << false << false;
+        QTest::newRow("another box's name") << "name" << false << false << true;
+        QTest::newRow("the focus") << "focus" << true << false << true;
+    }
+
+    // A screen reader that falls behind throws its oldest events away, the press's announcement
+    // among them: a press empties five boxes and fills two, and each key sends an empty selection.
+    // What it never reads out is not sent; names, states and the focus always are.
+    void whatAScreenReaderIsSent()
+    {
+        QFETCH(QString, event);
+        QFETCH(bool, focused);
+        QFETCH(bool, selectedFirst);
+        QFETCH(bool, sent);
+        int passed = 0;
+        const auto send = [&passed](QAccessibleEvent *e) { passed += accessibility::worthSending(e) ? 1 : 0; };
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        answer(0)->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        QLineEdit *box = focused ? answer(0) : answer(1);
+        if (selectedFirst) {
+            QAccessibleTextSelectionEvent selection(box, 0, 1);
+            send(&selection);
+        }
+        passed = 0;
+        if (event == QLatin1String("insert")) {
+            QAccessibleTextInsertEvent e(box, 0, QStringLiteral("a"));
+            send(&e);
+        } else if (event == QLatin1String("remove")) {
+            QAccessibleTextRemoveEvent e(box, 0, QStringLiteral("a"));
+            send(&e);
+        } else if (event == QLatin1String("caret")) {
+            QAccessibleTextCursorEvent e(box, 1);
+            send(&e);
+        } else if (event == QLatin1String("selection") || event == QLatin1String("no selection")) {
+            QAccessibleTextSelectionEvent e(box, 0, event == QLatin1String("selection") ? 1 : 0);
+            send(&e);
+        } else if (event == QLatin1String("scroll")) {
+            QAccessibleValueChangeEvent e(get<QPlainTextEdit>("Text8")->verticalScrollBar(), 3);
+            send(&e);
+        } else if (event == QLatin1String("name")) {
+            QAccessibleEvent e(box, QAccessible::NameChanged);
+            send(&e);
+        } else {
+            QAccessibleEvent e(box, QAccessible::Focus);
+            send(&e);
+        }
+        QCOMPARE(passed, sent ? 1 : 0);
     }
 
     void windowsBesideTheAnswers_data()
@@ -823,13 +914,14 @@ private Q_SLOTS:
         } else {
             get<QCheckBox>("Check2")->click(); // solution exercises, where the windows are
             press();                           // "Start" records nothing
-            window->findChild<QWidget *>(QStringLiteral("brightmillNotice"))->installEventFilter(&notices);
+            notices.said.clear();
             for (int tries = 0; tries < 3000 && !opens(numberInCaption()); ++tries) {
                 // The activation, the request back and the notice said again, each through the queue.
                 for (int pass = 0; pass < 3; ++pass)
                     QCoreApplication::processEvents();
-                // One notice for each press, said again when the press opened a window (the test
-                // platform gives each window it shows the keyboard).
+                // One notice for each press, with the focus or, where the main window was not the
+                // active one, on its own; said again when the press opened a window (the test platform
+                // gives each window it shows the keyboard).
                 const catalogue::Exercise *drawn = catalogue::lookup(numberInCaption());
                 const bool openedOne = drawn && (drawn->kind == catalogue::Kind::TextThenWindow ||
                                                  drawn->kind == catalogue::Kind::WindowThenText);
@@ -841,6 +933,7 @@ private Q_SLOTS:
                     answer(i)->setModified(true);
                 }
                 press();
+                notices.heardWithFocus(window);
             }
             QVERIFY2(opens(numberInCaption()), "no press drew an exercise that opens the window");
         }

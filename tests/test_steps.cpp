@@ -51,9 +51,6 @@ class TestSteps : public QObject
             case Action::ShowStep:
                 words << QStringLiteral("ShowStep(%1)").arg(plan.number);
                 break;
-            case Action::FocusFirstBox:
-                words << "FocusFirstBox";
-                break;
             case Action::Announce:
                 words << (plan.record != Record::None ? "Announce(recorded)" : "Announce");
                 break;
@@ -120,12 +117,12 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("afterFailure");
         const QStringList none;
         const QStringList saveDraft = {"SaveDraft"};
-        const QStringList shown = {"FocusFirstBox", "Announce(recorded)", "SaveDraft"};
+        const QStringList shown = {"Announce(recorded)", "SaveDraft"};
         QTest::newRow("no path at the introduction") << 1 << true << false << QStringList{"AskForPath"} << none;
         QTest::newRow("no path, a step that records to a new file")
             << 4 << true << true << QStringList{"AskForPath"} << none;
         QTest::newRow("the introduction: nothing to write, no question")
-            << 1 << false << true << QStringList{"ShowStep(1)", "FocusFirstBox", "Announce", "SaveDraft"} << none;
+            << 1 << false << true << QStringList{"ShowStep(1)", "Announce", "SaveDraft"} << none;
         QTest::newRow("the instructions and answers, file exists")
             << 2 << false << false << QStringList{"Record(Instructions)", "ShowStep(2)"} + shown << saveDraft;
         QTest::newRow("the instructions and answers, new file")

@@ -438,9 +438,6 @@ Form15::Outcome Form15::carryOut(workshop::Action action, const workshop::Plan &
     case Action::ShowStep:
         showStep(*workshop::step(plan.number), plan.number, false);
         break;
-    case Action::FocusFirstBox:
-        focusFirstBox();
-        break;
     case Action::Announce:
         announce(*workshop::step(plan.number), plan.record != Record::None);
         break;
@@ -461,18 +458,20 @@ Form15::Outcome Form15::carryOut(workshop::Action action, const workshop::Plan &
 
 // After a press the writer types on at once: in the first name or answer box the step shows, or
 // in the instructions box when it is all the step shows.
-void Form15::focusFirstBox()
+QWidget *Form15::firstBox() const
 {
     if (!names[0]->isHidden())
-        names[0]->setFocus(Qt::TabFocusReason);
-    else if (!answers[0]->isHidden())
-        answers[0]->setFocus(Qt::TabFocusReason);
-    else if (!Text6->isHidden())
-        Text6->setFocus(Qt::OtherFocusReason);
+        return names[0];
+    if (!answers[0]->isHidden())
+        return answers[0];
+    if (!Text6->isHidden())
+        return Text6;
+    return nullptr;
 }
 
-// What a sighted writer sees change, for a screen reader: the record went in, and the new step
-// with its prompt lines, or its instructions (without the storyboard's page lines).
+// What a sighted writer sees change, for a screen reader, with the focus in the first box: the
+// record went in, and the new step with its prompt lines, or its instructions (without the
+// storyboard's page lines).
 void Form15::announce(const workshop::Step &step, bool recorded)
 {
     QString message = recorded ? tr("Recorded. ") : QString();
@@ -483,7 +482,10 @@ void Form15::announce(const workshop::Step &step, bool recorded)
         message += joined(step.paragraphs, step.paragraphCount, QStringLiteral(" "));
     else if (!Text6->isHidden())
         message += Text6->toPlainText().left(600);
-    accessibility::announce(this, message);
+    if (QWidget *box = firstBox())
+        accessibility::announceWithFocus(box, message);
+    else
+        accessibility::announce(this, message);
 }
 
 void Form15::changeEvent(QEvent *event)

@@ -72,7 +72,7 @@ private:
     Outcome carryOut(workshop::Action action, const workshop::Plan &plan, const QString &path);
     // Sets the step up on screen; quietly (no message boxes) when a draft is being put back.
     void showStep(const workshop::Step &step, int number, bool quietly);
-    void focusFirstBox();
+    QWidget *firstBox() const;
     void announce(const workshop::Step &step, bool recorded);
     bool writeRecord(const QString &path, workshop::Record kind);
     // Everything on show is in the file: closing now loses nothing.

@@ -29,7 +29,7 @@ Plan StepEngine::plan(bool pathEmpty, bool newFile) const
         plan.afterFailure = {Action::SaveDraft};
     }
     if (step(nextNumber)) {
-        plan.actions.insert(plan.actions.end(), {Action::ShowStep, Action::FocusFirstBox, Action::Announce});
+        plan.actions.insert(plan.actions.end(), {Action::ShowStep, Action::Announce});
     } else if (nextNumber == kSteps + 1) {
         // The press after the last step records the last step's answers, as every step does the one before
         // it; later presses change nothing.

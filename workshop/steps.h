@@ -33,8 +33,7 @@ enum class Action {
     ConfirmNewFile, // name the file the record would make; Cancel stops the press
     Record,         // the plan's record of what is on show, to the file; a failure stops the press
     ShowStep,       // the plan's step set up on screen, with its message
-    FocusFirstBox,  // the first box the step shows takes the focus
-    Announce,       // what changed, for a screen reader
+    Announce,       // the first box the step shows takes the focus, telling a screen reader what changed
     EndWorkshop,    // the last step is recorded: nothing left to record, the count past the end
     EndMessage,     // tell the writer the workshop is over
     SaveDraft,      // the draft written at once: what it held is in the file now, or nothing changed
