@@ -580,9 +580,14 @@ void announceWithFocus(QWidget *control, const QString &message)
     control->setFocus(Qt::OtherFocusReason);
 }
 
+QString lastNotice(QWidget *window)
+{
+    return window->window()->property(kLastNotice).toString();
+}
+
 void announceAgain(QWidget *window)
 {
-    const QString message = window->window()->property(kLastNotice).toString();
+    const QString message = lastNotice(window);
     if (!message.isEmpty())
         announce(window, message);
 }

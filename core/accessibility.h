@@ -54,6 +54,9 @@ void announce(QWidget *window, const QString &message);
 // there already, or the window is not the active one) the message is a notice, as announce().
 void announceWithFocus(QWidget *control, const QString &message);
 
+// What the window last had a screen reader say (announce or announceWithFocus); empty if nothing.
+QString lastNotice(QWidget *window);
+
 // Has a screen reader say the window's last message again, if it has one: after another window's
 // burst of events may have made the screen reader drop it.
 void announceAgain(QWidget *window);

@@ -2,6 +2,7 @@
 
 #include "core/accessibility.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QAction>
@@ -37,12 +38,20 @@ bool inside(QObject *object, const QWidget *window)
  * so no word lands in a window the user never turned to, until the user clicks in that window or
  * goes back to the window in use. Either way the window in use then says its notice again, which a
  * screen reader may have dropped among the new window's events.
+ *
+ * A screen reader follows the desktop's keyboard, not the keys passed on: it would read the new
+ * window while the user types in the answers. So while one is on, once the window in use has said
+ * its notice, a refused window keeps the keyboard as if the user had turned to it, and its notice
+ * says so and how to go back (Ctrl+W closes it, and the desktop gives the keyboard to the window
+ * under it).
  */
 class BesideWatch : public QObject
 {
 public:
-    BesideWatch(QWidget *window, QWidget *inUse, std::function<void(QWidget *)> askBack, int settleMs)
-        : QObject(window), window(window), inUse(inUse), askBack(std::move(askBack)), settleMs(settleMs)
+    BesideWatch(QWidget *window, QWidget *inUse, std::function<void(QWidget *)> askBack, int settleMs,
+                std::function<bool()> readerOn)
+        : QObject(window), window(window), inUse(inUse), askBack(std::move(askBack)), settleMs(settleMs),
+          readerOn(std::move(readerOn))
     {
         qApp->installEventFilter(this);
         mapping.setSingleShot(true);
@@ -57,6 +66,7 @@ public:
     // The user has turned to the window (or opened it again): it behaves as any other.
     void end()
     {
+        forwarding = false;
         qApp->removeEventFilter(this);
         mapping.stop();
         deleteLater();
@@ -84,7 +94,11 @@ protected:
                 // (Each runs only while the window in use is still there.)
                 QWidget *back = inUse;
                 QTimer::singleShot(0, back, [back, ask = askBack] { ask(back); });
-                QTimer::singleShot(settleMs, back, [back] { accessibility::announceAgain(back); });
+                QTimer::singleShot(settleMs, back, [back, watch = QPointer<BesideWatch>(this)] {
+                    if (watch && watch->keptForReader())
+                        return;
+                    accessibility::announceAgain(back);
+                });
             }
             return false;
         case QEvent::MouseButtonPress:
@@ -107,6 +121,21 @@ protected:
     }
 
 private:
+    // The desktop still keeps the keyboard in the window and a screen reader is on: the window keeps
+    // it, and says what the window in use said, where it is, and the way back.
+    bool keptForReader()
+    {
+        if (!forwarding || !window->isActiveWindow() || !readerOn())
+            return false;
+        const QString told = accessibility::lastNotice(inUse);
+        const QString here =
+            QCoreApplication::translate("ui", "The %1 window has the keyboard. Ctrl+W closes it and takes you back.")
+                .arg(window->windowTitle());
+        end();
+        accessibility::announce(window, told.isEmpty() ? here : told + QLatin1Char(' ') + here);
+        return true;
+    }
+
     // The window in use's own action for the key, as its shortcuts would find it when it has the
     // keyboard: an enabled action of the whole window (or of the program), on a widget that shows. A
     // key of the keypad (Enter) is the same key as on the main block.
@@ -165,6 +194,7 @@ private:
     QPointer<QWidget> inUse;
     std::function<void(QWidget *)> askBack;
     int settleMs;
+    std::function<bool()> readerOn;
     QTimer mapping;
     bool forwarding = false;
 };
@@ -180,7 +210,11 @@ void endWatches(QWidget *window)
 
 } // namespace
 
-Registry::Registry() : askBack([](QWidget *window) { window->activateWindow(); }), settleMs(kSettleMs) {}
+Registry::Registry()
+    : askBack([](QWidget *window) { window->activateWindow(); }), settleMs(kSettleMs),
+      readerOn([] { return QAccessible::isActive(); })
+{
+}
 Registry::~Registry() = default;
 
 void Registry::track(Id id, QWidget *window)
@@ -215,7 +249,7 @@ QWidget *Registry::open(Id id, const std::function<QWidget *()> &create, Show sh
         // the window manager keeps the focus where it is, and a window there becomes active only
         // when the user turns to it (a click or Alt+Tab the moment it opens included).
         if (inUse && inUse != window && !window->isVisible() && QGuiApplication::platformName() != QLatin1String("xcb"))
-            new BesideWatch(window, inUse, askBack, settleMs);
+            new BesideWatch(window, inUse, askBack, settleMs, readerOn);
         window->setAttribute(Qt::WA_ShowWithoutActivating, true);
         window->show();
         window->raise();
@@ -244,6 +278,11 @@ void Registry::setAskBack(std::function<void(QWidget *)> ask)
 void Registry::setSettleTime(int ms)
 {
     settleMs = ms;
+}
+
+void Registry::setScreenReaderOn(std::function<bool()> on)
+{
+    readerOn = std::move(on);
 }
 
 } // namespace windows

@@ -74,6 +74,10 @@ public:
     // once a screen reader is done with the new window's burst of events (tests: no time at all).
     void setSettleTime(int ms);
 
+    // Whether a screen reader is on (by default, whether Qt serves one). While one is, a window shown
+    // beside that the desktop does not give back keeps the keyboard, and says so (tests stand in).
+    void setScreenReaderOn(std::function<bool()> on);
+
 Q_SIGNALS:
     // A window has closed, whoever closed it: emitted by the windows whose closing others follow
     // (the stimulus windows, whose check boxes clear).
@@ -83,6 +87,7 @@ private:
     std::array<QPointer<QWidget>, kCount> places;
     std::function<void(QWidget *)> askBack;
     int settleMs;
+    std::function<bool()> readerOn;
 };
 
 } // namespace windows

@@ -846,6 +846,40 @@ private Q_SLOTS:
         QCOMPARE(passed, sent ? 1 : 0);
     }
 
+    // Where the desktop keeps a window an exercise opens active, a screen reader reads that window,
+    // not the answers the keys are passed on to. With one on, the window keeps the keyboard, says so
+    // and how to go back; nothing typed there reaches the answers, and Ctrl+W goes back.
+    void aScreenReaderStaysWhereTheKeysAre()
+    {
+        usePath(path("reader.txt"));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        testsupport::registry().setAskBack([](QWidget *) {}); // a desktop that refuses
+        testsupport::registry().setScreenReaderOn([] { return true; });
+        const auto asUsual = qScopeGuard([] {
+            testsupport::registry().setAskBack([](QWidget *asking) { asking->activateWindow(); });
+            testsupport::registry().setScreenReaderOn([] { return QAccessible::isActive(); });
+        });
+        answer(0)->setFocus(Qt::TabFocusReason);
+        // As an exercise opens it.
+        QWidget *cartoons =
+            stimuli::open(testsupport::registry(), stimuli::Id::Cartoons, windows::Show::Beside, window);
+        QVERIFY(cartoons);
+        // The activation, the request back, the notice: each through the event queue.
+        for (int pass = 0; pass < 3; ++pass)
+            QCoreApplication::processEvents();
+        QCOMPARE(QApplication::activeWindow(), cartoons);
+        QVERIFY2(session::announced(cartoons).endsWith(
+                     QStringLiteral("The Cartoons window has the keyboard. Ctrl+W closes it and takes you back.")),
+                 qPrintable(session::announced(cartoons)));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ab"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(answer(0)->text(), QString());
+        QCOMPARE(window->focusWidget(), answer(0));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::ControlModifier);
+        QVERIFY(!testsupport::registry().find(stimuli::windowOf(stimuli::Id::Cartoons)));
+    }
+
     void windowsBesideTheAnswers_data()
     {
         QTest::addColumn<stimuli::Id>("opened");

@@ -3964,6 +3964,10 @@ Sie werden hierher zurückgeholt, sobald Brightmill sie dort einen Tag lang nich
         <source>Close the warning</source>
         <translation>Warnung schließen</translation>
     </message>
+    <message>
+        <source>The %1 window has the keyboard. Ctrl+W closes it and takes you back.</source>
+        <translation>Das Fenster „%1“ hat die Tastatur. Strg+W schließt es und bringt dich zurück.</translation>
+    </message>
 </context>
 <context>
     <name>workshop</name>
