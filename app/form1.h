@@ -9,11 +9,11 @@
  */
 
 #include "catalogue/catalogue.h"
-#include "core/context.h"
+#include "ui/context.h"
 #include "core/draftsections.h"
 #include "core/loop.h"
 #include "core/minutetimer.h"
-#include "core/layout.h"
+#include "ui/layout.h"
 
 #include <QKeySequence>
 #include <QList>

@@ -1,14 +1,14 @@
 #include "app/form1.h"
 #include "app/recovery.h"
-#include "core/accessibility.h"
-#include "core/context.h"
+#include "ui/accessibility.h"
+#include "ui/context.h"
 #include "core/drafts.h"
 #include "core/endings.h"
 #include "core/ideasfile.h"
-#include "core/dialogs.h"
-#include "core/fonts.h"
-#include "core/layout.h"
-#include "core/style.h"
+#include "ui/dialogs.h"
+#include "ui/fonts.h"
+#include "ui/layout.h"
+#include "ui/style.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -2,8 +2,8 @@
 // took, median of several openings; then opens all twelve at once and prints the
 // resident memory of the process before and after.
 
-#include "core/fonts.h"
-#include "core/windows.h"
+#include "ui/fonts.h"
+#include "ui/windows.h"
 #include "stimuli/stimuli.h"
 
 #include <QApplication>

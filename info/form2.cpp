@@ -1,7 +1,7 @@
 #include "info/form2.h"
 
-#include "core/fonts.h"
-#include "core/layout.h"
+#include "ui/fonts.h"
+#include "ui/layout.h"
 #include "info/readme.h"
 
 #include <QPlainTextEdit>

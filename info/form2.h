@@ -6,7 +6,7 @@
  * window.
  */
 
-#include "core/windows.h"
+#include "ui/windows.h"
 
 #include <QWidget>
 

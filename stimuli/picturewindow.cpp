@@ -1,9 +1,9 @@
 #include "stimuli/picturewindow.h"
 
-#include "core/accessibility.h"
-#include "core/contrast.h"
-#include "core/controls.h"
-#include "core/layout.h"
+#include "ui/accessibility.h"
+#include "ui/contrast.h"
+#include "ui/controls.h"
+#include "ui/layout.h"
 
 #include <QCoreApplication>
 #include <QFrame>

@@ -12,7 +12,7 @@
  * closed(), and the windows that keep check boxes following it clear them.
  */
 
-#include "core/windows.h"
+#include "ui/windows.h"
 
 class QCheckBox;
 class QWidget;

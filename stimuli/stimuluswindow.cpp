@@ -1,6 +1,6 @@
 #include "stimuli/stimuluswindow.h"
 
-#include "core/layout.h"
+#include "ui/layout.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

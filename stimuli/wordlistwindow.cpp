@@ -1,7 +1,7 @@
 #include "stimuli/wordlistwindow.h"
 
-#include "core/controls.h"
-#include "core/layout.h"
+#include "ui/controls.h"
+#include "ui/layout.h"
 #include "stimuli/wordlists.h"
 
 #include <QApplication>

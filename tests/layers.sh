@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The program's layers depend one way only:
 #   app/                                        may include anything of the program
-#   catalogue/  stimuli/  info/  workshop/      (the windows) may include each other and core/, never app/
-#   core/                                       may include only core/ (besides Qt and the system); of
-#                                               its two libraries, the engines see only their own
-#                                               headers, as the build's include folders enforce, and
-#                                               links.sh checks that they call no Qt Gui or Widgets
+#   catalogue/  stimuli/  info/  workshop/      (the windows) may include each other, ui/ and core/,
+#                                               never app/
+#   ui/                                         (the widget helpers) may include only ui/ and core/
+#   core/                                       (the engines and services) may include only core/
+#                                               (besides Qt and the system); links.sh checks that
+#                                               they call no Qt Gui or Widgets
 # Fails, naming each, on an #include that points the wrong way. tests/, bench/ and tools/ are not
 # checked: they may include any layer, but no layer may include them.
 #
@@ -29,13 +30,14 @@ if [[ ${1:-} == --selftest ]]; then
 fi
 
 root=$(cd "${1:-$here/..}" && pwd)
-layers=(app catalogue stimuli info workshop core)
+layers=(app catalogue stimuli info workshop ui core)
 
 # The folders a file in folder $1 may include from.
 allowed() {
     case $1 in
-        app) echo "app catalogue stimuli info workshop core" ;;
-        catalogue | stimuli | info | workshop) echo "catalogue stimuli info workshop core" ;;
+        app) echo "app catalogue stimuli info workshop ui core" ;;
+        catalogue | stimuli | info | workshop) echo "catalogue stimuli info workshop ui core" ;;
+        ui) echo "ui core" ;;
         core) echo "core" ;;
     esac
 }

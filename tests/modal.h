@@ -10,7 +10,7 @@
  * dropped at once would leave the dialog waiting for the test's timeout.
  */
 
-#include "core/dialogs.h"
+#include "ui/dialogs.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -7,11 +7,11 @@
  */
 
 #include "app/form1.h"
-#include "core/accessibility.h"
+#include "ui/accessibility.h"
 #include "core/settingsstore.h"
-#include "core/fonts.h"
-#include "core/layout.h"
-#include "core/style.h"
+#include "ui/fonts.h"
+#include "ui/layout.h"
+#include "ui/style.h"
 #include "modal.h"
 #include "testsupport/testsupport.h"
 #include "testsupport/windows.h"

@@ -4,7 +4,7 @@
 // puts into the answer boxes or quotes as an answer's form stands whole in an answer box.
 
 #include "app/form1.h"
-#include "core/layout.h"
+#include "ui/layout.h"
 #include "catalogue/catalogue.h"
 #include "info/form2.h"
 #include "modal.h"

@@ -7,9 +7,9 @@
 // style, which the program's own style wraps as it would any other.
 
 #include "app/form1.h"
-#include "core/contrast.h"
-#include "core/dialogs.h"
-#include "core/style.h"
+#include "ui/contrast.h"
+#include "ui/dialogs.h"
+#include "ui/style.h"
 #include "info/form2.h"
 #include "session.h"
 #include "stimuli/stimuli.h"

@@ -2,7 +2,7 @@
 
 #include "app/form1.h"
 #include "core/settingsstore.h"
-#include "core/layout.h"
+#include "ui/layout.h"
 #include "info/readme.h"
 #include "modal.h"
 #include "session.h"

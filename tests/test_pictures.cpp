@@ -3,9 +3,9 @@
 // pixel, as at 200% scaling.
 
 #include "app/form1.h"
-#include "core/contrast.h"
-#include "core/dialogs.h"
-#include "core/layout.h"
+#include "ui/contrast.h"
+#include "ui/dialogs.h"
+#include "ui/layout.h"
 #include "info/form2.h"
 #include "session.h"
 #include "stimuli/layouts.h"

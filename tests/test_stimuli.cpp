@@ -4,7 +4,7 @@
 #include "app/form1.h"
 #include "catalogue/catalogue.h"
 #include "core/settingsstore.h"
-#include "core/layout.h"
+#include "ui/layout.h"
 #include "modal.h"
 #include "session.h"
 #include "stimuli/layouts.h"

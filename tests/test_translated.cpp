@@ -7,7 +7,7 @@
 
 #include "app/form1.h"
 #include "catalogue/catalogue.h"
-#include "core/layout.h"
+#include "ui/layout.h"
 #include "info/form2.h"
 #include "modal.h"
 #include "session.h"

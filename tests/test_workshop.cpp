@@ -3,8 +3,8 @@
 
 #include "app/form1.h"
 #include "core/settingsstore.h"
-#include "core/contrast.h"
-#include "core/layout.h"
+#include "ui/contrast.h"
+#include "ui/layout.h"
 #include "modal.h"
 #include "session.h"
 #include "stimuli/stimuli.h"

@@ -7,7 +7,7 @@
  * in the window's tag; closing the window forgets everything but the file.
  */
 
-#include "core/context.h"
+#include "ui/context.h"
 #include "core/draftsections.h"
 #include "workshop/steps.h"
 

@@ -8,7 +8,7 @@
  * window of an id.
  */
 
-#include "core/context.h"
+#include "ui/context.h"
 #include "stimuli/stimuli.h"
 
 #include <QList>

@@ -4,7 +4,7 @@
  * The program's dialogs: message boxes titled with its name, the questions
  * it asks before a new file or a close would lose words, and the one-line
  * prompt. A message the user did not ask for waits for a pause in their
- * typing (core/unasked.h).
+ * typing (ui/unasked.h).
  */
 
 #include <QMessageBox>

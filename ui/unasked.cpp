@@ -1,6 +1,6 @@
-#include "core/unasked.h"
+#include "ui/unasked.h"
 
-#include "core/dialogs.h"
+#include "ui/dialogs.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

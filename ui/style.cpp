@@ -1,6 +1,6 @@
-#include "core/style.h"
+#include "ui/style.h"
 
-#include "core/rings.h"
+#include "ui/rings.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -60,7 +60,7 @@ private:
 };
 
 // A check box's square: its base within the edge, and the tick (or the bar of a partly ticked box) in
-// the text colour. Its ring lies around the square and the caption (core/controls.cpp).
+// the text colour. Its ring lies around the square and the caption (ui/controls.cpp).
 void drawSquare(const QStyleOption &square, QPainter *painter)
 {
     const QPalette &palette = square.palette;
@@ -168,7 +168,7 @@ int Style::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWi
 }
 
 // A choice's edge over the one the style draws, square, as the styles' own edges differ at the corners.
-// Its focus is a ring around it (core/controls.h).
+// Its focus is a ring around it (ui/controls.h).
 void Style::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
                                const QWidget *widget) const
 {

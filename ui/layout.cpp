@@ -1,8 +1,9 @@
-#include "core/layout.h"
+#include "ui/layout.h"
 
-#include "core/controls.h"
-#include "core/fonts.h"
-#include "core/lazyicon.h"
+#include "ui/controls.h"
+#include "ui/dialogs.h"
+#include "ui/fonts.h"
+#include "ui/lazyicon.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -26,10 +27,14 @@ QWidget *create(QWidget *parent, const Control &control, const QString &caption)
     case Kind::CheckBox:
         return new CheckBox(caption, parent);
     case Kind::TextBox: {
-        return new TextBox(parent);
+        auto *box = new TextBox(parent);
+        QObject::connect(box, &TextBox::refused, box, [box](const QString &message) { ui::warning(box->window(), message); });
+        return box;
     }
     case Kind::MultiLineBox: {
         auto *box = new TextArea(parent);
+        QObject::connect(box, &TextArea::refused, box,
+                         [box](const QString &message) { ui::warning(box->window(), message); });
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         // A plain one-pixel box, drawn in whole device pixels: at 100% it is Fusion's own frame, which
         // at 150% falls between device pixels and vanishes under the scroll bars.

@@ -1,6 +1,6 @@
-#include "core/accessibility.h"
+#include "ui/accessibility.h"
 
-#include "core/controls.h"
+#include "ui/controls.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -365,7 +365,7 @@ QAccessibleInterface *create(const QString &className, QObject *object)
     auto *widget = static_cast<QWidget *>(object);
     if (isClosed(widget))
         return nullptr;
-    // The program's own controls (core/controls.h).
+    // The program's own controls (ui/controls.h).
     if (qobject_cast<ui::CheckBox *>(widget))
         return new CheckBox(widget);
     if (qobject_cast<ui::ClientArea *>(widget))

@@ -1,6 +1,6 @@
-#include "core/rings.h"
+#include "ui/rings.h"
 
-#include "core/contrast.h"
+#include "ui/contrast.h"
 
 #include <QPainter>
 #include <QPaintDevice>

@@ -1,6 +1,6 @@
-#include "core/dialogs.h"
+#include "ui/dialogs.h"
 
-#include "core/controls.h"
+#include "ui/controls.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -1,6 +1,6 @@
-#include "core/windows.h"
+#include "ui/windows.h"
 
-#include "core/accessibility.h"
+#include "ui/accessibility.h"
 
 #include <QAccessible>
 #include <QApplication>

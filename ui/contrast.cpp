@@ -1,4 +1,4 @@
-#include "core/contrast.h"
+#include "ui/contrast.h"
 
 #include <QColor>
 

@@ -3,7 +3,7 @@
 /*
  * How the program draws a control's edge and its focus ring, whoever paints them: the program's
  * style (under a button, a single-line box and a check box's square, whatever style it wraps) or a
- * ring laid over a control and its neighbours (core/controls.cpp). The colours stand out at 3:1
+ * ring laid over a control and its neighbours (ui/controls.cpp). The colours stand out at 3:1
  * from the window and from whatever a ring covers, in any scheme; the lines are painted on whole
  * screen pixels wherever a widget falls on them, at any scale.
  */

@@ -1,8 +1,8 @@
-#include "core/warningbar.h"
+#include "ui/warningbar.h"
 
-#include "core/accessibility.h"
-#include "core/contrast.h"
-#include "core/controls.h"
+#include "ui/accessibility.h"
+#include "ui/contrast.h"
+#include "ui/controls.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,7 +1,6 @@
-#include "core/controls.h"
+#include "ui/controls.h"
 
-#include "core/dialogs.h"
-#include "core/rings.h"
+#include "ui/rings.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -154,11 +153,14 @@ void refuseForLength(QWidget *box, int limit)
                 qobject_cast<QLineEdit *>(where.data()) || limit != kPasteLimit
                     ? QCoreApplication::translate("ui", "This box holds up to %1 characters.").arg(most)
                     : QCoreApplication::translate("ui", "One paste can add up to %1 characters to this box.").arg(most);
-            ui::warning(where ? where->window() : nullptr,
-                        QCoreApplication::translate(
-                            "ui", "That text is too long to add here. %1 Nothing was added, and what the box held "
-                                  "is still there.")
-                            .arg(what));
+            const QString message =
+                QCoreApplication::translate("ui", "That text is too long to add here. %1 Nothing was added, and "
+                                                  "what the box held is still there.")
+                    .arg(what);
+            if (auto *line = qobject_cast<TextBox *>(where.data()))
+                Q_EMIT line->refused(message);
+            else if (auto *area = qobject_cast<TextArea *>(where.data()))
+                Q_EMIT area->refused(message);
             telling = false;
         },
         Qt::QueuedConnection);

@@ -11,8 +11,8 @@
 
 #include "core/ideasfile.h"
 #include "core/settingsstore.h"
-#include "core/unasked.h"
-#include "core/windows.h"
+#include "ui/unasked.h"
+#include "ui/windows.h"
 
 namespace drafts {
 class Keeper;

@@ -9,7 +9,7 @@
  * the focus came to it. A check box's caption stands a little nearer its square, to leave room for
  * rings between the boxes of a row. Everything else (captions, lists, scroll bars, sizes) stays the
  * chosen style's. Rings that lie around a control rather than within it are
- * core/controls.h's.
+ * ui/controls.h's.
  */
 
 #include <QProxyStyle>

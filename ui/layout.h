@@ -6,7 +6,7 @@
  * and extending multi-line boxes as "\r\n" text.
  */
 
-#include "core/fonts.h"
+#include "ui/fonts.h"
 
 #include <QObject>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "core/lazyicon.h"
+#include "ui/lazyicon.h"
 
 #include <QFileInfo>
 #include <QIconEngine>

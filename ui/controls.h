@@ -8,7 +8,7 @@
  * Every control shows that it has the focus, however the focus came to it,
  * with a ring two pixels wide or more that stands out at 3:1 from the window
  * and from what it covers: a button and a single-line box over their edge and
- * inside it (drawn by the program's style, core/style.h), a check box around
+ * inside it (drawn by the program's style, ui/style.h), a check box around
  * its square and caption, the multi-line boxes, a dialog's lists and the
  * pictures around them (the rings made here). Every control's edge stands
  * out at 3:1 from the window, in the scheme's colours, light or dark.
@@ -57,6 +57,11 @@ class TextBox : public QLineEdit
 public:
     explicit TextBox(QWidget *parent = nullptr);
 
+Q_SIGNALS:
+    // An edit was refused for its length, once it is over: the message for the user (ui/layout.cpp
+    // shows it, as every box is made there).
+    void refused(const QString &message);
+
 protected:
     void focusInEvent(QFocusEvent *event) override;
 };
@@ -69,6 +74,10 @@ class TextArea : public QPlainTextEdit
 public:
     explicit TextArea(QWidget *parent = nullptr);
 
+Q_SIGNALS:
+    // As TextBox::refused.
+    void refused(const QString &message);
+
 protected:
     void insertFromMimeData(const QMimeData *source) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -79,7 +88,8 @@ private:
     bool fits(qsizetype adding) const;
 };
 
-// Tells the user, once the edit in progress is over, that text was refused for its length.
+// Has the box tell the user (its refused signal), once the edit in progress is over, that text was
+// refused for its length.
 void refuseForLength(QWidget *box, int limit);
 
 class ClientArea : public QWidget
