@@ -120,6 +120,10 @@ inline QString announced(QWidget *window)
         if (name.endsWith(QLatin1Char(' ') + own))
             return name.chopped(own.size() + 1);
     }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Said as an announcement of the window's, which leaves nothing in the window to read back.
+    return window->window()->property("brightmillLastNotice").toString();
+#endif
     auto *notice = window->findChild<QWidget *>(QStringLiteral("brightmillNotice"));
     if (!notice || notice->isHidden() || !notice->size().isEmpty())
         return QString();

@@ -880,6 +880,27 @@ private Q_SLOTS:
         QVERIFY(!testsupport::registry().find(stimuli::windowOf(stimuli::Id::Cartoons)));
     }
 
+    // The program's own interface for a one-line box mends a fault of Qt's: an attribute run that
+    // ends where it starts, which Orca reads as one run a character and then drops the last
+    // character. It is built only for the Qt releases that have the fault; this shows, with Qt's own
+    // interface, that the Qt in use agrees with that bound.
+    void qtsOwnLineEdit()
+    {
+        accessibility::uninstall();
+        const auto again = qScopeGuard([] { accessibility::install(); });
+        QLineEdit box(QStringLiteral("two words"));
+        QAccessibleInterface *own = QAccessible::queryAccessibleInterface(&box);
+        QVERIFY(own && own->textInterface());
+        int start = -1;
+        int end = -1;
+        own->textInterface()->attributes(4, &start, &end);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+        QVERIFY2(start == end, "this Qt gives whole attribute runs: the program's line edit interface can go");
+#else
+        QVERIFY2(start < end, "this Qt still gives empty attribute runs: the program's line edit interface must stay");
+#endif
+    }
+
     void windowsBesideTheAnswers_data()
     {
         QTest::addColumn<stimuli::Id>("opened");

@@ -150,6 +150,13 @@ private:
     }
 };
 
+// The workarounds below stand in for what Qt 6.4 lacks or gets wrong. Qt 6.8 brought announcements
+// of its own (QAccessibleAnnouncementEvent) and reworked the Linux bridge's text; built with it, the
+// program uses Qt's own. test_form1's qtsOwnLineEdit shows on each build whether the Qt in use still
+// has the fault that the line edit's interface mends, so that the bound can follow the evidence.
+#define BRIGHTMILL_QT_WORKAROUNDS (QT_VERSION < QT_VERSION_CHECK(6, 8, 0))
+
+#if BRIGHTMILL_QT_WORKAROUNDS
 // A one-line box. Qt's own interface for it (Qt 6.4) answers every offset with an empty attribute run
 // (from the offset to itself), which Orca reads as one run per character and drops the last one when
 // the box takes the focus; and asked for the word at an offset, it can loop for ever, freezing the
@@ -355,6 +362,7 @@ private:
         }
     }
 };
+#endif // BRIGHTMILL_QT_WORKAROUNDS
 
 // Asked once for each class from the widget's own up to QObject, until some factory answers;
 // the factory installed last is asked first at every class.
@@ -372,10 +380,12 @@ QAccessibleInterface *create(const QString &className, QObject *object)
         return new ClientArea(widget);
     if (widget->property(kImage).toBool())
         return new QAccessibleWidget(widget, QAccessible::Graphic);
+#if BRIGHTMILL_QT_WORKAROUNDS
     if (widget->property(kNotice).toBool())
         return new QAccessibleWidget(widget, QAccessible::Notification); // its name is the message
     if (qobject_cast<QLineEdit *>(widget))
         return new LineEdit(widget);
+#endif
     // Answered at QWidget only: main windows, dialogs and every other widget Qt has an interface
     // for are answered at their own class, before the question reaches QWidget.
     if (className == QLatin1String("QWidget") && widget->windowType() == Qt::Window)
@@ -433,6 +443,7 @@ namespace {
 constexpr char kOwnName[] = "brightmillOwnName";
 constexpr char kLastNotice[] = "brightmillLastNotice";
 
+#if BRIGHTMILL_QT_WORKAROUNDS
 // Where a window's notices appear: in a main window, inside its client area, as a new child of the
 // main window itself would have its layout laid out again, and animated, at every announcement.
 QWidget *noticeHolder(QWidget *window)
@@ -442,6 +453,7 @@ QWidget *noticeHolder(QWidget *window)
         top = main->centralWidget();
     return top;
 }
+#endif
 
 // A control that carried a message in its name gets its own name back.
 void giveBackName(QWidget *control)
@@ -538,12 +550,25 @@ void thinEvents()
         passOn = before;
 }
 
+void uninstall()
+{
+    QAccessible::removeFactory(create);
+    const QAccessible::UpdateHandler current = QAccessible::installUpdateHandler(passOn);
+    if (current != sendWorthwhile)
+        QAccessible::installUpdateHandler(current); // another handler came after the thinning: it stays
+}
+
 // Screen readers (Orca among them) speak a notification each time one appears, whatever has the
 // focus; Qt's own events for a changed text or title are not read out for a control without the focus.
+// Qt 6.8 and later say it as an announcement of the window's instead.
 void announce(QWidget *window, const QString &message)
 {
     giveBackNamesIn(window);
     window->window()->setProperty(kLastNotice, message);
+#if !BRIGHTMILL_QT_WORKAROUNDS
+    QAccessibleAnnouncementEvent announcement(window->window(), message);
+    QAccessible::updateAccessibility(&announcement);
+#else
     QWidget *top = noticeHolder(window);
     auto *notice = top->findChild<QWidget *>(QLatin1String(kNotice), Qt::FindDirectChildrenOnly);
     if (!notice) {
@@ -557,6 +582,7 @@ void announce(QWidget *window, const QString &message)
     notice->hide();
     notice->setAccessibleName(message);
     notice->show();
+#endif
 }
 
 // A screen reader presents the focus with the control's name first; the name changes before the focus

@@ -24,6 +24,9 @@ namespace accessibility {
 // factory installed last is asked first). Also thins the events sent to a screen reader (thinEvents).
 void install();
 
+// Takes back what install() put in place: Qt's own interfaces answer, and events go as they did.
+void uninstall();
+
 // Sends a screen reader only the text, caret and selection events it reads out: those of the control
 // with the focus, and not a selection that stays empty. A screen reader that falls behind (Orca with
 // typing at eight keys a second) throws its oldest events away, notices first. Whatever handled the
