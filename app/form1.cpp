@@ -567,7 +567,7 @@ bool Form1::carryOut(loop::Action action, const loop::Plan &plan, Pressing &pres
         answers[std::size_t(plan.firstEmpty)]->setFocus(Qt::OtherFocusReason); // the first box still to fill
         return true;
     case loop::Action::Record:
-        return recordExercise();
+        return recordExercise(pressing.path);
     case loop::Action::ClearAnswers:
         for (QLineEdit *answer : answers) {
             answer->clear();
@@ -606,7 +606,7 @@ bool Form1::carryOut(loop::Action action, const loop::Plan &plan, Pressing &pres
 
 // Adds the finished exercise to the log box, then to the ideas file. If the file
 // cannot take it, the log gives it back and everything typed stays for a retry.
-bool Form1::recordExercise()
+bool Form1::recordExercise(const QString &path)
 {
     QStringList texts;
     for (const QLineEdit *answer : answers)
@@ -615,7 +615,6 @@ bool Form1::recordExercise()
     const QString record = ideasfile::exerciseRecord(ui::boxText(Text1), texts);
 
     const int start = ui::appendToBox(Text8, record);
-    const QString path = Text7->text();
     const ideasfile::Result written =
         drafts::appendNoted(context.drafts, drafts::Section::Main, path, record, context.ideasLockWaitMs);
     if (written.ok)

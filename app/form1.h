@@ -100,7 +100,7 @@ private:
     void pressMainButton();
     // Does one thing of the press's plan; false stops the press (a failure, or the user cancelled).
     bool carryOut(loop::Action action, const loop::Plan &plan, Pressing &pressing);
-    bool recordExercise();
+    bool recordExercise(const QString &path);
     void chooseFile();
     void openFile();
     void setTimer();

@@ -1,6 +1,7 @@
 #include "core/drafts.h"
 
 #include "core/ideasfile.h"
+#include "core/syscalls.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -19,7 +20,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <cstring>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -61,11 +61,6 @@ const QString kCount = QStringLiteral("count");
 // A draft on its way to the disk: ".draft-<id>.json.<uuid>.new" beside the draft.
 const QString kNewSuffix = QStringLiteral(".new");
 
-QString systemReason(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 // Makes each missing folder on the way to path, as the user's umask allows; the system's reason
 // for the first that cannot be made, or nothing.
 QString makeParents(const QString &path)
@@ -75,7 +70,7 @@ QString makeParents(const QString &path)
     for (const QString &part : absolute.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
         prefix += QLatin1Char('/') + part;
         if (::mkdir(QFile::encodeName(prefix).constData(), 0777) != 0 && errno != EEXIST)
-            return systemReason(errno);
+            return syscalls::reason(errno);
     }
     return QString();
 }
@@ -90,55 +85,36 @@ QString openFolder(const QString &folder, int &fd)
     };
     if (::lstat(path.constData(), &info) != 0) {
         if (errno != ENOENT)
-            return systemReason(errno);
+            return syscalls::reason(errno);
         if (const QString reason = makeParents(QFileInfo(folder).absolutePath()); !reason.isEmpty())
             return reason;
         if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
-            return systemReason(errno);
+            return syscalls::reason(errno);
         if (::lstat(path.constData(), &info) != 0)
-            return systemReason(errno);
+            return syscalls::reason(errno);
     }
     if (S_ISLNK(info.st_mode))
         return QCoreApplication::translate("drafts", "It is a symbolic link, and Brightmill keeps its safety copies "
                                                      "only in a folder of its own.");
     if (!S_ISDIR(info.st_mode))
-        return systemReason(ENOTDIR);
+        return syscalls::reason(ENOTDIR);
     if (info.st_uid != ::geteuid())
         return QCoreApplication::translate("drafts", "The folder belongs to another user.");
     fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
-        return systemReason(errno);
+        return syscalls::reason(errno);
     if (::fstat(fd, &info) != 0 || info.st_uid != ::geteuid()) {
         ::close(fd);
         fd = -1;
         return QCoreApplication::translate("drafts", "The folder belongs to another user.");
     }
     if ((info.st_mode & 07777) != 0700 && ::fchmod(fd, 0700) != 0) {
-        const QString reason = systemReason(errno);
+        const QString reason = syscalls::reason(errno);
         ::close(fd);
         fd = -1;
         return reason;
     }
     return QString();
-}
-
-bool writeAll(int fd, const QByteArray &bytes)
-{
-    const char *data = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t wrote = ::write(fd, data, size_t(left));
-        if (wrote < 0 && errno == EINTR)
-            continue;
-        if (wrote <= 0) {
-            if (wrote == 0)
-                errno = EIO;
-            return false;
-        }
-        data += wrote;
-        left -= wrote;
-    }
-    return true;
 }
 
 // Runs a system call again for as long as a signal interrupts it.
@@ -172,9 +148,17 @@ QString writeWhole(int folder, const QString &name, const QByteArray &bytes)
         return ::openat(folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     });
     if (fd < 0)
-        return systemReason(errno);
-    bool ok = ::fchmod(fd, 0600) == 0 && writeAll(fd, bytes) && again([&] { return ::fsync(fd); }) == 0;
-    int error = ok ? 0 : errno;
+        return syscalls::reason(errno);
+    int error = 0;
+    qint64 written = 0;
+    bool ok = ::fchmod(fd, 0600) == 0;
+    if (!ok)
+        error = errno;
+    ok = ok && syscalls::writeAll(fd, bytes, written, error);
+    if (ok && again([&] { return ::fsync(fd); }) != 0) {
+        ok = false;
+        error = errno;
+    }
     if (::close(fd) != 0 && ok && errno != EINTR) {
         ok = false;
         error = errno;
@@ -185,12 +169,12 @@ QString writeWhole(int folder, const QString &name, const QByteArray &bytes)
     }
     if (!ok) {
         ::unlinkat(folder, temporary.constData(), 0);
-        return systemReason(error);
+        return syscalls::reason(error);
     }
     // The draft is in place, but would not outlive a power cut: the next folder is tried, and this
     // copy, older than what goes there, loses to it at the next start.
     if (!syncFolder(folder))
-        return systemReason(errno);
+        return syscalls::reason(errno);
     return QString();
 }
 

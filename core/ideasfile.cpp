@@ -1,5 +1,7 @@
 #include "core/ideasfile.h"
 
+#include "core/syscalls.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -8,7 +10,6 @@
 #include <QStringEncoder>
 
 #include <cerrno>
-#include <cstring>
 
 #include <QThread>
 #include <QUrl>
@@ -34,11 +35,6 @@ Result refused(const QString &reason)
     Result result{false, reason};
     result.unusable = true;
     return result;
-}
-
-QString systemReason(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 // Only a regular file or a character device (/dev/null, a terminal) is ever written: anything
@@ -79,7 +75,7 @@ Found look(const QByteArray &file)
     }
     if (error == ENOENT)
         return {};
-    return {true, systemReason(error)};
+    return {true, syscalls::reason(error)};
 }
 
 // The path as the system gets it, or the reason it cannot be one.
@@ -120,25 +116,6 @@ bool lockExclusively(int fd, int lockWaitMs, int &error)
         }
         QThread::msleep(10);
     }
-}
-
-bool writeAll(int fd, const QByteArray &bytes, qint64 &written, int &error)
-{
-    const char *data = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t wrote = ::write(fd, data, static_cast<size_t>(left));
-        if (wrote < 0 && errno == EINTR)
-            continue;
-        if (wrote <= 0) {
-            error = wrote < 0 ? errno : EIO;
-            return false;
-        }
-        data += wrote;
-        left -= wrote;
-        written += wrote;
-    }
-    return true;
 }
 
 bool syncToDisk(int fd, int &error)
@@ -245,7 +222,7 @@ Result ensureExists(const QString &path)
 
     const int fd = openForWriting(file, O_CREAT | O_EXCL);
     if (fd < 0)
-        return failure(systemReason(errno));
+        return failure(syscalls::reason(errno));
     ::close(fd);
     return {};
 }
@@ -260,11 +237,11 @@ Result append(const QString &path, const QString &text, int lockWaitMs)
 
     const int fd = openForWriting(file, O_CREAT | O_APPEND);
     if (fd < 0)
-        return failure(systemReason(errno));
+        return failure(syscalls::reason(errno));
     // What was opened is checked again.
     struct stat info {
     };
-    const QString refusal = ::fstat(fd, &info) == 0 ? refusalFor(info.st_mode) : systemReason(errno);
+    const QString refusal = ::fstat(fd, &info) == 0 ? refusalFor(info.st_mode) : syscalls::reason(errno);
     if (!refusal.isEmpty()) {
         ::close(fd);
         return refused(refusal);
@@ -278,11 +255,11 @@ Result append(const QString &path, const QString &text, int lockWaitMs)
                            ? QCoreApplication::translate(
                                  "ideasfile", "Another program has been writing to the file for a while and has "
                                               "not finished.")
-                           : systemReason(error));
+                           : syscalls::reason(error));
     }
     // The size before the append, now that nobody else can change it: a failure cuts the file back to it.
     if (regular && ::fstat(fd, &info) != 0) {
-        const QString reason = systemReason(errno);
+        const QString reason = syscalls::reason(errno);
         ::close(fd);
         return failure(reason);
     }
@@ -290,15 +267,15 @@ Result append(const QString &path, const QString &text, int lockWaitMs)
     const QByteArray bytes = appendedBytes(text);
 
     qint64 written = 0;
-    if (writeAll(fd, bytes, written, error) && syncToDisk(fd, error) && closeDuplicate(fd, error)) {
+    if (syscalls::writeAll(fd, bytes, written, error) && syncToDisk(fd, error) && closeDuplicate(fd, error)) {
         if (::close(fd) != 0 && errno != EINTR)
-            return failure(systemReason(errno));
+            return failure(syscalls::reason(errno));
         return {};
     }
 
     // Whole or nothing: whatever part of the text reached a regular file is cut off again, unless the
     // file is no longer what this append made of it.
-    Result result = failure(systemReason(error));
+    Result result = failure(syscalls::reason(error));
     struct stat now {
     };
     if (regular && written > 0) {
@@ -315,7 +292,7 @@ Result append(const QString &path, const QString &text, int lockWaitMs)
                 kLineBreak + kLineBreak +
                 QCoreApplication::translate("ideasfile", "Part of it may be at the end of the file and could not be "
                                                          "taken out again: %1.")
-                    .arg(systemReason(errno));
+                    .arg(syscalls::reason(errno));
         }
     }
     ::close(fd); // and with it the lock

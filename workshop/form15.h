@@ -3,8 +3,9 @@
 /*
  * The creative-writing workshop: a window that leads a writer through the
  * script's 57 steps, one per press of its button, and appends what each step
- * gathered to the ideas file the main window names. The step counter lives
- * in the window's tag; closing the window forgets everything but the file.
+ * gathered to the ideas file the main window names. Which step comes next is
+ * the step engine's (workshop/steps.h); closing the window forgets everything
+ * but the file.
  */
 
 #include "ui/context.h"
