@@ -9,7 +9,10 @@
  * swapped, a length trimmed or read as a number) fails on the row that shows it.
  */
 
+#include "core/plans.h"
+
 #include <QString>
+#include <QStringList>
 #include <QTest>
 
 namespace enginecases {
@@ -57,6 +60,19 @@ inline void addTimerRows()
     QTest::newRow("3 at 3") << 3 << "3" << 1;
     QTest::newRow("2 at 3: already past") << 3 << "2" << 1;
     QTest::newRow("10 at 9, past a carry") << 9 << "10" << 1;
+}
+
+// How a press whose actions went as the words say ended: at the one marked cancelled or failed, or
+// done once all were.
+inline plans::Outcome outcomeOf(const QStringList &done)
+{
+    for (const QString &word : done) {
+        if (word.endsWith(QLatin1String(" cancelled")))
+            return plans::Outcome::Cancelled;
+        if (word.endsWith(QLatin1String(" failed")))
+            return plans::Outcome::Failed;
+    }
+    return plans::Outcome::Done;
 }
 
 } // namespace enginecases
