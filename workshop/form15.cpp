@@ -271,9 +271,10 @@ QString Form15::landedMessage(int step)
 // then puts the kept words back in the boxes that step's press records.
 QString Form15::restoreDraft(const drafts::WorkshopDraft &kept)
 {
+    const std::vector<int> walked = steps.restore(kept.step); // the engine stands where the draft was
     showIntroduction();
-    for (const int number : StepEngine::replayTo(kept.step))
-        showStep(*workshop::step(number), number, true); // the last of them leaves the count at the target
+    for (const int number : walked)
+        showStep(*workshop::step(number), number, true);
     if (kept.instructions && ui::boxText(Text6) != *kept.instructions) {
         ui::setBoxText(Text6, *kept.instructions);
         Text6->document()->setModified(true);
@@ -346,7 +347,6 @@ void Form15::closeEvent(QCloseEvent *event)
 
 void Form15::showIntroduction()
 {
-    steps.startAt(1);
     ui::setCaption(Command1, tr("Start"));
     Text6->show();
     ui::setBoxText(Text6, introductionText());
@@ -404,22 +404,12 @@ void Form15::press()
 {
     const QString path = ideasPath();
     const workshop::Plan plan = steps.plan(path.isEmpty(), !path.isEmpty() && ideasfile::wouldMakeNewFile(path));
-    for (const workshop::Action action : plan.actions) {
-        switch (carryOut(action, plan, path)) {
-        case Outcome::Done:
-            continue;
-        case Outcome::Cancelled:
-            return;
-        case Outcome::Failed:
-            for (const workshop::Action after : plan.afterFailure)
-                carryOut(after, plan, path);
-            return;
-        }
-    }
+    plans::carryOut(plan, steps, [&](workshop::Action action) { return carryOut(action, plan, path); });
 }
 
-Form15::Outcome Form15::carryOut(workshop::Action action, const workshop::Plan &plan, const QString &path)
+plans::Outcome Form15::carryOut(workshop::Action action, const workshop::Plan &plan, const QString &path)
 {
+    using plans::Outcome;
     using workshop::Action;
     switch (action) {
     case Action::AskForPath:
@@ -438,12 +428,16 @@ Form15::Outcome Form15::carryOut(workshop::Action action, const workshop::Plan &
     case Action::ShowStep:
         showStep(*workshop::step(plan.number), plan.number, false);
         break;
-    case Action::Announce:
-        announce(*workshop::step(plan.number), plan.record != Record::None);
+    case Action::Announce: {
+        // The step is set up and counted: a message it shows last comes now, before the focus lands.
+        const workshop::Step &step = *workshop::step(plan.number);
+        if (step.message && step.messageLast)
+            ui::information(this, scriptText(step.message));
+        announce(step, plan.record != Record::None);
         break;
+    }
     case Action::EndWorkshop:
-        markRecorded();
-        steps.advance();
+        markRecorded(); // told that this is done, the engine counts past the end
         break;
     case Action::EndMessage:
         ui::information(this, tr("That is the end of the workshop. Everything you wrote is in your ideas file."));
@@ -534,9 +528,5 @@ void Form15::showStep(const workshop::Step &step, int number, bool quietly)
         ui::setCaption(Label2, QString(promptLines[1]).remove(QRegularExpression(QStringLiteral("^ +"))));
     }
     ui::setCaption(Command1, tr("Next"));
-    steps.startAt(number + 1);
     markRecorded();
-
-    if (step.message && step.messageLast && !quietly)
-        ui::information(this, scriptText(step.message));
 }
