@@ -500,7 +500,7 @@ void Form1::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    if (holdsUnrecordedAnswers() && !ui::confirmClose(this)) {
+    if (holdsUnrecordedAnswers() && !context.prompts->confirmClose(this)) {
         event->ignore();
         return;
     }
@@ -541,18 +541,19 @@ plans::Outcome Form1::carryOut(loop::Action action, const loop::Plan &plan, Pres
             context.windows.close(id);
         return Outcome::Done;
     case loop::Action::AskForPath:
-        ui::information(this, tr("Please choose a file where you would like to store ideas."));
+        context.prompts->information(this, tr("Please choose a file where you would like to store ideas."));
         return Outcome::Done;
     case loop::Action::ConfirmNewFile: {
         // Cancel leaves everything as it was (a missing folder is reported as it is, when the file is made).
-        const bool goOn = ui::confirmNewFile(this, QDir::toNativeSeparators(ideasfile::resolve(pressing.path)));
+        const bool goOn =
+            context.prompts->confirmNewFile(this, QDir::toNativeSeparators(ideasfile::resolve(pressing.path)));
         return goOn ? Outcome::Done : Outcome::Cancelled;
     }
     case loop::Action::EnsureFile:
         if (const ideasfile::Result created = ideasfile::ensureExists(pressing.path); !created.ok) {
             const QString what =
                 created.unusable ? tr("The ideas file cannot be used.") : tr("The ideas file could not be created.");
-            ui::warning(
+            context.prompts->warning(
                 this,
                 what + QStringLiteral("\r\n\r\n%1\r\n\r\n%2").arg(ideasfile::resolve(pressing.path), created.error));
             return Outcome::Failed;
@@ -563,7 +564,7 @@ plans::Outcome Form1::carryOut(loop::Action action, const loop::Plan &plan, Pres
         keepPath(true);
         return Outcome::Done;
     case loop::Action::WarnIncomplete:
-        ui::warning(this, tr("You must complete all boxes before you can move on."));
+        context.prompts->warning(this, tr("You must complete all boxes before you can move on."));
         answers[std::size_t(plan.firstEmpty)]->setFocus(Qt::OtherFocusReason); // the first box still to fill
         return Outcome::Done;
     case loop::Action::Record:
@@ -624,17 +625,17 @@ bool Form1::recordExercise()
     ui::takeBackFrom(Text8, start);
     if (written.partial) {
         // Pressing again would write the exercise a second time after the part already there.
-        ui::warning(this, tr("This exercise could not be added to the ideas file whole.\r\n\r\n"
-                             "%1\r\n\r\n%2\r\n\r\nYour answers are still in the boxes. Look at the "
-                             "end of the file before you press the button again.")
-                              .arg(ideasfile::resolve(path), written.error));
+        context.prompts->warning(this, tr("This exercise could not be added to the ideas file whole.\r\n\r\n"
+                                          "%1\r\n\r\n%2\r\n\r\nYour answers are still in the boxes. Look at "
+                                          "the end of the file before you press the button again.")
+                                           .arg(ideasfile::resolve(path), written.error));
         return false;
     }
-    ui::warning(this, tr("This exercise could not be added to the ideas file, so it has not "
-                         "been recorded.\r\n\r\n%1\r\n\r\n%2\r\n\r\nYour answers are still "
-                         "in the boxes. Choose another file, or make room for this one, and "
-                         "press the button again.")
-                          .arg(ideasfile::resolve(path), written.error));
+    context.prompts->warning(this, tr("This exercise could not be added to the ideas file, so it has not "
+                                      "been recorded.\r\n\r\n%1\r\n\r\n%2\r\n\r\nYour answers are still "
+                                      "in the boxes. Choose another file, or make room for this one, and "
+                                      "press the button again.")
+                                       .arg(ideasfile::resolve(path), written.error));
     return false;
 }
 
