@@ -213,8 +213,7 @@ private Q_SLOTS:
         QFETCH(QStringList, done);
         QFETCH(int, standsAt);
         StepEngine steps(next);
-        const workshop::Plan plan =
-            steps.plan(file == QLatin1String("none"), file == QLatin1String("new"));
+        const workshop::Plan plan = steps.plan(file == QLatin1String("none"), file == QLatin1String("new"));
         QStringList carried;
         QList<int> counted; // the count as each action began
         const plans::Outcome ended = plans::carryOut(plan, steps, [&](Action action) {
