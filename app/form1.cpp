@@ -500,7 +500,7 @@ void Form1::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    if (holdsUnrecordedAnswers() && !ui::confirmClose(this)) {
+    if (holdsUnrecordedAnswers() && !context.prompts->confirmClose(this)) {
         event->ignore();
         return;
     }
@@ -529,61 +529,62 @@ void Form1::pressMainButton()
     inputs.solutionOnly = Check2->isChecked();
 
     const loop::Plan plan = exerciseLoop.plan(inputs);
-    for (const loop::Action action : plan.actions) {
-        if (!carryOut(action, plan, pressing))
-            return;
-    }
+    plans::carryOut(plan, exerciseLoop, [&](loop::Action action) { return carryOut(action, plan, pressing); });
 }
 
-bool Form1::carryOut(loop::Action action, const loop::Plan &plan, Pressing &pressing)
+plans::Outcome Form1::carryOut(loop::Action action, const loop::Plan &plan, Pressing &pressing)
 {
+    using plans::Outcome;
     switch (action) {
     case loop::Action::CloseExerciseWindows:
         for (windows::Id id : kClosedBeforeNextExercise)
             context.windows.close(id);
-        return true;
+        return Outcome::Done;
     case loop::Action::AskForPath:
-        ui::information(this, tr("Please choose a file where you would like to store ideas."));
-        return true;
-    case loop::Action::ConfirmNewFile:
+        context.prompts->information(this, tr("Please choose a file where you would like to store ideas."));
+        return Outcome::Done;
+    case loop::Action::ConfirmNewFile: {
         // Cancel leaves everything as it was (a missing folder is reported as it is, when the file is made).
-        return ui::confirmNewFile(this, QDir::toNativeSeparators(ideasfile::resolve(pressing.path)));
+        const bool goOn =
+            context.prompts->confirmNewFile(this, QDir::toNativeSeparators(ideasfile::resolve(pressing.path)));
+        return goOn ? Outcome::Done : Outcome::Cancelled;
+    }
     case loop::Action::EnsureFile:
         if (const ideasfile::Result created = ideasfile::ensureExists(pressing.path); !created.ok) {
             const QString what =
                 created.unusable ? tr("The ideas file cannot be used.") : tr("The ideas file could not be created.");
-            ui::warning(
+            context.prompts->warning(
                 this,
                 what + QStringLiteral("\r\n\r\n%1\r\n\r\n%2").arg(ideasfile::resolve(pressing.path), created.error));
-            return false;
+            return Outcome::Failed;
         }
-        return true;
+        return Outcome::Done;
     case loop::Action::KeepPath:
         // The file is in use now: it is the one the next start offers, whatever ends this run.
         keepPath(true);
-        return true;
+        return Outcome::Done;
     case loop::Action::WarnIncomplete:
-        ui::warning(this, tr("You must complete all boxes before you can move on."));
+        context.prompts->warning(this, tr("You must complete all boxes before you can move on."));
         answers[std::size_t(plan.firstEmpty)]->setFocus(Qt::OtherFocusReason); // the first box still to fill
-        return true;
+        return Outcome::Done;
     case loop::Action::Record:
-        return recordExercise(pressing.path);
+        return recordExercise(pressing.path) ? Outcome::Done : Outcome::Failed;
     case loop::Action::ClearAnswers:
         for (QLineEdit *answer : answers) {
             answer->clear();
             answer->setModified(false); // recorded: closing now loses nothing
         }
-        return true;
+        return Outcome::Done;
     case loop::Action::Draw:
         pressing.number = exerciseLoop.draw(plan.range);
-        return true;
+        return Outcome::Done;
     case loop::Action::Show:
+        // Once this is done, the loop keeps the exercise drawn as the one on show.
         setWindowTitle(tr("Step %1").arg(pressing.number));
         ui::setCaption(Command1, tr("Next Step"));
-        exerciseLoop.show(pressing.number);
         // The exercise's window, if it opens one, comes up beside the answers: the focus stays in them.
         pressing.beside = catalogue::present(context.windows, pressing.number, {Text1, answers});
-        return true;
+        return Outcome::Done;
     case loop::Action::Announce: {
         // Type, Tab, type, ..., Ctrl+Return, type: the next answer starts where the hands are. With the
         // focus, a screen reader hears what a sighted user sees change: the record went in, the new
@@ -593,15 +594,15 @@ bool Form1::carryOut(loop::Action action, const loop::Plan &plan, Pressing &pres
         if (pressing.beside)
             told += tr("The %1 window is open.").arg(pressing.beside->windowTitle()) + QLatin1Char(' ');
         accessibility::announceWithFocus(answers[0], told + Text1->toPlainText());
-        return true;
+        return Outcome::Done;
     }
     case loop::Action::SaveDraft:
         // What the draft held is in the file now: it must not come back at the next start.
         if (drafts::Keeper *keeper = context.drafts)
             keeper->saveNow();
-        return true;
+        return Outcome::Done;
     }
-    return true;
+    return Outcome::Done;
 }
 
 // Adds the finished exercise to the log box, then to the ideas file. If the file
@@ -623,17 +624,17 @@ bool Form1::recordExercise(const QString &path)
     ui::takeBackFrom(Text8, start);
     if (written.partial) {
         // Pressing again would write the exercise a second time after the part already there.
-        ui::warning(this, tr("This exercise could not be added to the ideas file whole.\r\n\r\n"
-                             "%1\r\n\r\n%2\r\n\r\nYour answers are still in the boxes. Look at the "
-                             "end of the file before you press the button again.")
-                              .arg(ideasfile::resolve(path), written.error));
+        context.prompts->warning(this, tr("This exercise could not be added to the ideas file whole.\r\n\r\n"
+                                          "%1\r\n\r\n%2\r\n\r\nYour answers are still in the boxes. Look at "
+                                          "the end of the file before you press the button again.")
+                                           .arg(ideasfile::resolve(path), written.error));
         return false;
     }
-    ui::warning(this, tr("This exercise could not be added to the ideas file, so it has not "
-                         "been recorded.\r\n\r\n%1\r\n\r\n%2\r\n\r\nYour answers are still "
-                         "in the boxes. Choose another file, or make room for this one, and "
-                         "press the button again.")
-                          .arg(ideasfile::resolve(path), written.error));
+    context.prompts->warning(this, tr("This exercise could not be added to the ideas file, so it has not "
+                                      "been recorded.\r\n\r\n%1\r\n\r\n%2\r\n\r\nYour answers are still "
+                                      "in the boxes. Choose another file, or make room for this one, and "
+                                      "press the button again.")
+                                       .arg(ideasfile::resolve(path), written.error));
     return false;
 }
 

@@ -13,6 +13,7 @@
 #include "core/draftsections.h"
 #include "core/loop.h"
 #include "core/minutetimer.h"
+#include "core/plans.h"
 #include "ui/layout.h"
 
 #include <QKeySequence>
@@ -98,8 +99,8 @@ private:
         const QWidget *beside = nullptr; // the window it opened beside the answers
     };
     void pressMainButton();
-    // Does one thing of the press's plan; false stops the press (a failure, or the user cancelled).
-    bool carryOut(loop::Action action, const loop::Plan &plan, Pressing &pressing);
+    // Does one thing of the press's plan and says how it went.
+    plans::Outcome carryOut(loop::Action action, const loop::Plan &plan, Pressing &pressing);
     bool recordExercise(const QString &path);
     void chooseFile();
     void openFile();

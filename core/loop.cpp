@@ -86,7 +86,14 @@ Plan ExerciseLoop::plan(const PressInputs &inputs)
 
 int ExerciseLoop::draw(Range range)
 {
-    return drawFrom(static_cast<std::uint32_t>(generator()), range.low, range.high);
+    drawnNumber = drawFrom(static_cast<std::uint32_t>(generator()), range.low, range.high);
+    return drawnNumber;
+}
+
+void ExerciseLoop::carriedOut(Action action, const Plan &)
+{
+    if (action == Action::Show)
+        show(drawnNumber);
 }
 
 void ExerciseLoop::show(int number)

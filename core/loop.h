@@ -4,8 +4,9 @@
  * The exercise loop's decisions, apart from any window: what a press of the
  * main button does with the path, the five answers and the two range boxes,
  * in which order, and which exercise it draws. The main window carries the
- * press's plan out step by step: it shows the exercise and asks the
- * questions.
+ * press's plan out step by step (plans::carryOut): it shows the exercise and
+ * asks the questions, and tells the loop of each action done, so that the
+ * loop keeps which exercise is on show itself.
  */
 
 #include <QString>
@@ -54,7 +55,8 @@ struct PressInputs {
 };
 
 // One thing a press does. The window carries out a plan's actions in order and stops at the first
-// that fails or that the user cancels; a plan that refuses the press ends with the message saying why.
+// that fails or that the user cancels (plans::carryOut); a plan that refuses the press ends with the
+// message saying why.
 enum class Action {
     CloseExerciseWindows, // the Read Me window and the stimulus windows an exercise opens
     AskForPath,           // no ideas file named: ask for one
@@ -74,6 +76,9 @@ struct [[nodiscard]] Plan {
     std::vector<Action> actions;
     int firstEmpty = -1; // for WarnIncomplete
     Range range{0, 0};   // for Draw
+    // What a press still does after an action that failed: nothing, for the main button. The message
+    // of the failure was its last word, and the answers, the exercise and the log stay as they were.
+    std::vector<Action> afterFailure;
     // Whether the press records the exercise on show (and so says "Recorded." when it announces).
     bool records() const;
 };
@@ -104,8 +109,12 @@ public:
     Plan plan(const PressInputs &inputs);
 
     // A whole number from the range, both ends included, each equally likely: the generator's next
-    // value through drawFrom.
+    // value through drawFrom. The loop keeps it as the exercise a press shows.
     int draw(Range range);
+
+    // What an action of a plan, carried out, changes in the loop: once the exercise drawn is on show
+    // (Show), the loop has started with it. Cancelled or failed actions are never told.
+    void carriedOut(Action action, const Plan &plan);
 
     // An exercise is on show: the loop has started.
     void show(int number);
@@ -118,6 +127,7 @@ public:
 private:
     int first, lastProblem, last;
     int shownNumber = 0; // none before the first press
+    int drawnNumber = 0; // the last draw's
     SeedSource seeds;
     std::mt19937 generator;
 };

@@ -3,6 +3,7 @@
 
 #include "core/loop.h"
 #include "core/minutetimer.h"
+#include "core/plans.h"
 #include "testsupport/enginecases.h"
 
 #include <QSet>
@@ -17,52 +18,48 @@ class TestEngines : public QObject
 {
     Q_OBJECT
 
-    // A plan as words, each action with what it takes from the plan: "WarnIncomplete(2)", "Draw(1-76)".
-    static QStringList spoken(const loop::Plan &plan)
+    // An action as words, with what it takes from the plan: "WarnIncomplete(2)", "Draw(1-76)".
+    static QString spoken(loop::Action action, const loop::Plan &plan)
+    {
+        switch (action) {
+        case loop::Action::CloseExerciseWindows:
+            return QStringLiteral("CloseExerciseWindows");
+        case loop::Action::AskForPath:
+            return QStringLiteral("AskForPath");
+        case loop::Action::ConfirmNewFile:
+            return QStringLiteral("ConfirmNewFile");
+        case loop::Action::EnsureFile:
+            return QStringLiteral("EnsureFile");
+        case loop::Action::KeepPath:
+            return QStringLiteral("KeepPath");
+        case loop::Action::WarnIncomplete:
+            return QStringLiteral("WarnIncomplete(%1)").arg(plan.firstEmpty);
+        case loop::Action::Record:
+            return QStringLiteral("Record");
+        case loop::Action::ClearAnswers:
+            return QStringLiteral("ClearAnswers");
+        case loop::Action::Draw:
+            return QStringLiteral("Draw(%1-%2)").arg(plan.range.low).arg(plan.range.high);
+        case loop::Action::Show:
+            return QStringLiteral("Show");
+        case loop::Action::Announce:
+            return plan.records() ? QStringLiteral("Announce(recorded)") : QStringLiteral("Announce");
+        case loop::Action::SaveDraft:
+            return QStringLiteral("SaveDraft");
+        }
+        return QString();
+    }
+
+    // Actions as words.
+    static QStringList spoken(const std::vector<loop::Action> &actions, const loop::Plan &plan)
     {
         QStringList words;
-        for (const loop::Action action : plan.actions) {
-            switch (action) {
-            case loop::Action::CloseExerciseWindows:
-                words << "CloseExerciseWindows";
-                break;
-            case loop::Action::AskForPath:
-                words << "AskForPath";
-                break;
-            case loop::Action::ConfirmNewFile:
-                words << "ConfirmNewFile";
-                break;
-            case loop::Action::EnsureFile:
-                words << "EnsureFile";
-                break;
-            case loop::Action::KeepPath:
-                words << "KeepPath";
-                break;
-            case loop::Action::WarnIncomplete:
-                words << QStringLiteral("WarnIncomplete(%1)").arg(plan.firstEmpty);
-                break;
-            case loop::Action::Record:
-                words << "Record";
-                break;
-            case loop::Action::ClearAnswers:
-                words << "ClearAnswers";
-                break;
-            case loop::Action::Draw:
-                words << QStringLiteral("Draw(%1-%2)").arg(plan.range.low).arg(plan.range.high);
-                break;
-            case loop::Action::Show:
-                words << "Show";
-                break;
-            case loop::Action::Announce:
-                words << (plan.records() ? "Announce(recorded)" : "Announce");
-                break;
-            case loop::Action::SaveDraft:
-                words << "SaveDraft";
-                break;
-            }
-        }
+        for (const loop::Action action : actions)
+            words << spoken(action, plan);
         return words;
     }
+
+    static QStringList spoken(const loop::Plan &plan) { return spoken(plan.actions, plan); }
 
 private Q_SLOTS:
     // (path box, exercise on show (0: none yet), answer boxes -> what the press does)
@@ -186,7 +183,109 @@ private Q_SLOTS:
         inputs.answers = answers;
         inputs.problemOnly = problemOnly;
         inputs.solutionOnly = solutionOnly;
-        QCOMPARE(spoken(exercises.plan(inputs)), plan);
+        const loop::Plan planned = exercises.plan(inputs);
+        QCOMPARE(spoken(planned), plan);
+        // A failure is the press's last word: its message said why, and nothing follows it.
+        QCOMPARE(spoken(planned.afterFailure, planned), QStringList());
+    }
+
+    // (exercise on show (0: none yet), answer boxes, the ideas file ("none": the path box empty, "kept":
+    // a file there, "new": nothing there yet, "unmakeable": a file that cannot be made, "refusing": a
+    // file that refuses the record), the answer to the new-file question -> the actions done as
+    // plans::carryOut goes through the plan (the one cancelled or failed marked so), and whether the
+    // exercise drawn is on show after it; otherwise the one on show before still is)
+    void pressCarriedOut_data()
+    {
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("confirms");
+        QTest::addColumn<QStringList>("done");
+        QTest::addColumn<bool>("showsDrawn");
+        const QStringList five = {"a", "b", "c", "d", "e"};
+        const QStringList none = {"", "", "", "", ""};
+        const QStringList drawn = {"ClearAnswers", "Draw(1-329)", "Show", "Announce", "SaveDraft"};
+        const QStringList recorded = {"Record", "ClearAnswers",       "Draw(1-329)",
+                                      "Show",   "Announce(recorded)", "SaveDraft"};
+
+        QTest::newRow("no path: the exercise stays")
+            << 42 << five << "none" << true << QStringList{"CloseExerciseWindows", "AskForPath"} << false;
+        QTest::newRow("first press: the exercise drawn on show")
+            << 0 << none << "kept" << true << QStringList{"CloseExerciseWindows", "EnsureFile"} + drawn << true;
+        QTest::newRow("first press, the new file confirmed")
+            << 0 << none << "new" << true
+            << QStringList{"CloseExerciseWindows", "ConfirmNewFile", "EnsureFile"} + drawn << true;
+        QTest::newRow("first press, the new file cancelled: not started")
+            << 0 << none << "new" << false << QStringList{"CloseExerciseWindows", "ConfirmNewFile cancelled"}
+            << false;
+        QTest::newRow("first press, the file cannot be made: not started, nothing follows")
+            << 0 << none << "unmakeable" << true << QStringList{"CloseExerciseWindows", "EnsureFile failed"} << false;
+        QTest::newRow("a record: the next exercise on show")
+            << 42 << five << "kept" << true << QStringList{"CloseExerciseWindows", "EnsureFile"} + recorded << true;
+        QTest::newRow("a record the file refuses: the exercise stays, nothing follows")
+            << 42 << five << "refusing" << true
+            << QStringList{"CloseExerciseWindows", "EnsureFile", "Record failed"} << false;
+        QTest::newRow("a record to a new file cancelled: the exercise stays")
+            << 42 << five << "new" << false << QStringList{"CloseExerciseWindows", "ConfirmNewFile cancelled"}
+            << false;
+        QTest::newRow("a record to a new file confirmed")
+            << 42 << five << "new" << true
+            << QStringList{"CloseExerciseWindows", "ConfirmNewFile", "EnsureFile"} + recorded << true;
+        QTest::newRow("the ideas file gone: nothing follows")
+            << 42 << five << "unmakeable" << true << QStringList{"CloseExerciseWindows", "EnsureFile failed"}
+            << false;
+        QTest::newRow("an empty box: the exercise stays")
+            << 42 << QStringList{"a", "", "c", "d", "e"} << "kept" << true
+            << QStringList{"CloseExerciseWindows", "EnsureFile", "WarnIncomplete(1)"} << false;
+    }
+
+    void pressCarriedOut()
+    {
+        QFETCH(int, shown);
+        QFETCH(QStringList, answers);
+        QFETCH(QString, file);
+        QFETCH(bool, confirms);
+        QFETCH(QStringList, done);
+        QFETCH(bool, showsDrawn);
+        loop::ExerciseLoop exercises(1, 76, 329);
+        if (shown)
+            exercises.show(shown);
+        loop::PressInputs inputs;
+        inputs.path = file == QLatin1String("none") ? QString() : QStringLiteral("ideas.txt");
+        inputs.newFile = file == QLatin1String("new");
+        inputs.answers = answers;
+        const loop::Plan plan = exercises.plan(inputs);
+
+        // What the main window would do, as each action goes.
+        QStringList carried;
+        int drawn = 0;
+        const plans::Outcome ended = plans::carryOut(plan, exercises, [&](loop::Action action) {
+            QString word = spoken(action, plan);
+            plans::Outcome outcome = plans::Outcome::Done;
+            if (action == loop::Action::ConfirmNewFile && !confirms)
+                outcome = plans::Outcome::Cancelled;
+            else if (action == loop::Action::EnsureFile && file == QLatin1String("unmakeable"))
+                outcome = plans::Outcome::Failed;
+            else if (action == loop::Action::Record && file == QLatin1String("refusing"))
+                outcome = plans::Outcome::Failed;
+            else if (action == loop::Action::Draw)
+                drawn = exercises.draw(plan.range);
+            if (outcome == plans::Outcome::Cancelled)
+                word += QStringLiteral(" cancelled");
+            if (outcome == plans::Outcome::Failed)
+                word += QStringLiteral(" failed");
+            carried << word;
+            return outcome;
+        });
+        QCOMPARE(carried, done);
+        QCOMPARE(ended, enginecases::outcomeOf(done));
+        if (showsDrawn) {
+            QVERIFY(drawn >= 1 && drawn <= 329);
+            QCOMPARE(exercises.shown(), drawn);
+        } else {
+            QCOMPARE(exercises.shown(), shown);
+        }
+        QCOMPARE(exercises.started(), exercises.shown() != 0);
     }
 
     // Every press seeds the draw afresh, refused or not: a press draws the first value of its own seed,

@@ -12,6 +12,7 @@
 #include "modal.h"
 #include "session.h"
 #include "testsupport/enginecases.h"
+#include "testsupport/prompts.h"
 #include "testsupport/windows.h"
 
 #include <QAccessible>
@@ -1256,6 +1257,46 @@ private Q_SLOTS:
         QCOMPARE(answerTexts(), QStringList({"a", "b", "c", "d", "e"}));
         QCOMPARE(log(), QString());
         QCOMPARE(get<QLineEdit>("Text7")->text(), slip);
+    }
+
+    // The same question put through prompts that the test answers, with no dialog and no timer: the
+    // press is answered Cancel, and nothing changes; pressed again and answered OK, it makes the file and
+    // records the exercise in it.
+    void newFileAnsweredCancelThenOK()
+    {
+        usePath(path("before-answered.txt"));
+        press();
+        show(7);
+        typeAnswers({"keep 1", "keep 2", "keep 3", "keep 4", "keep 5"});
+        const QString file = path("answered.txt");
+        get<QLineEdit>("Text7")->setText(file);
+        const QString title = window->windowTitle();
+
+        testsupport::ScriptedPrompts prompts(testsupport::context(), {false, true});
+        press();
+        QCOMPARE(prompts.kinds(), QStringList{"confirmNewFile"});
+        QCOMPARE(prompts.asked().constFirst().text, file);
+        QCOMPARE(prompts.asked().constFirst().window, QStringLiteral("Form1"));
+        QVERIFY(!QFile::exists(file));
+        QCOMPARE(window->windowTitle(), title);
+        QCOMPARE(exercise(), QString::fromLatin1(catalogue::lookup(7)->prompt));
+        QCOMPARE(answerTexts(), QStringList({"keep 1", "keep 2", "keep 3", "keep 4", "keep 5"}));
+        QCOMPARE(log(), QString());
+        QCOMPARE(get<QLineEdit>("Text7")->text(), file);
+
+        prompts.forget();
+        press();
+        QCOMPARE(prompts.kinds(), QStringList{"confirmNewFile"});
+        QCOMPARE(prompts.answersLeft(), 0);
+        QCOMPARE(prompts.unanswered(), 0);
+        const QString difference =
+            testsupport::differenceFromGolden(contents(file), QStringLiteral("retried_exercise.txt"));
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        QCOMPARE(log().toUtf8(), fixture("retried_exercise.txt").chopped(2));
+        QVERIFY2(numberInCaption() >= 1, qPrintable(window->windowTitle()));
+        const catalogue::Exercise *drawn = catalogue::lookup(numberInCaption());
+        if (!drawn || drawn->kind != catalogue::Kind::SubPrompts)
+            QCOMPARE(answerTexts(), QStringList({{}, {}, {}, {}, {}}));
     }
 
     // After "You must complete all boxes", the first empty box is where the typing goes on.

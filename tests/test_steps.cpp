@@ -1,7 +1,9 @@
 // The workshop's step sequence without its window: what a press does and in which order, what it
-// records, byte for byte, how the count runs from the introduction past the last step, and the steps a
-// restored draft walks through.
+// records, byte for byte, how the count runs from the introduction past the last step, where a press
+// carried out, cancelled or failed leaves it, and the steps a restored draft walks through.
 
+#include "core/plans.h"
+#include "testsupport/enginecases.h"
 #include "workshop/steps.h"
 
 #include <QTest>
@@ -33,39 +35,44 @@ class TestSteps : public QObject
         return QString();
     }
 
-    // Actions as words, each with what it takes from the plan: "Record(Names)", "ShowStep(4)".
+    // An action as words, with what it takes from the plan: "Record(Names)", "ShowStep(4)".
+    static QString spoken(Action action, const workshop::Plan &plan)
+    {
+        switch (action) {
+        case Action::AskForPath:
+            return QStringLiteral("AskForPath");
+        case Action::ConfirmNewFile:
+            return QStringLiteral("ConfirmNewFile");
+        case Action::Record:
+            return QStringLiteral("Record(%1)").arg(spoken(plan.record));
+        case Action::ShowStep:
+            return QStringLiteral("ShowStep(%1)").arg(plan.number);
+        case Action::Announce:
+            return plan.record != Record::None ? QStringLiteral("Announce(recorded)") : QStringLiteral("Announce");
+        case Action::EndWorkshop:
+            return QStringLiteral("EndWorkshop");
+        case Action::EndMessage:
+            return QStringLiteral("EndMessage");
+        case Action::SaveDraft:
+            return QStringLiteral("SaveDraft");
+        }
+        return QString();
+    }
+
+    // Actions as words.
     static QStringList spoken(const std::vector<Action> &actions, const workshop::Plan &plan)
     {
         QStringList words;
-        for (const Action action : actions) {
-            switch (action) {
-            case Action::AskForPath:
-                words << "AskForPath";
-                break;
-            case Action::ConfirmNewFile:
-                words << "ConfirmNewFile";
-                break;
-            case Action::Record:
-                words << QStringLiteral("Record(%1)").arg(spoken(plan.record));
-                break;
-            case Action::ShowStep:
-                words << QStringLiteral("ShowStep(%1)").arg(plan.number);
-                break;
-            case Action::Announce:
-                words << (plan.record != Record::None ? "Announce(recorded)" : "Announce");
-                break;
-            case Action::EndWorkshop:
-                words << "EndWorkshop";
-                break;
-            case Action::EndMessage:
-                words << "EndMessage";
-                break;
-            case Action::SaveDraft:
-                words << "SaveDraft";
-                break;
-            }
-        }
+        for (const Action action : actions)
+            words << spoken(action, plan);
         return words;
+    }
+
+    // Carries the next press's plan out as the window does, every action done.
+    static void pressCarriedOut(StepEngine &steps)
+    {
+        const workshop::Plan plan = steps.plan(false, false);
+        plans::carryOut(plan, steps, [](Action) { return plans::Outcome::Done; });
     }
 
     static workshop::Boxes boxes()
@@ -154,26 +161,26 @@ private Q_SLOTS:
         QFETCH(bool, newFile);
         QFETCH(QStringList, plan);
         QFETCH(QStringList, afterFailure);
-        StepEngine steps;
-        steps.startAt(next);
+        const StepEngine steps(next);
         const workshop::Plan planned = steps.plan(pathEmpty, newFile);
         QCOMPARE(spoken(planned.actions, planned), plan);
         QCOMPARE(spoken(planned.afterFailure, planned), afterFailure);
     }
 
     // (the step whose press comes next -> the steps a restored draft walks through to stand there, first
-    // to last; 0: none)
+    // to last (0: none), and the step whose press the engine then stands before)
     void replay_data()
     {
         QTest::addColumn<int>("next");
         QTest::addColumn<int>("first");
         QTest::addColumn<int>("last");
-        QTest::newRow("the introduction") << 1 << 0 << 0;
-        QTest::newRow("before the introduction") << 0 << 0 << 0;
-        QTest::newRow("the first step on show") << 2 << 1 << 1;
-        QTest::newRow("a step on show") << 14 << 1 << 13;
-        QTest::newRow("the last step on show") << workshop::kSteps + 1 << 1 << workshop::kSteps;
-        QTest::newRow("after the end") << workshop::kSteps + 2 << 1 << workshop::kSteps;
+        QTest::addColumn<int>("standsAt");
+        QTest::newRow("the introduction") << 1 << 0 << 0 << 1;
+        QTest::newRow("before the introduction") << 0 << 0 << 0 << 1;
+        QTest::newRow("the first step on show") << 2 << 1 << 1 << 2;
+        QTest::newRow("a step on show") << 14 << 1 << 13 << 14;
+        QTest::newRow("the last step on show") << workshop::kSteps + 1 << 1 << workshop::kSteps << workshop::kSteps + 1;
+        QTest::newRow("after the end") << workshop::kSteps + 2 << 1 << workshop::kSteps << workshop::kSteps + 1;
     }
 
     void replay()
@@ -181,11 +188,61 @@ private Q_SLOTS:
         QFETCH(int, next);
         QFETCH(int, first);
         QFETCH(int, last);
+        QFETCH(int, standsAt);
         QList<int> expected;
         for (int number = first; first && number <= last; ++number)
             expected << number;
-        const std::vector<int> replayed = StepEngine::replayTo(next);
-        QCOMPARE(QList<int>(replayed.begin(), replayed.end()), expected);
+        for (const int before : {1, 30, workshop::kSteps + 2}) { // wherever the engine stood
+            StepEngine steps(before);
+            const std::vector<int> replayed = steps.restore(next);
+            QCOMPARE(QList<int>(replayed.begin(), replayed.end()), expected);
+            QCOMPARE(steps.next(), standsAt);
+        }
+    }
+
+    // The table the workshop's window test runs through its button too: a press's actions as the window
+    // would do them through plans::carryOut, the new-file question answered and the record taken or
+    // refused as the row says, and where the count stands after.
+    void pressCarriedOut_data() { enginecases::addStepPressRows(); }
+
+    void pressCarriedOut()
+    {
+        QFETCH(int, next);
+        QFETCH(QString, file);
+        QFETCH(bool, confirms);
+        QFETCH(QStringList, done);
+        QFETCH(int, standsAt);
+        StepEngine steps(next);
+        const workshop::Plan plan = steps.plan(file == QLatin1String("none"), file == QLatin1String("new"));
+        QStringList carried;
+        QList<int> counted; // the count as each action began
+        const plans::Outcome ended = plans::carryOut(plan, steps, [&](Action action) {
+            plans::Outcome outcome = plans::Outcome::Done;
+            QString word = spoken(action, plan);
+            if (action == Action::ConfirmNewFile && !confirms) {
+                outcome = plans::Outcome::Cancelled;
+                word += QStringLiteral(" cancelled");
+            } else if (action == Action::Record && file == QLatin1String("refusing")) {
+                outcome = plans::Outcome::Failed;
+                word += QStringLiteral(" failed");
+            }
+            carried << word;
+            counted << steps.next();
+            return outcome;
+        });
+        QCOMPARE(carried, done);
+        QCOMPARE(steps.next(), standsAt);
+        // The count moves as the step is set up (or the workshop ended), not before: what follows (the
+        // announcement, the draft written at once) sees where the press leaves it.
+        QList<int> expected;
+        int count = next;
+        for (const QString &word : done) {
+            expected << count;
+            if (word.startsWith(QLatin1String("ShowStep")) || word == QLatin1String("EndWorkshop"))
+                count = standsAt;
+        }
+        QCOMPARE(counted, expected);
+        QCOMPARE(ended, enginecases::outcomeOf(done));
     }
 
     // From the introduction through every step to the end: each press performs the next step and
@@ -201,13 +258,13 @@ private Q_SLOTS:
             QCOMPARE(steps.nextStep()->number, number);
             if (number > 1)
                 QVERIFY(steps.nextRecord() != Record::None);
-            steps.advance();
+            pressCarriedOut(steps);
         }
         QVERIFY(!steps.nextStep());
         QCOMPARE(steps.nextRecord(), Record::Prompt); // the last step's answers
-        steps.advance();
+        pressCarriedOut(steps);
         QCOMPARE(steps.nextRecord(), Record::None);
-        steps.startAt(1);
+        (void)steps.restore(1);
         QCOMPARE(steps.nextRecord(), Record::None);
     }
 };

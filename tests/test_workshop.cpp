@@ -8,6 +8,9 @@
 #include "modal.h"
 #include "session.h"
 #include "stimuli/stimuli.h"
+#include "testsupport/enginecases.h"
+#include "testsupport/prompts.h"
+#include "testsupport/testsupport.h"
 #include "testsupport/windows.h"
 #include "workshop/form15.h"
 #include "workshop/script.h"
@@ -433,6 +436,84 @@ private Q_SLOTS:
         QVERIFY(question->shown);
         QCOMPARE(counter(), QStringLiteral("3"));
         QVERIFY(contents(file).contains("a story"));
+    }
+
+    // The table the step engine's test runs, through the button: the workshop put at the step as a draft
+    // puts it back (past the end, by the press that ends it), the row's ideas file in the main window's
+    // path box, and the questions and messages answered by prompts the test gives, with no dialog and no
+    // timer. The step the press leaves the workshop at, what the writer was asked and told, over this
+    // window, and whether the record reached the file.
+    void pressCarriedOut_data() { enginecases::addStepPressRows(); }
+
+    void pressCarriedOut()
+    {
+        QFETCH(int, next);
+        QFETCH(QString, file);
+        QFETCH(bool, confirms);
+        QFETCH(QStringList, done);
+        QFETCH(int, standsAt);
+        auto *window = qobject_cast<Form15 *>(workshop());
+        auto *pathBox = main->findChild<QLineEdit *>(QStringLiteral("Text7"));
+        auto *button = get<QPushButton>("Command1");
+        testsupport::ScriptedPrompts prompts(testsupport::context());
+
+        drafts::WorkshopDraft place;
+        place.step = std::min(next, workshop::kSteps + 1);
+        (void)window->restoreDraft(place);
+        if (next > workshop::kSteps + 1) {
+            setPath(dir.filePath(QStringLiteral("carried-ending.txt")));
+            QTest::mouseClick(button, Qt::LeftButton);
+            prompts.forget();
+        }
+        QCOMPARE(window->stepToPerform(), next);
+
+        const testsupport::FaultyPath refusing(testsupport::Fault::Folder, dir.path());
+        QString path;
+        if (file == QLatin1String("kept")) {
+            path = dir.filePath(QStringLiteral("carried-kept.txt"));
+            setPath(path);
+        } else if (file == QLatin1String("new")) {
+            path = dir.filePath(QStringLiteral("carried-new.txt"));
+            QFile::remove(path);
+            pathBox->setText(path);
+            prompts.answer(confirms);
+        } else if (file == QLatin1String("refusing")) {
+            QVERIFY2(refusing.failed().isEmpty(), qPrintable(refusing.failed()));
+            path = refusing.path();
+            pathBox->setText(path);
+        } else {
+            pathBox->clear();
+        }
+        const QByteArray before = path.isEmpty() ? QByteArray() : contents(path);
+
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(window->stepToPerform(), standsAt);
+
+        // What the writer meets, action by action: a message for the missing path, the step's own
+        // message and the end; the new-file question; a warning for the record the file refused.
+        QStringList expected;
+        bool recorded = false;
+        for (const QString &word : done) {
+            if (word == QLatin1String("AskForPath") || word == QLatin1String("EndMessage"))
+                expected << QStringLiteral("information");
+            else if (word.startsWith(QLatin1String("ConfirmNewFile")))
+                expected << QStringLiteral("confirmNewFile");
+            else if (word.endsWith(QLatin1String(" failed")))
+                expected << QStringLiteral("warning");
+            else if (word.startsWith(QLatin1String("ShowStep(")) &&
+                     workshop::step(word.section(QLatin1Char('('), 1).chopped(1).toInt())->message)
+                expected << QStringLiteral("information");
+            recorded = recorded || word.startsWith(QLatin1String("Record("));
+        }
+        recorded = recorded && enginecases::outcomeOf(done) != plans::Outcome::Failed;
+        QCOMPARE(prompts.kinds(), expected);
+        for (const testsupport::ScriptedPrompts::Asked &asked : prompts.asked())
+            QCOMPARE(asked.window, QStringLiteral("Form15"));
+        QCOMPARE(prompts.unanswered(), 0);
+        if (file == QLatin1String("new"))
+            QCOMPARE(QFile::exists(path), recorded);
+        else if (file == QLatin1String("kept"))
+            QCOMPARE(contents(path) != before, recorded);
     }
 
     // With the main window closed, the workshop records to the file that window kept for the next start.

@@ -5,7 +5,6 @@
 #include "core/drafts.h"
 #include "core/ideasfile.h"
 #include "ui/contrast.h"
-#include "ui/dialogs.h"
 #include "ui/fonts.h"
 #include "ui/layout.h"
 #include "info/makers.h"
@@ -271,9 +270,10 @@ QString Form15::landedMessage(int step)
 // then puts the kept words back in the boxes that step's press records.
 QString Form15::restoreDraft(const drafts::WorkshopDraft &kept)
 {
+    const std::vector<int> walked = steps.restore(kept.step); // the engine stands where the draft was
     showIntroduction();
-    for (const int number : StepEngine::replayTo(kept.step))
-        showStep(*workshop::step(number), number, true); // the last of them leaves the count at the target
+    for (const int number : walked)
+        showStep(*workshop::step(number), number, true);
     if (kept.instructions && ui::boxText(Text6) != *kept.instructions) {
         ui::setBoxText(Text6, *kept.instructions);
         Text6->document()->setModified(true);
@@ -332,7 +332,7 @@ void Form15::closeEvent(QCloseEvent *event)
     const bool ending = keeper && keeper->ending() && keeper->saveNow();
     if (ending)
         keeper->keepAfterClosing(drafts::Section::Workshop); // what it holds outlives the window
-    if (!ending && holdsUnrecordedText() && !ui::confirmClose(this)) {
+    if (!ending && holdsUnrecordedText() && !context.prompts->confirmClose(this)) {
         event->ignore();
         return;
     }
@@ -346,7 +346,6 @@ void Form15::closeEvent(QCloseEvent *event)
 
 void Form15::showIntroduction()
 {
-    steps.startAt(1);
     ui::setCaption(Command1, tr("Start"));
     Text6->show();
     ui::setBoxText(Text6, introductionText());
@@ -386,16 +385,16 @@ bool Form15::writeRecord(const QString &path, Record kind)
         drafts::appendNoted(context.drafts, drafts::Section::Workshop, path, record, context.ideasLockWaitMs);
     if (!written.ok && written.partial) {
         // Pressing again would write the step a second time after the part already there.
-        ui::warning(this, tr("This step could not be added to the ideas file whole.\r\n\r\n%1\r\n\r\n"
-                             "%2\r\n\r\nEverything you wrote is still here. Look at the end of the "
-                             "file before you press the button again.")
-                              .arg(ideasfile::resolve(path), written.error));
+        context.prompts->warning(this, tr("This step could not be added to the ideas file whole.\r\n\r\n%1\r\n\r\n"
+                                          "%2\r\n\r\nEverything you wrote is still here. Look at the end of "
+                                          "the file before you press the button again.")
+                                           .arg(ideasfile::resolve(path), written.error));
     } else if (!written.ok) {
-        ui::warning(this, tr("This step could not be added to the ideas file, so it has not been "
-                             "recorded.\r\n\r\n%1\r\n\r\n%2\r\n\r\nEverything you wrote is still "
-                             "here. Choose another file in the main window, or make room for this "
-                             "one, and press the button again.")
-                              .arg(ideasfile::resolve(path), written.error));
+        context.prompts->warning(this, tr("This step could not be added to the ideas file, so it has not been "
+                                          "recorded.\r\n\r\n%1\r\n\r\n%2\r\n\r\nEverything you wrote is "
+                                          "still here. Choose another file in the main window, or make room for "
+                                          "this one, and press the button again.")
+                                           .arg(ideasfile::resolve(path), written.error));
     }
     return written.ok;
 }
@@ -404,31 +403,21 @@ void Form15::press()
 {
     const QString path = ideasPath();
     const workshop::Plan plan = steps.plan(path.isEmpty(), !path.isEmpty() && ideasfile::wouldMakeNewFile(path));
-    for (const workshop::Action action : plan.actions) {
-        switch (carryOut(action, plan, path)) {
-        case Outcome::Done:
-            continue;
-        case Outcome::Cancelled:
-            return;
-        case Outcome::Failed:
-            for (const workshop::Action after : plan.afterFailure)
-                carryOut(after, plan, path);
-            return;
-        }
-    }
+    plans::carryOut(plan, steps, [&](workshop::Action action) { return carryOut(action, plan, path); });
 }
 
-Form15::Outcome Form15::carryOut(workshop::Action action, const workshop::Plan &plan, const QString &path)
+plans::Outcome Form15::carryOut(workshop::Action action, const workshop::Plan &plan, const QString &path)
 {
+    using plans::Outcome;
     using workshop::Action;
     switch (action) {
     case Action::AskForPath:
-        ui::information(this, tr("Please choose a file where you would like to store ideas (use the "
-                                 "text box on the main screen)."));
+        context.prompts->information(this, tr("Please choose a file where you would like to store ideas (use "
+                                              "the text box on the main screen)."));
         break;
     case Action::ConfirmNewFile:
         // Cancel leaves everything as it was.
-        if (!ui::confirmNewFile(this, QDir::toNativeSeparators(ideasfile::resolve(path))))
+        if (!context.prompts->confirmNewFile(this, QDir::toNativeSeparators(ideasfile::resolve(path))))
             return Outcome::Cancelled;
         break;
     case Action::Record:
@@ -438,15 +427,20 @@ Form15::Outcome Form15::carryOut(workshop::Action action, const workshop::Plan &
     case Action::ShowStep:
         showStep(*workshop::step(plan.number), plan.number, false);
         break;
-    case Action::Announce:
-        announce(*workshop::step(plan.number), plan.record != Record::None);
+    case Action::Announce: {
+        // The step is set up and counted: a message it shows last comes now, before the focus lands.
+        const workshop::Step &step = *workshop::step(plan.number);
+        if (step.message && step.messageLast)
+            context.prompts->information(this, scriptText(step.message));
+        announce(step, plan.record != Record::None);
         break;
+    }
     case Action::EndWorkshop:
-        markRecorded();
-        steps.advance();
+        markRecorded(); // told that this is done, the engine counts past the end
         break;
     case Action::EndMessage:
-        ui::information(this, tr("That is the end of the workshop. Everything you wrote is in your ideas file."));
+        context.prompts->information(
+            this, tr("That is the end of the workshop. Everything you wrote is in your ideas file."));
         break;
     case Action::SaveDraft:
         if (drafts::Keeper *keeper = context.drafts)
@@ -505,7 +499,7 @@ void Form15::showStep(const workshop::Step &step, int number, bool quietly)
             answer->clear();
     }
     if (step.message && !step.messageLast && !quietly)
-        ui::information(this, scriptText(step.message));
+        context.prompts->information(this, scriptText(step.message));
     if (StepEngine::firstLineRed(number)) {
         // The dialogue series on: the first prompt line turns red for the rest of the workshop.
         colourFirstLine(Label1, true);
@@ -534,9 +528,5 @@ void Form15::showStep(const workshop::Step &step, int number, bool quietly)
         ui::setCaption(Label2, QString(promptLines[1]).remove(QRegularExpression(QStringLiteral("^ +"))));
     }
     ui::setCaption(Command1, tr("Next"));
-    steps.startAt(number + 1);
     markRecorded();
-
-    if (step.message && step.messageLast && !quietly)
-        ui::information(this, scriptText(step.message));
 }

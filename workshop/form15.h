@@ -10,6 +10,7 @@
 
 #include "ui/context.h"
 #include "core/draftsections.h"
+#include "core/plans.h"
 #include "workshop/steps.h"
 
 #include <QWidget>
@@ -67,11 +68,11 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    enum class Outcome { Done, Cancelled, Failed };
     void press();
-    // Does one thing of the press's plan.
-    Outcome carryOut(workshop::Action action, const workshop::Plan &plan, const QString &path);
-    // Sets the step up on screen; quietly (no message boxes) when a draft is being put back.
+    // Does one thing of the press's plan and says how it went.
+    plans::Outcome carryOut(workshop::Action action, const workshop::Plan &plan, const QString &path);
+    // Sets the step up on screen, with a message the step shows before its prompt lines; quietly (no
+    // message) when a draft is being put back. A message the step shows last comes as it is announced.
     void showStep(const workshop::Step &step, int number, bool quietly);
     QWidget *firstBox() const;
     void announce(const workshop::Step &step, bool recorded);

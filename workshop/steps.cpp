@@ -39,11 +39,19 @@ Plan StepEngine::plan(bool pathEmpty, bool newFile) const
     return plan;
 }
 
-std::vector<int> StepEngine::replayTo(int next)
+void StepEngine::carriedOut(Action action, const Plan &plan)
+{
+    if (action == Action::ShowStep || action == Action::EndWorkshop)
+        nextNumber = plan.number + 1;
+}
+
+std::vector<int> StepEngine::restore(int next)
 {
     std::vector<int> numbers;
     for (int number = 1; number < next && step(number); ++number)
         numbers.push_back(number);
+    // Each step set up, the next press performs the one after it; with none, the introduction is on show.
+    nextNumber = numbers.empty() ? 1 : numbers.back() + 1;
     return numbers;
 }
 

@@ -4,8 +4,10 @@
  * The workshop's step sequence, apart from its window: which step the next
  * press performs, what that press does and in which order, what it records
  * of the boxes on show, and the record's bytes. The window carries the
- * press's plan out: it shows the step the script describes and asks the
- * questions; this keeps the count and makes the records.
+ * press's plan out (plans::carryOut): it shows the step the script describes
+ * and asks the questions, and each action done is told to the engine, which
+ * moves its own count. A draft put back asks the engine which steps to set
+ * up, and the engine stands where the draft was made.
  */
 
 #include "workshop/script.h"
@@ -26,15 +28,16 @@ struct Boxes {
 };
 
 // One thing a press of the workshop's button does. The window carries out a plan's actions in order
-// and stops at the first that the user cancels or that fails (then doing the plan's actions after a
-// failure).
+// and stops at the first that the user cancels or that fails, then doing the plan's actions after a
+// failure (plans::carryOut).
 enum class Action {
     AskForPath,     // no ideas file named: tell the writer to choose one in the main window
     ConfirmNewFile, // name the file the record would make; Cancel stops the press
     Record,         // the plan's record of what is on show, to the file; a failure stops the press
-    ShowStep,       // the plan's step set up on screen, with its message
-    Announce,       // the first box the step shows takes the focus, telling a screen reader what changed
-    EndWorkshop,    // the last step is recorded: nothing left to record, the count past the end
+    ShowStep,       // the plan's step set up on screen, with a message it shows first; done, the count moves
+    Announce,       // a message the step shows last, then the first box the step shows takes the focus,
+                    // telling a screen reader what changed
+    EndWorkshop,    // the last step is recorded: nothing left to record; done, the count moves past the end
     EndMessage,     // tell the writer the workshop is over
     SaveDraft,      // the draft written at once: what it held is in the file now, or nothing changed
 };
@@ -50,24 +53,30 @@ struct [[nodiscard]] Plan {
 class StepEngine
 {
 public:
+    // Standing before the press at that step: 1, the introduction on show, as the workshop opens.
+    explicit StepEngine(int next = 1) : nextNumber(next) {}
+
     // The step the next press performs: 1 at the introduction, kSteps + 1 once the last step is on
     // show (that press records it and ends the workshop), and beyond once it has ended.
     int next() const { return nextNumber; }
     const Step *nextStep() const { return step(nextNumber); }
     // What the next press records of the boxes on show.
     Record nextRecord() const { return recordOfPressAt(nextNumber); }
-    // The step on show has been set up, or recorded at the end: the next press performs the one after.
-    void advance() { ++nextNumber; }
-    // Back at the introduction, or at a step a draft kept.
-    void startAt(int number) { nextNumber = number; }
 
     // What the next press does, in order, with the path box empty or not and a record that would or
     // would not make a new file.
     Plan plan(bool pathEmpty, bool newFile) const;
 
-    // The steps a restored draft walks through quietly, in order, to stand where the draft was made:
-    // every step before the one whose press comes next.
-    static std::vector<int> replayTo(int next);
+    // What an action of a plan, carried out, changes in the count: the plan's step set up on screen
+    // (ShowStep), or the last step recorded and the workshop ended (EndWorkshop), and the next press
+    // performs the step after it. An action cancelled or failed is never told: the count stays, and
+    // the next press tries the same step again.
+    void carriedOut(Action action, const Plan &plan);
+
+    // Stands where a draft made before the press at step `next` was, and gives the steps to set up
+    // quietly, in order, to put the screen as it was then: every step before that press's. Past the
+    // end it stands before the press that ends the workshop.
+    std::vector<int> restore(int next);
 
     static Record recordOfPressAt(int number);
     // The record's text, which the ideas file's append ends with one more line break; empty for None.
