@@ -2,16 +2,15 @@
 
 /*
  * What many tests need and the program does not: reading a file back, comparing with a golden
- * file, letting the event queue run, finding a window's control by name, checking text for
- * printable ASCII, an environment variable changed for a while, and the paths where an ideas file
- * cannot be written, each made the same way for every test that needs it and undone however the
- * test ends.
+ * file, letting the event queue run, checking text for printable ASCII, an environment variable
+ * changed for a while, and the paths where an ideas file cannot be written, each made the same way
+ * for every test that needs it and undone however the test ends. Qt Core alone, as the engines'
+ * tests link nothing more; a window's controls are found with testsupport/windows.h.
  */
 
 #include <QByteArray>
 #include <QMetaType>
 #include <QString>
-#include <QWidget>
 
 #include <optional>
 
@@ -32,42 +31,6 @@ QString differenceFromGolden(const QByteArray &text, const QString &name);
 
 // Lets what the event queue holds run, and deletes the windows that closed.
 void settle();
-
-// A control of a window by its name; a missing one ends the test run at once.
-template <typename Control>
-Control *child(const QWidget *window, const char *name)
-{
-    Control *control = window ? window->findChild<Control *>(QString::fromLatin1(name)) : nullptr;
-    if (!control)
-        qFatal("no control %s in %s", name, window ? qPrintable(window->objectName()) : "a window that is gone");
-    return control;
-}
-
-// For a test class that works on one window at a time: get<QLineEdit>("Text7") is that control
-// of the window inView() returns; get<QLineEdit>(window, "Text7") that of another.
-class Controls
-{
-protected:
-    virtual ~Controls() = default;
-
-    virtual QWidget *inView() const
-    {
-        qFatal("this test keeps no window in view: name the window");
-        return nullptr;
-    }
-
-    template <typename Control>
-    Control *get(const char *name) const
-    {
-        return child<Control>(inView(), name);
-    }
-
-    template <typename Control>
-    static Control *get(const QWidget *window, const char *name)
-    {
-        return child<Control>(window, name);
-    }
-};
 
 // Where the text holds something other than printable ASCII (a line break, a tab, anything past
 // the tilde): the first such character by its code and place, with the text around it; empty when

@@ -4,8 +4,8 @@
  * What the tests of the catalogue and the windows share: the rules every exercise of the
  * catalogue keeps, whichever table it is in (one table, which each catalogue test checks over its
  * range of numbers), the count of each kind of exercise and the exercises that share a prompt (written
- * once for the three catalogue tests), the context the windows under test share, and the stimulus
- * window of an id.
+ * once for the three catalogue tests), the context the windows under test share, the stimulus
+ * window of an id, and a window's controls by name.
  */
 
 #include "ui/context.h"
@@ -14,10 +14,9 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QWidget>
 
 #include <utility>
-
-class QWidget;
 
 namespace testsupport {
 
@@ -62,5 +61,41 @@ windows::Registry &registry();
 
 // The stimulus window on show, or null when it is not open.
 QWidget *shownWindow(stimuli::Id id);
+
+// A control of a window by its name; a missing one ends the test run at once.
+template <typename Control>
+Control *child(const QWidget *window, const char *name)
+{
+    Control *control = window ? window->findChild<Control *>(QString::fromLatin1(name)) : nullptr;
+    if (!control)
+        qFatal("no control %s in %s", name, window ? qPrintable(window->objectName()) : "a window that is gone");
+    return control;
+}
+
+// For a test class that works on one window at a time: get<QLineEdit>("Text7") is that control
+// of the window inView() returns; get<QLineEdit>(window, "Text7") that of another.
+class Controls
+{
+protected:
+    virtual ~Controls() = default;
+
+    virtual QWidget *inView() const
+    {
+        qFatal("this test keeps no window in view: name the window");
+        return nullptr;
+    }
+
+    template <typename Control>
+    Control *get(const char *name) const
+    {
+        return child<Control>(inView(), name);
+    }
+
+    template <typename Control>
+    static Control *get(const QWidget *window, const char *name)
+    {
+        return child<Control>(window, name);
+    }
+};
 
 } // namespace testsupport
