@@ -320,7 +320,8 @@ bool holdsWhole(const QString &path, qint64 offset, qint64 length, const QByteAr
     bool whole = false;
     if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
         const auto holdsAt = [&](qint64 at) {
-            if (at < 0 || at + length > info.st_size)
+            // Compared without adding the two, which for a damaged draft's numbers could overflow.
+            if (at < 0 || length > info.st_size || at > info.st_size - length)
                 return false;
             QByteArray bytes(length, Qt::Uninitialized);
             qint64 read = 0;

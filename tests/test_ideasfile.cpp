@@ -3,6 +3,7 @@
 #include "core/ideasfile.h"
 #include "testsupport/testsupport.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QScopeGuard>
@@ -10,6 +11,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <limits>
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -275,6 +277,42 @@ private Q_SLOTS:
         QFETCH(qint64, now);
         QFETCH(qint64, cutTo);
         QCOMPARE(ideasfile::cutBackTo(before, written, now), cutTo);
+    }
+
+    // (where an append of "record\r\n" began as noted, its length as noted -> whether the file holds it
+    // whole). The file holds "before\r\n", the record, then "after\r\n": another writer's record.
+    void holdsWhole_data()
+    {
+        QTest::addColumn<qint64>("offset");
+        QTest::addColumn<qint64>("length");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("where it began") << 8LL << 8LL << true;
+        QTest::newRow("a byte off") << 9LL << 8LL << false;
+        QTest::newRow("where it began, a byte short") << 8LL << 7LL << false;
+        QTest::newRow("nothing at all") << 8LL << 0LL << false;
+        QTest::newRow("before the file") << -8LL << 8LL << false;
+        QTest::newRow("past the file's end") << 30LL << 8LL << false;
+        QTest::newRow("longer than the file") << 0LL << 1000LL << false;
+        QTest::newRow("further than any file goes") << std::numeric_limits<qint64>::max() - 4 << 8LL << false;
+        QTest::newRow("longer than any file") << 8LL << std::numeric_limits<qint64>::max() << false;
+        QTest::newRow("both as far as they go")
+            << std::numeric_limits<qint64>::max() << std::numeric_limits<qint64>::max() << false;
+    }
+
+    // Whether a record a draft noted as on its way reached the file: at the offset noted, or at the
+    // file's end. Whatever a damaged draft notes, the answer is no, and the start goes on.
+    void holdsWhole()
+    {
+        QFETCH(qint64, offset);
+        QFETCH(qint64, length);
+        QFETCH(bool, whole);
+        const QString path = inDir(QStringLiteral("noted.txt"));
+        QVERIFY(write(path, "before\r\nrecord\r\nafter\r\n"));
+        const QByteArray sha = QCryptographicHash::hash("record\r\n", QCryptographicHash::Sha256);
+        QCOMPARE(ideasfile::holdsWhole(path, offset, length, sha), whole);
+        // At the end, where it is found however its offset was noted.
+        QVERIFY(write(path, "before\r\nrecord\r\n"));
+        QCOMPARE(ideasfile::holdsWhole(path, offset, length, sha), length == 8);
     }
 
     // While another writer holds the file, an append waits for it rather than interleaving; one
