@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cmath>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -245,13 +246,27 @@ std::optional<QJsonObject> rootOf(const QByteArray &bytes)
     return root;
 }
 
-// The count a draft carries, or nothing for one written before drafts were counted.
+// A count, offset or length as the program writes it: a whole number from 0 to 2^53, the largest
+// up to which a JSON number holds every integer. Nothing for anything else a damaged draft may hold
+// (a fraction, a sign, 1e300), which would be undefined to convert, or would overflow where it is
+// added to.
+std::optional<qint64> wholeIn(const QJsonValue &value)
+{
+    constexpr double kLargest = 9007199254740992.0; // 2^53
+    const double number = value.toDouble(-1);
+    if (!value.isDouble() || !(number >= 0 && number <= kLargest) || number != std::floor(number))
+        return std::nullopt;
+    return qint64(number);
+}
+
+// The count a draft carries, or nothing for one written before drafts were counted (or whose count
+// no run of the program wrote).
 std::optional<quint64> countIn(const QJsonObject &root)
 {
-    const QJsonValue count = root.value(kCount);
-    if (!count.isDouble() || count.toDouble() < 0)
+    const std::optional<qint64> count = wholeIn(root.value(kCount));
+    if (!count)
         return std::nullopt;
-    return quint64(count.toDouble());
+    return quint64(*count);
 }
 
 // A draft's document: its count and the sections it keeps (none: it stands for older copies that
@@ -285,9 +300,10 @@ std::optional<QByteArray> readDraft(const QString &file)
 bool recordLanded(const QJsonObject &note)
 {
     const QByteArray sha = QByteArray::fromHex(note.value(QLatin1String("sha256")).toString().toLatin1());
+    // Without an offset the record is looked for at the file's end alone; without a length, nowhere.
     return sha.size() == 32 && ideasfile::holdsWhole(note.value(QLatin1String("file")).toString(),
-                                                     qint64(note.value(QLatin1String("offset")).toDouble(-1)),
-                                                     qint64(note.value(QLatin1String("length")).toDouble(0)), sha);
+                                                     wholeIn(note.value(QLatin1String("offset"))).value_or(-1),
+                                                     wholeIn(note.value(QLatin1String("length"))).value_or(0), sha);
 }
 
 // The lines a lock file holds: the process, the program, the host, and the machine's own id.
