@@ -1,7 +1,10 @@
-# make run: build the program and start it. make test: build everything and run every test.
+# make run: build the program and start it. make test: build everything and run every test, then the
+# engines' tests again under the sanitizers.
 # Both install the Debian packages they need when they are missing.
 
 BUILD  ?= build
+# The engines and their tests again, under AddressSanitizer and UndefinedBehaviorSanitizer.
+SANITIZE_BUILD ?= $(BUILD)-sanitize
 JOBS   ?= $(shell nproc)
 # WERROR=ON makes every compiler warning stop the build, as the CI builds.
 WERROR ?= OFF
@@ -52,11 +55,18 @@ run:
 	fi
 	$(BUILD)/brightmill
 
+# Then brightmill_core and the tests that link it alone, built again with AddressSanitizer and
+# UndefinedBehaviorSanitizer (BRIGHTMILL_SANITIZE_CORE) and run: any report fails. Unoptimised, so that
+# nothing the sanitizers look for is optimised away and each report names its line. (The sanitizers'
+# runtimes come with g++.)
 test:
 	$(call install-missing,$(RUN_PACKAGES) $(TEST_PACKAGES))
 	$(call configure,ON)
 	cmake --build $(BUILD) --parallel $(JOBS)
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel $(JOBS)
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DBRIGHTMILL_WERROR=$(WERROR) -DBRIGHTMILL_SANITIZE_CORE=ON
+	cmake --build $(SANITIZE_BUILD) --parallel $(JOBS)
+	cd $(SANITIZE_BUILD) && ctest --output-on-failure --parallel $(JOBS)
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD)
