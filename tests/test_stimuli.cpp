@@ -26,6 +26,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+
 using stimuli::Id;
 
 Q_DECLARE_METATYPE(stimuli::Id)
@@ -55,6 +57,40 @@ const Id kAllWindows[] = {Id::Cartoons,      Id::Environments, Id::Animals,     
 QWidget *openWindow(Id id)
 {
     return testsupport::shownWindow(id);
+}
+
+// What a press of the main button does to each window a user can have open beside it: the Read Me and
+// the stimulus windows an exercise can open close, so that the next exercise starts with none; the
+// insight chart, which the user keeps open beside the exercises, and the workshop stay. Written out
+// here rather than taken from the program's tables, so that a wrong row there shows.
+struct AtAPress {
+    const char *window; // its name
+    bool staysOpen;
+};
+
+const AtAPress kAtAPress[] = {
+    {"Form2", false},  // Read Me
+    {"Form3", false},  // Cartoons
+    {"Form4", false},  // Environments
+    {"Form5", false},  // Animals
+    {"Form6", false},  // Confusion
+    {"Form7", false},  // Random Words
+    {"Form8", false},  // People
+    {"Form9", false},  // Texture
+    {"Form10", false}, // Light
+    {"Form11", false}, // Kaleidoscopes
+    {"Form12", false}, // the concept fan
+    {"Form13", true},  // the insight chart
+    {"Form14", false}, // themes
+    {"Form15", true},  // the workshop
+};
+
+// Whether a window of that name is on the screen.
+bool onScreen(const QString &name)
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(),
+                       [&name](const QWidget *window) { return window->isVisible() && window->objectName() == name; });
 }
 
 using testsupport::settle;
@@ -104,6 +140,8 @@ private Q_SLOTS:
             if (QWidget *window = openWindow(id))
                 window->close();
         }
+        for (windows::Id id : {windows::Id::Form2, windows::Id::Form15})
+            testsupport::registry().close(id);
         if (main)
             main->close();
         settle();
@@ -348,22 +386,29 @@ private Q_SLOTS:
         QVERIFY(get<QCheckBox>("Check11")->isChecked());
     }
 
-    // Every press closes the stimulus windows but the insight chart, also a refused one.
-    void pressClosesTheStimulusWindows_data()
+    // Every press, a refused one too, closes the Read Me and the stimulus windows but the insight
+    // chart, and leaves the workshop open (kAtAPress).
+    void pressClosesTheWindowsOfTheLastExercise_data()
     {
         QTest::addColumn<bool>("refused");
         QTest::newRow("refused press") << true;
         QTest::newRow("press that draws") << false;
     }
 
-    void pressClosesTheStimulusWindows()
+    void pressClosesTheWindowsOfTheLastExercise()
     {
         QFETCH(bool, refused);
+        // Every window open, each as the user opens it: only an exercise opens the concept fan and themes.
+        QTest::mouseClick(get<QPushButton>("Command5"), Qt::LeftButton);
         for (const Box &box : kBoxes)
             click(box.name);
         click("Check14");
         for (Id id : {Id::ConceptFan, Id::Themes})
             stimuli::open(testsupport::registry(), id);
+        main->findChild<QAction *>(QStringLiteral("CreativeWriting"))->trigger();
+        settle();
+        for (const AtAPress &window : kAtAPress)
+            QVERIFY2(onScreen(QLatin1String(window.window)), window.window);
         for (Id id : kAllWindows)
             QVERIFY(openWindow(id));
 
@@ -382,6 +427,13 @@ private Q_SLOTS:
         Id opened = Id::None;
         if (!refused)
             opened = catalogue::lookup(main->windowTitle().mid(5).toInt())->window;
+        const QString reopened =
+            opened == Id::None ? QString() : QStringLiteral("Form%1").arg(int(stimuli::windowOf(opened)));
+        for (const AtAPress &window : kAtAPress) {
+            const QString name = QLatin1String(window.window);
+            QVERIFY2(onScreen(name) == (window.staysOpen || name == reopened),
+                     qPrintable(name + (onScreen(name) ? QStringLiteral(" is open") : QStringLiteral(" is closed"))));
+        }
         for (Id id : kAllWindows)
             QCOMPARE(openWindow(id) != nullptr, id == Id::InsightChart || id == opened);
         for (const Box &box : kBoxes)
