@@ -155,14 +155,6 @@ constexpr StimulusBox kStimulusBoxes[] = {
     {&layout::Check14, stimuli::Id::InsightChart, stimuli::Toggle::Push},
 };
 
-// Closed at every press, in this order: the Read Me window and the stimulus windows an exercise can
-// open. The insight chart and the workshop stay.
-constexpr windows::Id kClosedBeforeNextExercise[] = {
-    windows::Id::Form2,  windows::Id::Form3,  windows::Id::Form4,  windows::Id::Form5,
-    windows::Id::Form6,  windows::Id::Form7,  windows::Id::Form8,  windows::Id::Form9,
-    windows::Id::Form10, windows::Id::Form11, windows::Id::Form12, windows::Id::Form14,
-};
-
 // Where the path is kept between runs.
 const QString kApplication = QStringLiteral("brightmill");
 const QString kSection = QStringLiteral("brightmill");
@@ -537,7 +529,10 @@ plans::Outcome Form1::carryOut(loop::Action action, const loop::Plan &plan, Pres
     using plans::Outcome;
     switch (action) {
     case loop::Action::CloseExerciseWindows:
-        for (windows::Id id : kClosedBeforeNextExercise)
+        // The Read Me window, then the stimulus windows their table says a press closes (all but the
+        // insight chart). The workshop stays.
+        context.windows.close(windows::Id::Form2);
+        for (windows::Id id : stimuli::closedAtPress())
             context.windows.close(id);
         return Outcome::Done;
     case loop::Action::AskForPath:

@@ -35,6 +35,16 @@ QWidget *open(windows::Registry &registry, Id id, windows::Show show, QWidget *i
         show, inUse);
 }
 
+QList<windows::Id> closedAtPress()
+{
+    QList<windows::Id> closed;
+    for (const Window &row : kWindows) {
+        if (row.atPress == AtPress::Closes)
+            closed.append(row.window);
+    }
+    return closed;
+}
+
 void toggled(windows::Registry &registry, Id id, Toggle toggle, QCheckBox *box)
 {
     switch (toggle) {

@@ -4,8 +4,9 @@
  * The stimulus windows: seven picture galleries, two word lists and three
  * charts, each opened from a check box of the main window (and People also
  * from the workshop's) or by an exercise. One table says which window each
- * stimulus opens in and what it shows; a new stimulus window is one row here
- * and its layout (stimuli/layouts.cpp or stimuli/wordlistwindow.cpp).
+ * stimulus opens in, what it shows and whether a press of the main button
+ * closes it; a new stimulus window is one row here and its layout
+ * (stimuli/layouts.cpp or stimuli/wordlistwindow.cpp).
  *
  * A window opens at most once: opening an open window brings it to the
  * front. Its closing, whoever closes it, is announced by the registry's
@@ -13,6 +14,8 @@
  */
 
 #include "ui/windows.h"
+
+#include <QList>
 
 class QCheckBox;
 class QWidget;
@@ -41,26 +44,35 @@ enum class Shows {
     Words,    // a word list: stimuli/wordlistwindow.cpp
 };
 
+// What a press of the main button does to a stimulus window. Every press, refused or not, closes the
+// windows the last exercise may have opened, so that the next exercise starts with none; the insight
+// chart, which the user keeps open beside the exercises, stays.
+enum class AtPress {
+    Closes,
+    StaysOpen,
+};
+
 struct Window {
     Id id;
     windows::Id window;
     Shows shows;
+    AtPress atPress;
 };
 
 // clang-format off
 inline constexpr Window kWindows[] = {
-    {Id::Cartoons,      windows::Id::Form3,  Shows::Pictures},
-    {Id::Environments,  windows::Id::Form4,  Shows::Pictures},
-    {Id::Animals,       windows::Id::Form5,  Shows::Pictures},
-    {Id::Confusion,     windows::Id::Form6,  Shows::Words},
-    {Id::RandomWords,   windows::Id::Form7,  Shows::Words},
-    {Id::People,        windows::Id::Form8,  Shows::Pictures},
-    {Id::Texture,       windows::Id::Form9,  Shows::Pictures},
-    {Id::Light,         windows::Id::Form10, Shows::Pictures},
-    {Id::Kaleidoscopes, windows::Id::Form11, Shows::Pictures},
-    {Id::ConceptFan,    windows::Id::Form12, Shows::Pictures},
-    {Id::InsightChart,  windows::Id::Form13, Shows::Pictures},
-    {Id::Themes,        windows::Id::Form14, Shows::Pictures},
+    {Id::Cartoons,      windows::Id::Form3,  Shows::Pictures, AtPress::Closes},
+    {Id::Environments,  windows::Id::Form4,  Shows::Pictures, AtPress::Closes},
+    {Id::Animals,       windows::Id::Form5,  Shows::Pictures, AtPress::Closes},
+    {Id::Confusion,     windows::Id::Form6,  Shows::Words,    AtPress::Closes},
+    {Id::RandomWords,   windows::Id::Form7,  Shows::Words,    AtPress::Closes},
+    {Id::People,        windows::Id::Form8,  Shows::Pictures, AtPress::Closes},
+    {Id::Texture,       windows::Id::Form9,  Shows::Pictures, AtPress::Closes},
+    {Id::Light,         windows::Id::Form10, Shows::Pictures, AtPress::Closes},
+    {Id::Kaleidoscopes, windows::Id::Form11, Shows::Pictures, AtPress::Closes},
+    {Id::ConceptFan,    windows::Id::Form12, Shows::Pictures, AtPress::Closes},
+    {Id::InsightChart,  windows::Id::Form13, Shows::Pictures, AtPress::StaysOpen},
+    {Id::Themes,        windows::Id::Form14, Shows::Pictures, AtPress::Closes},
 };
 // clang-format on
 
@@ -90,6 +102,9 @@ constexpr Id stimulusIn(windows::Id window)
     }
     return Id::None;
 }
+
+// The stimulus windows a press of the main button closes, in the table's order.
+QList<windows::Id> closedAtPress();
 
 // How a check box answers the user's toggle.
 enum class Toggle {
