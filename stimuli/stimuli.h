@@ -4,8 +4,9 @@
  * The stimulus windows: seven picture galleries, two word lists and three
  * charts, each opened from a check box of the main window (and People also
  * from the workshop's) or by an exercise. One table says which window each
- * stimulus opens in, what it shows and whether a press of the main button
- * closes it; a new stimulus window is one row here and its layout
+ * stimulus opens in (its number, Form3 to Form14: the registry names only the
+ * other windows), what it shows and whether a press of the main button closes
+ * it; a new stimulus window is one row here and its layout
  * (stimuli/layouts.cpp or stimuli/wordlistwindow.cpp).
  *
  * A window opens at most once: opening an open window brings it to the
@@ -54,27 +55,56 @@ enum class AtPress {
 
 struct Window {
     Id id;
-    windows::Id window;
+    windows::Id window; // its number among the program's windows
     Shows shows;
     AtPress atPress;
 };
 
+// The window of that number: form(3) is Form3.
+constexpr windows::Id form(int number)
+{
+    return static_cast<windows::Id>(number);
+}
+
 // clang-format off
 inline constexpr Window kWindows[] = {
-    {Id::Cartoons,      windows::Id::Form3,  Shows::Pictures, AtPress::Closes},
-    {Id::Environments,  windows::Id::Form4,  Shows::Pictures, AtPress::Closes},
-    {Id::Animals,       windows::Id::Form5,  Shows::Pictures, AtPress::Closes},
-    {Id::Confusion,     windows::Id::Form6,  Shows::Words,    AtPress::Closes},
-    {Id::RandomWords,   windows::Id::Form7,  Shows::Words,    AtPress::Closes},
-    {Id::People,        windows::Id::Form8,  Shows::Pictures, AtPress::Closes},
-    {Id::Texture,       windows::Id::Form9,  Shows::Pictures, AtPress::Closes},
-    {Id::Light,         windows::Id::Form10, Shows::Pictures, AtPress::Closes},
-    {Id::Kaleidoscopes, windows::Id::Form11, Shows::Pictures, AtPress::Closes},
-    {Id::ConceptFan,    windows::Id::Form12, Shows::Pictures, AtPress::Closes},
-    {Id::InsightChart,  windows::Id::Form13, Shows::Pictures, AtPress::StaysOpen},
-    {Id::Themes,        windows::Id::Form14, Shows::Pictures, AtPress::Closes},
+    {Id::Cartoons,      form(3),  Shows::Pictures, AtPress::Closes},
+    {Id::Environments,  form(4),  Shows::Pictures, AtPress::Closes},
+    {Id::Animals,       form(5),  Shows::Pictures, AtPress::Closes},
+    {Id::Confusion,     form(6),  Shows::Words,    AtPress::Closes},
+    {Id::RandomWords,   form(7),  Shows::Words,    AtPress::Closes},
+    {Id::People,        form(8),  Shows::Pictures, AtPress::Closes},
+    {Id::Texture,       form(9),  Shows::Pictures, AtPress::Closes},
+    {Id::Light,         form(10), Shows::Pictures, AtPress::Closes},
+    {Id::Kaleidoscopes, form(11), Shows::Pictures, AtPress::Closes},
+    {Id::ConceptFan,    form(12), Shows::Pictures, AtPress::Closes},
+    {Id::InsightChart,  form(13), Shows::Pictures, AtPress::StaysOpen},
+    {Id::Themes,        form(14), Shows::Pictures, AtPress::Closes},
 };
 // clang-format on
+
+// Every stimulus has one row, and every row a number of its own among those the registry keeps
+// for stimulus windows, between the Read Me's and the workshop's.
+constexpr bool tableIsWhole()
+{
+    for (int stimulus = int(Id::None) + 1; stimulus <= int(Id::Themes); ++stimulus) {
+        int rows = 0;
+        for (const Window &row : kWindows)
+            rows += row.id == Id(stimulus);
+        if (rows != 1)
+            return false;
+    }
+    for (const Window &row : kWindows) {
+        if (int(row.window) <= int(windows::Id::Form2) || int(row.window) >= int(windows::Id::Form15))
+            return false;
+        for (const Window &other : kWindows) {
+            if (&other != &row && other.window == row.window)
+                return false;
+        }
+    }
+    return true;
+}
+static_assert(tableIsWhole(), "each stimulus needs one row in kWindows, with a window number of its own");
 
 // A stimulus's row, or null for None.
 constexpr const Window *rowOf(Id id)

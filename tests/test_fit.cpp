@@ -262,7 +262,7 @@ class TestFit : public QObject, testsupport::Controls
     {
         auto *box = get<QPlainTextEdit>("Text1");
         catalogue::present(testsupport::registry(), number, {box, answerBoxes()});
-        for (int id = int(windows::Id::Form2); id <= int(windows::Id::Form14); ++id)
+        for (int id = int(windows::Id::Form2); id < int(windows::Id::Form15); ++id)
             testsupport::registry().close(windows::Id(id)); // whatever window the exercise opened
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();

@@ -348,9 +348,9 @@ private Q_SLOTS:
         // also when it is then refused.
         QWidget readMe, cartoons, themes, insight;
         const std::pair<windows::Id, QWidget *> open[] = {{windows::Id::Form2, &readMe},
-                                                          {windows::Id::Form3, &cartoons},
-                                                          {windows::Id::Form14, &themes},
-                                                          {windows::Id::Form13, &insight}};
+                                                          {stimuli::windowOf(stimuli::Id::Cartoons), &cartoons},
+                                                          {stimuli::windowOf(stimuli::Id::Themes), &themes},
+                                                          {stimuli::windowOf(stimuli::Id::InsightChart), &insight}};
         for (auto [id, widget] : open) {
             widget->show();
             testsupport::registry().track(id, widget);
@@ -360,9 +360,9 @@ private Q_SLOTS:
         QVERIFY(!cartoons.isVisible());
         QVERIFY(!themes.isVisible());
         QVERIFY(insight.isVisible());
-        QVERIFY(!testsupport::registry().find(windows::Id::Form3));
-        QCOMPARE(testsupport::registry().find(windows::Id::Form13), &insight);
-        testsupport::registry().close(windows::Id::Form13);
+        QVERIFY(!testsupport::shownWindow(stimuli::Id::Cartoons));
+        QCOMPARE(testsupport::shownWindow(stimuli::Id::InsightChart), &insight);
+        testsupport::registry().close(stimuli::windowOf(stimuli::Id::InsightChart));
         QVERIFY(!insight.isVisible());
     }
 

@@ -110,8 +110,8 @@ private Q_SLOTS:
         stimuli::open(testsupport::registry(), stimuli::Id::Confusion);
         stimuli::open(testsupport::registry(), stimuli::Id::Cartoons);
         QWidget *readMe = testsupport::registry().find(windows::Id::Form2);
-        QWidget *confusion = testsupport::registry().find(windows::Id::Form6);
-        QWidget *cartoons = testsupport::registry().find(windows::Id::Form3);
+        QWidget *confusion = testsupport::shownWindow(stimuli::Id::Confusion);
+        QWidget *cartoons = testsupport::shownWindow(stimuli::Id::Cartoons);
         QWidget *workshop = main->openWorkshop();
         QVERIFY(readMe && confusion && cartoons && workshop);
 
@@ -358,8 +358,8 @@ private Q_SLOTS:
         stimuli::open(testsupport::registry(), stimuli::Id::Confusion);
         stimuli::open(testsupport::registry(), stimuli::Id::Environments);
         QWidget *readMe = testsupport::registry().find(windows::Id::Form2);
-        QWidget *confusion = testsupport::registry().find(windows::Id::Form6);
-        QWidget *environments = testsupport::registry().find(windows::Id::Form4);
+        QWidget *confusion = testsupport::shownWindow(stimuli::Id::Confusion);
+        QWidget *environments = testsupport::shownWindow(stimuli::Id::Environments);
         QWidget *workshop = main->openWorkshop();
         QVERIFY(readMe && confusion && environments && workshop);
 

@@ -98,7 +98,7 @@ private Q_SLOTS:
     void cleanup()
     {
         auto question = Modal::answer(Modal::pressing(QStringLiteral("Close")));
-        for (windows::Id id : {windows::Id::Form15, windows::Id::Form8})
+        for (windows::Id id : {windows::Id::Form15, stimuli::windowOf(stimuli::Id::People)})
             if (QWidget *window = testsupport::registry().find(id))
                 window->close();
         if (main)
@@ -177,11 +177,11 @@ private Q_SLOTS:
     {
         auto *people = get<QCheckBox>("Check10");
         QTest::mouseClick(people, Qt::LeftButton);
-        QWidget *gallery = testsupport::registry().find(windows::Id::Form8);
+        QWidget *gallery = testsupport::shownWindow(stimuli::Id::People);
         QVERIFY(gallery);
         QTest::mouseClick(people, Qt::LeftButton);
         QVERIFY(!people->isChecked());
-        QCOMPARE(testsupport::registry().find(windows::Id::Form8), gallery);
+        QCOMPARE(testsupport::shownWindow(stimuli::Id::People), gallery);
         QTest::mouseClick(people, Qt::LeftButton);
         gallery->close();
         QVERIFY(!people->isChecked());
@@ -190,7 +190,7 @@ private Q_SLOTS:
         QTest::mouseClick(people, Qt::LeftButton);
         auto refused = Modal::answer();
         QTest::mouseClick(main->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
-        QVERIFY(!testsupport::registry().find(windows::Id::Form8));
+        QVERIFY(!testsupport::shownWindow(stimuli::Id::People));
         QVERIFY(!people->isChecked());
         QVERIFY(workshop());
     }

@@ -19,23 +19,13 @@ class QWidget;
 
 namespace windows {
 
-// The program's windows by number.
+// The program's windows by number. Numbers 3 to 14 are the stimulus windows: their table
+// (stimuli::kWindows) gives each its number with the rest of what it says of the window, and
+// stimuli::windowOf finds it from the stimulus.
 enum class Id {
-    Form1 = 1, // the main window
-    Form2,     // Read Me
-    Form3,     // the stimulus windows, Form3 to Form14 (stimuli/stimuli.h)
-    Form4,
-    Form5,
-    Form6,
-    Form7,
-    Form8,
-    Form9,
-    Form10,
-    Form11,
-    Form12,
-    Form13,
-    Form14,
-    Form15, // the creative-writing workshop
+    Form1 = 1,   // the main window
+    Form2 = 2,   // Read Me
+    Form15 = 15, // the creative-writing workshop
 };
 inline constexpr std::size_t kCount = static_cast<std::size_t>(Id::Form15) + 1;
 
