@@ -21,19 +21,26 @@ constexpr Exercise kExercises[] = {
                                     "that you cannot see from where you are sitting. For each one write a sentence "
                                     "that LINKS THE OBJECT TO YOUR PROBLEM. Write five answers.")},
     {4, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "TELEPHONE TWO FRIENDS and ask each of them what they think your problem really "
-                                    "is. Write down the five best answers you get, each as a sentence beginning 'HOW "
-                                    "TO ...'.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "TELEPHONE TWO FRIENDS and ask each of them what they think your problem really is. Write "
+                       "down the five best answers you get, each as a sentence beginning 'HOW TO ...'. If nobody "
+                       "can talk now, write the five answers you expect them to give, and come back to them after "
+                       "the calls.")},
     {5, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue", "List five ASSUMPTIONS you are making about the problem. For each one write what "
                                     "you assume you must do and why, in the form 'I ASSUME I MUST ... BECAUSE ...'. "
                                     "Write five answers.")},
     {6, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Go out and EXPLAIN YOUR PROBLEM TO A STRANGER IN THE STREET. Ask them to say in "
-                                    "their own words what the problem is, and write down five statements of it that "
-                                    "they give you, one in each box.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Go out and EXPLAIN YOUR PROBLEM TO A STRANGER IN THE STREET. Ask them to say in their own "
+                       "words what the problem is, and write down five statements of it that they give you, one in "
+                       "each box. If you cannot go out now, write five ways a passer-by might put it, and come back "
+                       "to them after you have asked.")},
     {7, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Ask a COMPETITOR to tell you what the problem is. Ask for five answers.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Ask a COMPETITOR to tell you what the problem is. Ask for five answers. If your problem is "
+                       "a personal one, ask someone who wants what you want. If you cannot ask anyone now, write "
+                       "the five answers you think they would give, and come back to them.")},
     {8, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue", "Take a STEP BACK. Suppose the problem you are facing is only the SECOND STEP of "
                                     "something larger: what is the FIRST STEP? Write five possible first steps, one "
@@ -232,11 +239,13 @@ constexpr Exercise kExercises[] = {
                                     "as OBSTACLES: things that can be got round, over or through. List five "
                                     "obstacles between you and where you want to be.")},
     {60, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Go and spend some time in the MOST STIMULATING PLACE YOU CAN REACH: a busy "
-                                    "market, a museum, a park, a toy shop, an art gallery, a railway station. Look, "
-                                    "listen and take it all in for at least half an hour, without forcing yourself "
-                                    "to think about the problem. When you get back, RESTATE THE PROBLEM in five "
-                                    "ways. Write five answers.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Go and spend some time in the MOST STIMULATING PLACE YOU CAN REACH: a busy market, a "
+                       "museum, a park, a toy shop, an art gallery, a railway station. Look, listen and take it all "
+                       "in for at least half an hour, without forcing yourself to think about the problem. When you "
+                       "get back, RESTATE THE PROBLEM in five ways, one in each box. If you cannot go now, picture "
+                       "the liveliest place you know for five minutes, restate the problem from there, and come "
+                       "back to it after a real visit.")},
     {61, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue", "Break your goal into SUB-GOALS. Write your ULTIMATE GOAL in box five. Then work "
                                     "backwards: in box four write the sub-goal you must reach just before it, in box "
@@ -246,9 +255,12 @@ constexpr Exercise kExercises[] = {
                                     "your problem: the five CRUCIAL STEPS from beginning to end, in order. Write one "
                                     "step in each box.")},
     {63, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Ask people ABOVE AND BELOW YOU IN THE HIERARCHY - your manager, their manager, "
-                                    "the people who report to you - what they think the problem is. Write the five "
-                                    "most revealing answers you get.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Ask people ABOVE AND BELOW YOU IN THE HIERARCHY - your manager, their manager, the people "
+                       "who report to you - what they think the problem is. Write the five most revealing answers "
+                       "you get. If you have no such people, take those above and below you in a team, club or "
+                       "household; if you cannot ask them now, write the answers you think they would give, and "
+                       "come back to them.")},
     {64,
      Kind::SubPrompts,
      QT_TRANSLATE_NOOP("catalogue", "Where do you want to be:"),
@@ -309,11 +321,12 @@ constexpr Exercise kExercises[] = {
                                     "QUESTION about it. For example, the word 'cost' might become the question 'What "
                                     "does the problem really cost me?' Write five answers.")},
     {75, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Hold a CONTEST with a partner. Agree a PRIZE beforehand - something the loser "
-                                    "buys or does for the winner - then set a timer for five minutes and both write "
-                                    "as many statements of the problem beginning 'HOW TO ...' as you can. The one "
-                                    "with the most different statements wins. When the time is up, pick your five "
-                                    "best statements and write them in the boxes.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Hold a CONTEST with a partner, or alone against the clock. Agree a PRIZE beforehand - "
+                       "something the loser buys or does for the winner or, alone, a treat for reaching twenty - "
+                       "then set a timer for five minutes and write as many statements of the problem beginning "
+                       "'HOW TO ...' as you can. With a partner, the one with more different statements wins. When "
+                       "the time is up, pick your five best statements and write them in the boxes.")},
     {76, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue", "Write down SIX OF YOUR FAVOURITE ACTIVITIES and number them from one to six, as "
                                     "if they were the faces of a die. Then ROLL A DIE and go and do the activity "

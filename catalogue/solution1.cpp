@@ -14,9 +14,11 @@ constexpr Exercise kExercises[] = {
                                     "Do not judge them or polish them: the first ideas that come are often the "
                                     "freshest. Write five answers.")},
     {78, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Go out and ASK A STRANGER IN THE STREET how they would solve your problem. "
-                                    "Explain it in a sentence or two, in plain words, and keep asking until you have "
-                                    "five solutions. Write one in each box.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Go out and ASK A STRANGER IN THE STREET how they would solve your problem. Explain it in a "
+                       "sentence or two, in plain words, and keep asking until you have five solutions. Write one "
+                       "in each box. If you cannot go out now, write five solutions a passer-by might suggest, and "
+                       "come back to them after you have asked.")},
     {79, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue", "Look at each ELEMENT of the problem and of the way you deal with it now. Which "
                                     "of them could be PUT TO ANOTHER USE so that the WHOLE PROCESS works better? "
@@ -39,10 +41,11 @@ constexpr Exercise kExercises[] = {
          "services have or do. If your problem is a personal one, look at the skills, habits and tools of people who "
          "already do well what you want to do. Write five FEATURES YOU WOULD LIKE TO EMULATE, one in each box.")},
     {83, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "BRAINSTORM BY TELEPHONE with one person you trust. Call them, explain the "
-                                    "problem briefly, and throw ideas back and forth for ten minutes without "
-                                    "criticising any of them. Write down the five best solutions that came out of "
-                                    "the call.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "BRAINSTORM BY TELEPHONE with one person you trust. Call them, explain the problem briefly, "
+                       "and throw ideas back and forth for ten minutes without criticising any of them. Write down "
+                       "the five best solutions that came out of the call. If nobody can talk now, write the five "
+                       "ideas you most want to try out in the call, and come back to them afterwards.")},
     {84, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue",
                        "Next time you are at a SOCIAL OCCASION - a party, a dinner, a drink with friends - SPRING THE "
@@ -341,13 +344,17 @@ constexpr Exercise kExercises[] = {
                                     "write it down. Then find five ways to make it a WARMER COLOUR. In each box "
                                     "write one way and what that change would mean for the problem itself.")},
     {144, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "EXPLAIN THE PROBLEM GENTLY TO FIVE CHILDREN YOU KNOW, with a parent's agreement "
-                                    "and in words they understand, and ASK EACH ONE FOR A SOLUTION. Listen without "
-                                    "correcting them. Write each child's solution in a box of its own.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "EXPLAIN THE PROBLEM GENTLY TO FIVE CHILDREN YOU KNOW, with a parent's agreement and in "
+                       "words they understand, and ASK EACH ONE FOR A SOLUTION. Listen without correcting them. "
+                       "Write each child's solution in a box of its own. If you cannot ask them now, write five "
+                       "solutions you think a child would give, and come back to them after you have asked.")},
     {145, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "ASK FIVE RETIRED PEOPLE how they would solve your problem: they have a lifetime "
-                                    "of experience and the time to think it over. Write down the solution each one "
-                                    "gives you, one in each box.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "ASK FIVE RETIRED PEOPLE how they would solve your problem: they have a lifetime of "
+                       "experience and the time to think it over. Write down the solution each one gives you, one "
+                       "in each box. If you cannot ask them now, write the five solutions you think they would "
+                       "give, and come back to them.")},
     {146,
      Kind::SubPrompts,
      QT_TRANSLATE_NOOP("catalogue", "Imagine your problem has the attributes below. How could you change the:"),

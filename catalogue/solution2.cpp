@@ -166,11 +166,12 @@ constexpr Exercise kExercises[] = {
                                     "Write five answers, one in each box."),
      stimuli::Id::RandomWords},
     {229, Kind::Text,
-     QT_TRANSLATE_NOOP(
-         "catalogue",
-         "Take A VOICE RECORDER, or your phone, and go for A WALK THROUGH THE MOST BEAUTIFUL PART OF YOUR TOWN. Walk "
-         "slowly, look at the buildings, the trees, the water and the people, and speak every idea that comes to you "
-         "into the recorder. When you get home, listen to the recording and write down the five best ideas.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Take A VOICE RECORDER, or your phone, and go for A WALK THROUGH THE MOST BEAUTIFUL PART OF "
+                       "YOUR TOWN. Walk slowly, look at the buildings, the trees, the water and the people, and "
+                       "speak every idea that comes to you into the recorder. When you get home, listen to the "
+                       "recording and write down the five best ideas. If you cannot go now, take the walk in your "
+                       "mind, write the five best ideas it gives you, and come back to them after a real walk.")},
     {230, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue",
                        "Write your problem down 20 TIMES, word for word, on a sheet of paper. Then TAKE HALF A DAY "
@@ -178,9 +179,11 @@ constexpr Exercise kExercises[] = {
                        "LEAST FIVE SOLUTIONS as quickly as they come. Put the five best in the boxes. If you cannot "
                        "take the time now, write five quick solutions, and come back to them after your break.")},
     {231, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Walk down your high street and find THE MOST BEAUTIFUL PICTURE, SIGN OR "
-                                    "BILLBOARD on it. What makes it beautiful to you? Write five REASONS, and after "
-                                    "each one how the same beauty could be brought into your solution.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Walk down your high street and find THE MOST BEAUTIFUL PICTURE, SIGN OR BILLBOARD on it. "
+                       "What makes it beautiful to you? Write five REASONS, and after each one how the same beauty "
+                       "could be brought into your solution. If you cannot go now, take the most beautiful one you "
+                       "remember, and come back to it after your next walk.")},
     {232, Kind::TextThenWindow,
      QT_TRANSLATE_NOOP("catalogue", "Look over the kaleidoscopes in the window that pops up and choose THE MOST "
                                     "BEAUTIFUL ONE. Why does it appeal to you more than the others? Write five "
@@ -467,9 +470,11 @@ constexpr Exercise kExercises[] = {
                                     "for your choice, and after each one how it could help you find a solution. "
                                     "Write five answers.")},
     {298, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "PLAY YOUR FAVOURITE INSTRUMENT FOR FIVE MINUTES. If you do not play one, go to "
-                                    "A MUSIC SHOP and try a few. Write five EMOTIONS the music brought out in you, "
-                                    "and after each one how it could lead to a solution.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "PLAY YOUR FAVOURITE INSTRUMENT FOR FIVE MINUTES. If you do not play one, go to A MUSIC SHOP "
+                       "and try a few. Write five EMOTIONS the music brought out in you, and after each one how it "
+                       "could lead to a solution. If you cannot go now, listen for five minutes to a recording of "
+                       "one you would love to play, and come back to this exercise after a visit.")},
     {299, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue", "Think of your FAVOURITE DANCE, or put on the music and dance it. What EMOTIONS "
                                     "does it give you? Write five, and after each one how that feeling could be "

@@ -430,20 +430,20 @@ Alles, was du geschrieben hast, ist noch hier. Wähl im Hauptfenster eine andere
         <translation>Denk an fünf GREIFBARE GEGENSTÄNDE, die nichts mit deinem Problem zu tun haben und die du von deinem Platz aus nicht sehen kannst. Schreib zu jedem einen Satz, der DEN GEGENSTAND MIT DEINEM PROBLEM VERBINDET. Schreib fünf Antworten.</translation>
     </message>
     <message>
-        <source>TELEPHONE TWO FRIENDS and ask each of them what they think your problem really is. Write down the five best answers you get, each as a sentence beginning &apos;HOW TO ...&apos;.</source>
-        <translation>RUF ZWEI FREUNDE AN und frag beide, was ihrer Meinung nach dein eigentliches Problem ist. Schreib die fünf besten Antworten auf, jede als Satz, der mit „WIE KANN ICH …“ beginnt.</translation>
+        <source>TELEPHONE TWO FRIENDS and ask each of them what they think your problem really is. Write down the five best answers you get, each as a sentence beginning &apos;HOW TO ...&apos;. If nobody can talk now, write the five answers you expect them to give, and come back to them after the calls.</source>
+        <translation>RUF ZWEI FREUNDE AN und frag beide, was ihrer Meinung nach dein eigentliches Problem ist. Schreib die fünf besten Antworten auf, jede als Satz, der mit „WIE KANN ICH …“ beginnt. Kann gerade niemand telefonieren, schreib die fünf Antworten auf, die du von ihnen erwartest, und komm nach den Anrufen darauf zurück.</translation>
     </message>
     <message>
         <source>List five ASSUMPTIONS you are making about the problem. For each one write what you assume you must do and why, in the form &apos;I ASSUME I MUST ... BECAUSE ...&apos;. Write five answers.</source>
         <translation>Nenne fünf ANNAHMEN, die du über das Problem machst. Schreib zu jeder auf, was du glaubst tun zu müssen und warum, in der Form „ICH NEHME AN, ICH MUSS …, WEIL …“. Schreib fünf Antworten.</translation>
     </message>
     <message>
-        <source>Go out and EXPLAIN YOUR PROBLEM TO A STRANGER IN THE STREET. Ask them to say in their own words what the problem is, and write down five statements of it that they give you, one in each box.</source>
-        <translation>Geh raus und ERKLÄR DEIN PROBLEM EINEM FREMDEN MENSCHEN AUF DER STRASSE. Bitte ihn, mit eigenen Worten zu sagen, worin das Problem besteht, und schreib fünf seiner Formulierungen auf, eine in jedes Feld.</translation>
+        <source>Go out and EXPLAIN YOUR PROBLEM TO A STRANGER IN THE STREET. Ask them to say in their own words what the problem is, and write down five statements of it that they give you, one in each box. If you cannot go out now, write five ways a passer-by might put it, and come back to them after you have asked.</source>
+        <translation>Geh raus und ERKLÄR DEIN PROBLEM EINEM FREMDEN MENSCHEN AUF DER STRASSE. Bitte ihn, mit eigenen Worten zu sagen, worin das Problem besteht, und schreib fünf seiner Formulierungen auf, eine in jedes Feld. Kannst du jetzt nicht raus, schreib fünf Formulierungen auf, die jemand auf der Straße wählen könnte, und komm darauf zurück, wenn du gefragt hast.</translation>
     </message>
     <message>
-        <source>Ask a COMPETITOR to tell you what the problem is. Ask for five answers.</source>
-        <translation>Frag einen KONKURRENTEN, was das Problem ist. Bitte um fünf Antworten.</translation>
+        <source>Ask a COMPETITOR to tell you what the problem is. Ask for five answers. If your problem is a personal one, ask someone who wants what you want. If you cannot ask anyone now, write the five answers you think they would give, and come back to them.</source>
+        <translation>Frag einen KONKURRENTEN, was das Problem ist. Bitte um fünf Antworten. Ist dein Problem persönlich, frag jemanden, der dasselbe will wie du. Kannst du gerade niemanden fragen, schreib die fünf Antworten auf, die du erwartest, und komm später darauf zurück.</translation>
     </message>
     <message>
         <source>Take a STEP BACK. Suppose the problem you are facing is only the SECOND STEP of something larger: what is the FIRST STEP? Write five possible first steps, one in each box.</source>
@@ -654,8 +654,8 @@ Alles, was du geschrieben hast, ist noch hier. Wähl im Hauptfenster eine andere
         <translation>Hör auf, die Dinge, die dir im Weg stehen, als PROBLEME zu sehen, und sieh sie als HINDERNISSE: Dinge, die man umgehen, überwinden oder durchbrechen kann. Nenne fünf Hindernisse zwischen dir und deinem Ziel.</translation>
     </message>
     <message>
-        <source>Go and spend some time in the MOST STIMULATING PLACE YOU CAN REACH: a busy market, a museum, a park, a toy shop, an art gallery, a railway station. Look, listen and take it all in for at least half an hour, without forcing yourself to think about the problem. When you get back, RESTATE THE PROBLEM in five ways. Write five answers.</source>
-        <translation>Verbring einige Zeit am ANREGENDSTEN ORT, DEN DU ERREICHEN KANNST: einem belebten Markt, einem Museum, einem Park, einem Spielzeugladen, einer Galerie, einem Bahnhof. Schau, hör zu und nimm mindestens eine halbe Stunde lang alles in dich auf, ohne dich zu zwingen, an das Problem zu denken. Wenn du zurück bist, FORMULIERE DAS PROBLEM auf fünf Arten NEU. Schreib fünf Antworten.</translation>
+        <source>Go and spend some time in the MOST STIMULATING PLACE YOU CAN REACH: a busy market, a museum, a park, a toy shop, an art gallery, a railway station. Look, listen and take it all in for at least half an hour, without forcing yourself to think about the problem. When you get back, RESTATE THE PROBLEM in five ways, one in each box. If you cannot go now, picture the liveliest place you know for five minutes, restate the problem from there, and come back to it after a real visit.</source>
+        <translation>Geh an den ANREGENDSTEN ORT, DEN DU ERREICHEN KANNST: einen belebten Markt, ein Museum, einen Park, einen Spielzeugladen, eine Galerie, einen Bahnhof. Schau, hör zu und nimm mindestens eine halbe Stunde lang alles auf, ohne krampfhaft an das Problem zu denken. Danach FORMULIERE DAS PROBLEM auf fünf Arten NEU, eine in jedes Feld. Geht das gerade nicht, stell dir fünf Minuten lang den lebendigsten Ort vor, den du kennst, formuliere von dort aus neu und komm nach einem echten Besuch darauf zurück.</translation>
     </message>
     <message>
         <source>Break your goal into SUB-GOALS. Write your ULTIMATE GOAL in box five. Then work backwards: in box four write the sub-goal you must reach just before it, in box three the one before that, and so on back to the first step, in the first box.</source>
@@ -666,8 +666,8 @@ Alles, was du geschrieben hast, ist noch hier. Wähl im Hauptfenster eine andere
         <translation>Bau wie ein DREHBUCHAUTOR, der eine Geschichte vorab skizziert, ein GERÜST für dein Problem: die fünf ENTSCHEIDENDEN SCHRITTE von Anfang bis Ende, der Reihe nach. Einen Schritt in jedes Feld.</translation>
     </message>
     <message>
-        <source>Ask people ABOVE AND BELOW YOU IN THE HIERARCHY - your manager, their manager, the people who report to you - what they think the problem is. Write the five most revealing answers you get.</source>
-        <translation>Frag Leute ÜBER UND UNTER DIR IN DER HIERARCHIE – deinen Chef, dessen Chef, die Leute, die dir unterstellt sind -, was ihrer Meinung nach das Problem ist. Schreib die fünf aufschlussreichsten Antworten auf.</translation>
+        <source>Ask people ABOVE AND BELOW YOU IN THE HIERARCHY - your manager, their manager, the people who report to you - what they think the problem is. Write the five most revealing answers you get. If you have no such people, take those above and below you in a team, club or household; if you cannot ask them now, write the answers you think they would give, and come back to them.</source>
+        <translation>Frag Leute ÜBER UND UNTER DIR IN DER HIERARCHIE – deinen Chef, dessen Chef, die Leute, die dir unterstellt sind –, was ihrer Meinung nach das Problem ist. Schreib die fünf aufschlussreichsten Antworten auf. Hast du keine solchen Leute, nimm die über und unter dir in einem Team, Verein oder Haushalt; kannst du sie jetzt nicht fragen, schreib die Antworten auf, die du von ihnen erwartest, und komm später darauf zurück.</translation>
     </message>
     <message>
         <source>Where do you want to be:</source>
@@ -770,8 +770,8 @@ Alles, was du geschrieben hast, ist noch hier. Wähl im Hauptfenster eine andere
         <translation>Schreib fünf WÖRTER auf, die du MIT DEM PROBLEM VERBINDEST, und mach aus jedem eine FRAGE dazu. Aus dem Wort „Kosten“ könnte etwa die Frage werden: „Was kostet mich das Problem wirklich?“ Schreib fünf Antworten.</translation>
     </message>
     <message>
-        <source>Hold a CONTEST with a partner. Agree a PRIZE beforehand - something the loser buys or does for the winner - then set a timer for five minutes and both write as many statements of the problem beginning &apos;HOW TO ...&apos; as you can. The one with the most different statements wins. When the time is up, pick your five best statements and write them in the boxes.</source>
-        <translation>Trag mit jemandem einen WETTSTREIT aus. Vereinbare vorher einen PREIS – etwas, das der Verlierer dem Gewinner kauft oder für ihn tut -, stell einen Timer auf fünf Minuten, und dann schreibt ihr beide so viele Formulierungen des Problems mit „WIE KANN ICH …“ wie möglich. Wer die meisten verschiedenen hat, gewinnt. Ist die Zeit um, wähl deine fünf besten aus und schreib sie in die Felder.</translation>
+        <source>Hold a CONTEST with a partner, or alone against the clock. Agree a PRIZE beforehand - something the loser buys or does for the winner or, alone, a treat for reaching twenty - then set a timer for five minutes and write as many statements of the problem beginning &apos;HOW TO ...&apos; as you can. With a partner, the one with more different statements wins. When the time is up, pick your five best statements and write them in the boxes.</source>
+        <translation>Trag mit jemandem einen WETTSTREIT aus oder allein gegen die Uhr. Vereinbare vorher einen PREIS – etwas, das der Verlierer dem Gewinner kauft oder für ihn tut, oder allein eine Belohnung, wenn du zwanzig schaffst –, stell einen Timer auf fünf Minuten und schreib so viele Formulierungen des Problems mit „WIE KANN ICH …“ wie möglich. Zu zweit gewinnt, wer mehr verschiedene hat. Ist die Zeit um, wähl deine fünf besten aus und schreib sie in die Felder.</translation>
     </message>
     <message>
         <source>Write down SIX OF YOUR FAVOURITE ACTIVITIES and number them from one to six, as if they were the faces of a die. Then ROLL A DIE and go and do the activity that comes up, for at least a quarter of an hour. When you come back, RESTATE THE PROBLEM in five ways. Write one in each box.</source>
@@ -782,8 +782,8 @@ Alles, was du geschrieben hast, ist noch hier. Wähl im Hauptfenster eine andere
         <translation>Schreib ohne nachzudenken fünf LÖSUNGEN AUS DEM STEGREIF auf. Beurteile sie nicht und feil nicht daran: Die ersten Ideen sind oft die frischesten. Schreib fünf Antworten.</translation>
     </message>
     <message>
-        <source>Go out and ASK A STRANGER IN THE STREET how they would solve your problem. Explain it in a sentence or two, in plain words, and keep asking until you have five solutions. Write one in each box.</source>
-        <translation>Geh raus und FRAG EINEN FREMDEN MENSCHEN AUF DER STRASSE, wie er dein Problem lösen würde. Erklär es in ein, zwei Sätzen mit einfachen Worten und frag weiter, bis du fünf Lösungen hast. Eine in jedes Feld.</translation>
+        <source>Go out and ASK A STRANGER IN THE STREET how they would solve your problem. Explain it in a sentence or two, in plain words, and keep asking until you have five solutions. Write one in each box. If you cannot go out now, write five solutions a passer-by might suggest, and come back to them after you have asked.</source>
+        <translation>Geh raus und FRAG EINEN FREMDEN MENSCHEN AUF DER STRASSE, wie er dein Problem lösen würde. Erklär es in ein, zwei Sätzen mit einfachen Worten und frag weiter, bis du fünf Lösungen hast. Eine in jedes Feld. Kannst du jetzt nicht raus, schreib fünf Lösungen auf, die jemand auf der Straße vorschlagen könnte, und komm darauf zurück, wenn du gefragt hast.</translation>
     </message>
     <message>
         <source>Look at each ELEMENT of the problem and of the way you deal with it now. Which of them could be PUT TO ANOTHER USE so that the WHOLE PROCESS works better? Write five, each in the form &apos;I COULD USE ... TO ...&apos;.</source>
@@ -802,8 +802,8 @@ Alles, was du geschrieben hast, ist noch hier. Wähl im Hauptfenster eine andere
         <translation>Sieh dir die MERKMALE deiner Konkurrenz an statt ihrer Vorteile: das Konkrete, das ihre Produkte oder Dienste haben oder tun. Ist dein Problem persönlich, sieh dir Fähigkeiten, Gewohnheiten und Werkzeuge von Menschen an, die schon gut können, was du vorhast. Schreib fünf MERKMALE, DIE DU NACHAHMEN MÖCHTEST, eins in jedes Feld.</translation>
     </message>
     <message>
-        <source>BRAINSTORM BY TELEPHONE with one person you trust. Call them, explain the problem briefly, and throw ideas back and forth for ten minutes without criticising any of them. Write down the five best solutions that came out of the call.</source>
-        <translation>MACH EIN BRAINSTORMING AM TELEFON mit jemandem, dem du vertraust. Ruf an, erklär kurz das Problem und werft euch zehn Minuten lang Ideen zu, ohne eine davon zu kritisieren. Schreib die fünf besten Lösungen aus dem Gespräch auf.</translation>
+        <source>BRAINSTORM BY TELEPHONE with one person you trust. Call them, explain the problem briefly, and throw ideas back and forth for ten minutes without criticising any of them. Write down the five best solutions that came out of the call. If nobody can talk now, write the five ideas you most want to try out in the call, and come back to them afterwards.</source>
+        <translation>MACH EIN BRAINSTORMING AM TELEFON mit jemandem, dem du vertraust. Ruf an, erklär kurz das Problem und werft euch zehn Minuten lang Ideen zu, ohne eine davon zu kritisieren. Schreib die fünf besten Lösungen aus dem Gespräch auf. Kann gerade niemand telefonieren, schreib die fünf Ideen auf, die du im Gespräch am liebsten ausprobieren würdest, und komm danach darauf zurück.</translation>
     </message>
     <message>
         <source>Next time you are at a SOCIAL OCCASION - a party, a dinner, a drink with friends - SPRING THE PROBLEM ON THE GROUP and BRAINSTORM it together. Catch people off guard, ask for wild ideas and let them build on each other&apos;s. Write the five best solutions you collect. Until that occasion comes, write the five people you will ask, and come back to them.</source>
@@ -1062,12 +1062,12 @@ Alles, was du geschrieben hast, ist noch hier. Wähl im Hauptfenster eine andere
         <translation>Welche FARBE HAT DEIN PROBLEM, und warum gerade diese? Leg dich fest, aber schreib sie nicht auf. Finde dann fünf Wege, ihm eine WÄRMERE FARBE zu geben. Schreib in jedes Feld einen Weg und was diese Änderung für das Problem selbst bedeuten würde.</translation>
     </message>
     <message>
-        <source>EXPLAIN THE PROBLEM GENTLY TO FIVE CHILDREN YOU KNOW, with a parent&apos;s agreement and in words they understand, and ASK EACH ONE FOR A SOLUTION. Listen without correcting them. Write each child&apos;s solution in a box of its own.</source>
-        <translation>ERKLÄRE DAS PROBLEM BEHUTSAM FÜNF KINDERN, DIE DU KENNST, mit dem Einverständnis der Eltern und in Worten, die sie verstehen, und FRAG JEDES NACH EINER LÖSUNG. Hör zu, ohne sie zu korrigieren. Schreib die Lösung jedes Kindes in ein eigenes Feld.</translation>
+        <source>EXPLAIN THE PROBLEM GENTLY TO FIVE CHILDREN YOU KNOW, with a parent&apos;s agreement and in words they understand, and ASK EACH ONE FOR A SOLUTION. Listen without correcting them. Write each child&apos;s solution in a box of its own. If you cannot ask them now, write five solutions you think a child would give, and come back to them after you have asked.</source>
+        <translation>ERKLÄRE DAS PROBLEM BEHUTSAM FÜNF KINDERN, DIE DU KENNST, mit dem Einverständnis der Eltern und in Worten, die sie verstehen, und FRAG JEDES NACH EINER LÖSUNG. Hör zu, ohne sie zu korrigieren. Schreib die Lösung jedes Kindes in ein eigenes Feld. Kannst du sie jetzt nicht fragen, schreib fünf Lösungen auf, die ein Kind wohl vorschlagen würde, und komm darauf zurück, wenn du gefragt hast.</translation>
     </message>
     <message>
-        <source>ASK FIVE RETIRED PEOPLE how they would solve your problem: they have a lifetime of experience and the time to think it over. Write down the solution each one gives you, one in each box.</source>
-        <translation>FRAG FÜNF MENSCHEN IM RUHESTAND, wie sie dein Problem lösen würden. Ihnen fehlt es weder an Lebenserfahrung noch an Zeit zum Nachdenken. Schreib die Lösung jeder Person auf, eine in jedes Feld.</translation>
+        <source>ASK FIVE RETIRED PEOPLE how they would solve your problem: they have a lifetime of experience and the time to think it over. Write down the solution each one gives you, one in each box. If you cannot ask them now, write the five solutions you think they would give, and come back to them.</source>
+        <translation>FRAG FÜNF MENSCHEN IM RUHESTAND, wie sie dein Problem lösen würden. Ihnen fehlt es weder an Lebenserfahrung noch an Zeit zum Nachdenken. Schreib die Lösung jeder Person auf, eine in jedes Feld. Kannst du sie jetzt nicht fragen, schreib die fünf Lösungen auf, die sie wohl vorschlagen würden, und komm später darauf zurück.</translation>
     </message>
     <message>
         <source>Imagine your problem has the attributes below. How could you change the:</source>
@@ -1406,16 +1406,16 @@ Alles, was du geschrieben hast, ist noch hier. Wähl im Hauptfenster eine andere
         <translation>Wähl ZWEI ZUFALLSWÖRTER im Fenster, das gleich erscheint. Finde fünf Wege, sie MITEINANDER ZU VERBINDEN, gern weit hergeholt, und BEZIEH JEDE VERBINDUNG AUF DEIN PROBLEM. Schreib fünf Antworten, eine in jedes Feld.</translation>
     </message>
     <message>
-        <source>Take A VOICE RECORDER, or your phone, and go for A WALK THROUGH THE MOST BEAUTIFUL PART OF YOUR TOWN. Walk slowly, look at the buildings, the trees, the water and the people, and speak every idea that comes to you into the recorder. When you get home, listen to the recording and write down the five best ideas.</source>
-        <translation>Nimm ein DIKTIERGERÄT oder dein Handy und mach EINEN SPAZIERGANG DURCH DEN SCHÖNSTEN TEIL DEINER STADT. Geh langsam, sieh dir Gebäude, Bäume, Wasser und Menschen an und sprich jede Idee, die dir kommt, aufs Gerät. Hör dir die Aufnahme zu Hause an und schreib die fünf besten Ideen auf.</translation>
+        <source>Take A VOICE RECORDER, or your phone, and go for A WALK THROUGH THE MOST BEAUTIFUL PART OF YOUR TOWN. Walk slowly, look at the buildings, the trees, the water and the people, and speak every idea that comes to you into the recorder. When you get home, listen to the recording and write down the five best ideas. If you cannot go now, take the walk in your mind, write the five best ideas it gives you, and come back to them after a real walk.</source>
+        <translation>Nimm ein DIKTIERGERÄT oder dein Handy und mach EINEN SPAZIERGANG DURCH DEN SCHÖNSTEN TEIL DEINER STADT. Geh langsam, sieh dir Gebäude, Bäume, Wasser und Menschen an und sprich jede Idee, die dir kommt, aufs Gerät. Hör dir die Aufnahme zu Hause an und schreib die fünf besten Ideen auf. Kannst du jetzt nicht los, mach den Spaziergang in Gedanken, schreib die fünf besten Ideen auf, die er dir bringt, und komm nach einem echten Spaziergang darauf zurück.</translation>
     </message>
     <message>
         <source>Write your problem down 20 TIMES, word for word, on a sheet of paper. Then TAKE HALF A DAY OFF: do something you enjoy and put the problem out of your mind. When you come back, write AT LEAST FIVE SOLUTIONS as quickly as they come. Put the five best in the boxes. If you cannot take the time now, write five quick solutions, and come back to them after your break.</source>
         <translation>Schreib dein Problem 20-MAL Wort für Wort auf ein Blatt Papier. Dann NIMM DIR EINEN HALBEN TAG FREI: Tu etwas, das dir Spaß macht, und denk nicht an das Problem. Wenn du zurückkommst, schreib MINDESTENS FÜNF LÖSUNGEN auf, so schnell sie kommen. Die fünf besten kommen in die Felder. Fehlt dir jetzt die Zeit, schreib fünf schnelle Lösungen und nimm sie dir nach deiner Pause wieder vor.</translation>
     </message>
     <message>
-        <source>Walk down your high street and find THE MOST BEAUTIFUL PICTURE, SIGN OR BILLBOARD on it. What makes it beautiful to you? Write five REASONS, and after each one how the same beauty could be brought into your solution.</source>
-        <translation>Geh durch deine Einkaufsstraße und such dort DAS SCHÖNSTE BILD, SCHILD ODER PLAKAT. Was macht es für dich schön? Schreib fünf GRÜNDE und dazu jeweils, wie dieselbe Schönheit in deine Lösung einfließen könnte.</translation>
+        <source>Walk down your high street and find THE MOST BEAUTIFUL PICTURE, SIGN OR BILLBOARD on it. What makes it beautiful to you? Write five REASONS, and after each one how the same beauty could be brought into your solution. If you cannot go now, take the most beautiful one you remember, and come back to it after your next walk.</source>
+        <translation>Geh durch deine Einkaufsstraße und such dort DAS SCHÖNSTE BILD, SCHILD ODER PLAKAT. Was macht es für dich schön? Schreib fünf GRÜNDE und dazu jeweils, wie dieselbe Schönheit in deine Lösung einfließen könnte. Kannst du jetzt nicht los, nimm das schönste, an das du dich erinnerst, und komm nach deinem nächsten Gang dorthin darauf zurück.</translation>
     </message>
     <message>
         <source>Look over the kaleidoscopes in the window that pops up and choose THE MOST BEAUTIFUL ONE. Why does it appeal to you more than the others? Write five REASONS, and see how each could point you towards a solution. Write five answers.</source>
@@ -1674,8 +1674,8 @@ Alles, was du geschrieben hast, ist noch hier. Wähl im Hauptfenster eine andere
         <translation>Wenn du ein MUSIKINSTRUMENT spielen könntest, WELCHES WÄRE ES? Schreib fünf GRÜNDE für deine Wahl und nach jedem, wie er dir helfen könnte, eine Lösung zu finden. Schreib fünf Antworten.</translation>
     </message>
     <message>
-        <source>PLAY YOUR FAVOURITE INSTRUMENT FOR FIVE MINUTES. If you do not play one, go to A MUSIC SHOP and try a few. Write five EMOTIONS the music brought out in you, and after each one how it could lead to a solution.</source>
-        <translation>SPIEL FÜNF MINUTEN LANG DEIN LIEBLINGSINSTRUMENT. Wenn du keins spielst, geh in ein MUSIKGESCHÄFT und probier ein paar aus. Schreib fünf GEFÜHLE auf, die die Musik in dir geweckt hat, und nach jedem, wie es zu einer Lösung führen könnte.</translation>
+        <source>PLAY YOUR FAVOURITE INSTRUMENT FOR FIVE MINUTES. If you do not play one, go to A MUSIC SHOP and try a few. Write five EMOTIONS the music brought out in you, and after each one how it could lead to a solution. If you cannot go now, listen for five minutes to a recording of one you would love to play, and come back to this exercise after a visit.</source>
+        <translation>SPIEL FÜNF MINUTEN LANG DEIN LIEBLINGSINSTRUMENT. Wenn du keins spielst, geh in ein MUSIKGESCHÄFT und probier ein paar aus. Schreib fünf GEFÜHLE auf, die die Musik in dir geweckt hat, und nach jedem, wie es zu einer Lösung führen könnte. Kannst du jetzt nicht hin, hör dir fünf Minuten lang eine Aufnahme eines Instruments an, das du gern spielen würdest, und komm nach einem Besuch dort auf diese Übung zurück.</translation>
     </message>
     <message>
         <source>Think of your FAVOURITE DANCE, or put on the music and dance it. What EMOTIONS does it give you? Write five, and after each one how that feeling could be carried into your solution.</source>
