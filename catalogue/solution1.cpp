@@ -475,9 +475,11 @@ constexpr Exercise kExercises[] = {
                                     "between you and HOW IT COULD HAVE BEEN RESOLVED, one person in each box. Then ask "
                                     "of each resolution how the same way out could help to solve your problem.")},
     {170, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Think of up to five PAST RELATIONSHIPS. For each one write WHY IT ENDED and WHAT "
-                                    "WOULD HAVE MADE YOU MARRY that person, one in each box; if you run out, use close "
-                                    "friendships. Then ask what each answer tells you about your problem.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Think of five CLOSE RELATIONSHIPS, past or present: partners, friends, colleagues. For each "
+                       "one write in a few words WHAT MADE IT WORK, or what would have made it work, one in each "
+                       "box; if a memory still hurts, choose another. Then ask what each answer tells you about "
+                       "your problem.")},
     {171, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue", "Choose an ANIMAL, pick ONE OF ITS ATTRIBUTES and write FIVE ATTRIBUTES OF THAT "
                                     "ATTRIBUTE. For example, a cheetah is fast, and its speed is 'SUDDEN', "

@@ -241,6 +241,7 @@ private Q_SLOTS:
         QTest::newRow("117 asks people you trust") << 117 << QStringList{"trust", "anything confidential"};
         QTest::newRow("144 asks children you know") << 144 << QStringList{"children you know", "parent's agreement"};
         QTest::newRow("63 without a hierarchy") << 63 << QStringList{"If you have no such people"};
+        QTest::newRow("170 passes a memory that hurts") << 170 << QStringList{"if a memory still hurts"};
         QTest::newRow("234 at your pace") << 234 << QStringList{"a pace that suits you"};
         QTest::newRow("323 at your pace") << 323 << QStringList{"a pace that suits you"};
         for (int number : {7, 80, 81, 82, 103, 105, 106, 107, 147, 148, 149, 150, 164})

@@ -287,6 +287,22 @@ private Q_SLOTS:
         QVERIFY(label2(26).startsWith(QLatin1String("imagine having ")));
     }
 
+    // A step that may call up harm done to the writer or their family says how to pass it by; the window
+    // moves on with its boxes empty.
+    void painfulStepsOfferAWayOut_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::newRow("18 people who attacked, bullied or beat you") << 18;
+        QTest::newRow("26 someone who hurts your family") << 26;
+    }
+
+    void painfulStepsOfferAWayOut()
+    {
+        QFETCH(int, number);
+        QVERIFY2(label2(number).endsWith(QLatin1String("; if it is painful, skip it or keep it light.")),
+                 qPrintable(label2(number)));
+    }
+
     void storyboard()
     {
         const QStringList paragraphs = paragraphsOf(45);

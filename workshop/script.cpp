@@ -226,7 +226,9 @@ constexpr Step kScript[] = {
     list(24, kOpener1,
          QT_TRANSLATE_NOOP("workshop", "with your boss or your work colleagues, or ones you wish you had had.")),
     list(25, kOpener1, QT_TRANSLATE_NOOP("workshop", "or imagined with an attractive stranger you saw in town.")),
-    list(26, kOpener3, QT_TRANSLATE_NOOP("workshop", "imagine having with someone who hurts your family.")),
+    list(26, kOpener3,
+         QT_TRANSLATE_NOOP("workshop", "imagine having with someone who hurts your family; if it is painful, "
+                                       "skip it or keep it light.")),
     list(27, kOpener4, QT_TRANSLATE_NOOP("workshop", "when advising someone about something you are really good at.")),
     list(28, kOpener5, QT_TRANSLATE_NOOP("workshop", "in the gym.")),
     list(29, kOpener5, QT_TRANSLATE_NOOP("workshop", "while walking on the beach.")),
