@@ -198,9 +198,10 @@ constexpr Exercise kExercises[] = {
                                     "SHOWERS' suggests a new angle: getting employers to provide showers for staff "
                                     "who cycle to work.")},
     {52, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Write the CORE ISSUE of your problem, the one thing at its heart, in the TOP "
-                                    "BOX. Then write four PERIPHERAL ISSUES, the matters around its edge that touch "
-                                    "it, one in each of the other four boxes.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Write the CORE ISSUE of your problem, the one thing at its heart, in the FIRST BOX. Then "
+                       "write four PERIPHERAL ISSUES, the matters around its edge that touch it, one in each of the "
+                       "other four boxes.")},
     {53, Kind::Text,
      QT_TRANSLATE_NOOP(
          "catalogue",

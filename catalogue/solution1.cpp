@@ -90,9 +90,10 @@ constexpr Exercise kExercises[] = {
                                     "ones anybody would think of first, one in each box. Getting them out of the way "
                                     "clears the ground for better ideas.")},
     {94, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Look around you and pick five OBJECTS you can see from where you are sitting. "
-                                    "Turn EACH OBJECT INTO A SOLUTION: what would it do, or what does it suggest, if "
-                                    "it were the answer to your problem? Write five answers.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Pick five OBJECTS AROUND YOU, ones you can see or reach from where you are sitting. Turn "
+                       "EACH OBJECT INTO A SOLUTION: what would it do, or what does it suggest, if it were the "
+                       "answer to your problem? Write five answers.")},
     {95, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue", "Think of five CHARACTERS WHO AMUSE YOU: comedians, characters from books, films "
                                     "or cartoons, people you know. How WOULD EACH OF THEM SOLVE the problem? Write "
@@ -307,10 +308,11 @@ constexpr Exercise kExercises[] = {
                                     "IMAGES that come to you, and turn each one into a solution to your problem. "
                                     "Write one in each box.")},
     {137, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Take a pen and a sheet of paper, CLOSE YOUR EYES AND DRAW for a minute WITHOUT "
-                                    "THINKING. Then open your eyes and READ THE DRAWING: what shapes, faces or "
-                                    "objects can you see in it, and what SOLUTION does each one suggest? Write five "
-                                    "answers.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Take a pen and a sheet of paper, CLOSE YOUR EYES AND DRAW for a minute WITHOUT THINKING. "
+                       "Then open your eyes, or run your fingers over the marks, and READ THE DRAWING: what shapes, "
+                       "faces or objects can you find in it, and what SOLUTION does each one suggest? Write five "
+                       "answers.")},
     {138, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue", "IMAGINE YOU ARE THE PROBLEM, or the product itself. What IRRITATES YOU about "
                                     "the way you are treated, used or made? How could that irritation be REMOVED? "

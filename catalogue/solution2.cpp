@@ -117,24 +117,28 @@ constexpr Exercise kExercises[] = {
                                     "the ones that jump out at you. Write the five most important, one in each box, "
                                     "each with the idea it gives you.")},
     {222, Kind::TextThenWindow,
-     QT_TRANSLATE_NOOP("catalogue", "Look at the top left kaleidoscope on the screen that appears. Let your eyes "
-                                    "relax until the pattern turns into a picture: an animal, a face, a place, an "
-                                    "object. WHAT PICTURE DO YOU SEE IN IT? Describe it in five words, one word in "
-                                    "each box, and after each word write how it could help you SOLVE YOUR PROBLEM."),
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Look at the top left kaleidoscope on the screen that appears. Let your eyes relax until the "
+                       "pattern turns into a picture - an animal, a face, a place, an object - or, if you cannot "
+                       "see it, take the picture its name suggests. WHAT PICTURE DO YOU SEE IN IT? Describe it in "
+                       "five words, one word in each box, and after each word write how it could help you SOLVE "
+                       "YOUR PROBLEM."),
      stimuli::Id::Kaleidoscopes},
     {223, Kind::TextThenWindow,
-     QT_TRANSLATE_NOOP("catalogue", "Study the bottom right kaleidoscope on the screen that pops up. Let the colours "
-                                    "and shapes settle until they become a picture of something. What is the PICTURE "
-                                    "YOU SEE? Put it into FIVE WORDS, one word in each box, and beside each word "
-                                    "write the SOLUTION it brings to mind."),
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Study the bottom right kaleidoscope on the screen that pops up. Let the colours and shapes "
+                       "settle until they become a picture of something, or, if you cannot see it, take the picture "
+                       "its name suggests. What is the PICTURE YOU SEE? Put it into FIVE WORDS, one word in each "
+                       "box, and beside each word write the SOLUTION it brings to mind."),
      stimuli::Id::Kaleidoscopes},
     {224, Kind::TextThenWindow,
-     QT_TRANSLATE_NOOP("catalogue", "Pick FIVE COLOURS from the bottom left kaleidoscope on the screen that appears "
-                                    "and LINK EACH ONE TO YOUR PROBLEM through what it makes you think or feel. "
-                                    "Write each as 'COLOUR - LINK', one in each box. For example, if your problem is "
-                                    "how to fill a small restaurant, the amber might bring firelight to mind, giving "
-                                    "'AMBER - A FIRE BY THE DOOR', and the green a garden, giving 'GREEN - TABLES IN "
-                                    "THE GARDEN'."),
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Pick FIVE COLOURS from the bottom left kaleidoscope on the screen that appears - or, if you "
+                       "cannot see it, the colours its name brings to mind - and LINK EACH ONE TO YOUR PROBLEM "
+                       "through what it makes you think or feel. Write each as 'COLOUR - LINK', one in each box. "
+                       "For example, if your problem is how to fill a small restaurant, the amber might bring "
+                       "firelight to mind, giving 'AMBER - A FIRE BY THE DOOR', and the green a garden, giving "
+                       "'GREEN - TABLES IN THE GARDEN'."),
      stimuli::Id::Kaleidoscopes},
     {225, Kind::TextThenWindow,
      QT_TRANSLATE_NOOP(

@@ -231,8 +231,9 @@ private Q_SLOTS:
         QVERIFY2(!testsupport::takesTimeOthersOrAnOuting(promptOf(number)), qPrintable(promptOf(number)));
     }
 
-    // What an exercise must still say after any rewording: how to keep others and oneself safe, and how
-    // a prompt about products, competitors or a company reads when the problem is a personal one.
+    // What an exercise must still say after any rewording: how to keep others and oneself safe, how to pass
+    // by a memory that hurts, how to do it without sight, and how a prompt about products, competitors or a
+    // company reads when the problem is a personal one.
     void promptSays_data()
     {
         QTest::addColumn<int>("number");
@@ -242,6 +243,8 @@ private Q_SLOTS:
         QTest::newRow("144 asks children you know") << 144 << QStringList{"children you know", "parent's agreement"};
         QTest::newRow("63 without a hierarchy") << 63 << QStringList{"If you have no such people"};
         QTest::newRow("170 passes a memory that hurts") << 170 << QStringList{"if a memory still hurts"};
+        QTest::newRow("94 objects within reach") << 94 << QStringList{"see or reach"};
+        QTest::newRow("137 a drawing read by touch") << 137 << QStringList{"run your fingers over the marks"};
         QTest::newRow("234 at your pace") << 234 << QStringList{"a pace that suits you"};
         QTest::newRow("323 at your pace") << 323 << QStringList{"a pace that suits you"};
         for (int number : {7, 80, 81, 82, 103, 105, 106, 107, 147, 148, 149, 150, 164})

@@ -75,6 +75,13 @@ const Rule kRules[] = {
      }},
     {"a window for the two window kinds, none for the others",
      [](const Exercise &e) { return (e.window != stimuli::Id::None) == opensAWindow(e.kind); }},
+    // A screen reader names the answer boxes Idea 1 to Idea 5, so a prompt names a box by its number.
+    {"boxes named by their number, not their place",
+     [](const Exercise &e) {
+         static const QRegularExpression placed(QStringLiteral("\\b(?:top|bottom|upper|lower|left|right) box"),
+                                                QRegularExpression::CaseInsensitiveOption);
+         return !promptOf(e).contains(placed);
+     }},
     {"a line for now where it takes time, others or an outing",
      [](const Exercise &e) { return !takesTimeOthersOrAnOuting(promptOf(e)) || saysWhatToWriteNow(promptOf(e)); }},
 };
