@@ -63,8 +63,10 @@ constexpr const char *kPieces[] = {
                       "come back to them later. Each time you press \"Next Step\", the exercise you have just "
                       "finished and your five answers are added to that file and to the log on the right of the "
                       "window; the program moves on only when all five boxes hold an answer. The \"Open\" button "
-                      "opens the file. At the end of a session, read the file through and discuss your answers "
-                      "with a partner you trust: talking them over often turns a rough idea into a good one."),
+                      "opens the file. Your ideas file is plain text: keep it where only you can read it, and "
+                      "leave out anything you would not want others to see. At the end of a session, read the file "
+                      "through and discuss your answers with a partner you trust: talking them over often turns a "
+                      "rough idea into a good one."),
     // 7: problem identification and idea generation
     QT_TRANSLATE_NOOP("info", "Creativity has two sides: problem identification, finding out what the problem "
                               "really is, and idea generation, finding ways to solve it. Both differ from "

@@ -242,7 +242,12 @@ private Q_SLOTS:
         QTest::newRow("117 asks people you trust") << 117 << QStringList{"trust", "anything confidential"};
         QTest::newRow("144 asks children you know") << 144 << QStringList{"children you know", "parent's agreement"};
         QTest::newRow("63 without a hierarchy") << 63 << QStringList{"If you have no such people"};
-        QTest::newRow("170 passes a memory that hurts") << 170 << QStringList{"if a memory still hurts"};
+        QTest::newRow("54 shares nothing confidential") << 54 << QStringList{"nothing confidential"};
+        QTest::newRow("55 shares nothing confidential") << 55 << QStringList{"nothing confidential"};
+        QTest::newRow("190 translates nothing confidential") << 190 << QStringList{"anything confidential"};
+        QTest::newRow("131 keeps to sites you trust") << 131 << QStringList{"sites you trust"};
+        for (int number : {169, 170, 209, 267, 306, 317})
+            QTest::addRow("%d passes a memory that hurts", number) << number << QStringList{"if a memory still hurts"};
         QTest::newRow("94 objects within reach") << 94 << QStringList{"see or reach"};
         QTest::newRow("137 a drawing read by touch") << 137 << QStringList{"run your fingers over the marks"};
         QTest::newRow("234 at your pace") << 234 << QStringList{"a pace that suits you"};

@@ -127,7 +127,7 @@ private Q_SLOTS:
     // screen, it asks for the one problem that every "your problem" means, and gives the way out that the
     // workshop gives too: a task that touches something painful or cannot be done safely is left for five
     // other ideas. Where it says how to start, it tells how a personal problem reads the exercises and what to
-    // do with an exercise that cannot be done at once.
+    // do with an exercise that cannot be done at once, and that the ideas file is plain text to keep private.
     void piecesSay_data()
     {
         QTest::addColumn<int>("piece");
@@ -135,7 +135,9 @@ private Q_SLOTS:
         QTest::newRow("what you do") << 2
                                      << QStringList{"one problem or goal", "Do every task you can", "painful",
                                                     "cannot do safely", "five other ideas"};
-        QTest::newRow("how to start") << 6 << QStringList{"\"Start\"", "the one you chose", "personal", "come back"};
+        QTest::newRow("how to start") << 6
+                                      << QStringList{"\"Start\"", "the one you chose", "personal", "come back",
+                                                     "plain text"};
     }
 
     void piecesSay()
