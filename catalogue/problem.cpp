@@ -13,27 +13,35 @@ constexpr Exercise kExercises[] = {
                                     "than writing it down. Then look at the problem in FIVE DIFFERENT WAYS and write "
                                     "each view as a sentence beginning 'HOW TO ...', one in each box.")},
     {2, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Open a dictionary at random and pick out five DICTIONARY WORDS that in some way "
-                                    "reflect your problem. Write each word followed by a sentence that relates it to "
-                                    "the problem. Write one in each box.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Open a printed or online dictionary at random and pick out five DICTIONARY WORDS that in "
+                       "some way reflect your problem. Write each word followed by a sentence that relates it to "
+                       "the problem. Write one in each box.")},
     {3, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue", "Think of five TANGIBLE OBJECTS that have nothing to do with your problem and "
                                     "that you cannot see from where you are sitting. For each one write a sentence "
                                     "that LINKS THE OBJECT TO YOUR PROBLEM. Write five answers.")},
     {4, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "TELEPHONE TWO FRIENDS and ask each of them what they think your problem really "
-                                    "is. Write down the five best answers you get, each as a sentence beginning 'HOW "
-                                    "TO ...'.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "TELEPHONE TWO FRIENDS and ask each of them what they think your problem really is. Write "
+                       "down the five best answers you get, each as a sentence beginning 'HOW TO ...'. If nobody "
+                       "can talk now, write the five answers you expect them to give, and come back to them after "
+                       "the calls.")},
     {5, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue", "List five ASSUMPTIONS you are making about the problem. For each one write what "
                                     "you assume you must do and why, in the form 'I ASSUME I MUST ... BECAUSE ...'. "
                                     "Write five answers.")},
     {6, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Go out and EXPLAIN YOUR PROBLEM TO A STRANGER IN THE STREET. Ask them to say in "
-                                    "their own words what the problem is, and write down five statements of it that "
-                                    "they give you, one in each box.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Go out and EXPLAIN YOUR PROBLEM TO A STRANGER IN THE STREET. Ask them to say in their own "
+                       "words what the problem is, and write down five statements of it that they give you, one in "
+                       "each box. If you cannot go out now, write five ways a passer-by might put it, and come back "
+                       "to them after you have asked.")},
     {7, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Ask a COMPETITOR to tell you what the problem is. Ask for five answers.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Ask a COMPETITOR to tell you what the problem is. Ask for five answers. If your problem is "
+                       "a personal one, ask someone who wants what you want. If you cannot ask anyone now, write "
+                       "the five answers you think they would give, and come back to them.")},
     {8, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue", "Take a STEP BACK. Suppose the problem you are facing is only the SECOND STEP of "
                                     "something larger: what is the FIRST STEP? Write five possible first steps, one "
@@ -79,10 +87,10 @@ constexpr Exercise kExercises[] = {
      QT_TRANSLATE_NOOP("catalogue", "Which ELEMENTS of the problem could be ELIMINATED? Look for the parts that are "
                                     "UNNECESSARY, that only add complication or that nobody would miss. Write five.")},
     {20, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Name five MACRO FORCES acting on your decision: the economy, technology, the "
-                                    "law, society, the market and the like. After each one, restate the problem in a "
-                                    "sentence beginning 'HOW TO ...' that takes that force into account. Write five "
-                                    "answers.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Name five MACRO FORCES acting on your problem: the economy, technology, the law, society, "
+                       "the market and the like. After each one, restate the problem in a sentence beginning 'HOW "
+                       "TO ...' that takes that force into account. Write five answers.")},
     {21, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue", "What do you WANT THE IDEAS FOR? Think about what you will do with them once you "
                                     "have them, and who will use them. Write five answers.")},
@@ -103,9 +111,10 @@ constexpr Exercise kExercises[] = {
      QT_TRANSLATE_NOOP("catalogue", "What are YOUR PERSONAL LIMITATIONS in tackling this problem: skills, time, "
                                     "money, confidence? Write five, and after each one how you could OVERCOME IT.")},
     {28, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Get up and go for a FIVE-MINUTE WALK. When you are back, look again at your "
-                                    "PERSONAL LIMITATIONS in tackling this problem and at how you could overcome "
-                                    "them. Write five answers.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Go for a FIVE-MINUTE WALK or wheel, or simply spend five minutes away from your desk. When "
+                       "you are back, look again at your PERSONAL LIMITATIONS in tackling this problem and at how "
+                       "you could overcome them. Write five answers.")},
     {29, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue", "Where are the BOUNDARIES OF THE PROBLEM? Decide what falls inside it and where "
                                     "it stops: in time, money, people, place and scope. Write five.")},
@@ -191,9 +200,10 @@ constexpr Exercise kExercises[] = {
                                     "SHOWERS' suggests a new angle: getting employers to provide showers for staff "
                                     "who cycle to work.")},
     {52, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Write the CORE ISSUE of your problem, the one thing at its heart, in the TOP "
-                                    "BOX. Then write four PERIPHERAL ISSUES, the matters around its edge that touch "
-                                    "it, one in each of the other four boxes.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Write the CORE ISSUE of your problem, the one thing at its heart, in the FIRST BOX. Then "
+                       "write four PERIPHERAL ISSUES, the matters around its edge that touch it, one in each of the "
+                       "other four boxes.")},
     {53, Kind::Text,
      QT_TRANSLATE_NOOP(
          "catalogue",
@@ -202,17 +212,17 @@ constexpr Exercise kExercises[] = {
          "the problem really is? Give them a day or so to reply, then write the five most useful views, one in each "
          "box. If you cannot wait, write the five people whose views you most want, and come back to them.")},
     {54, Kind::Text,
-     QT_TRANSLATE_NOOP(
-         "catalogue",
-         "Send a GROUP E-MAIL to five WORK COLLEAGUES, describing your problem briefly and asking each of them to "
-         "REDEFINE THE PROBLEM in their own words. Write the five answers you receive. If the replies have not come "
-         "yet, write the five colleagues' names for now, and come back to them when they answer.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Send a GROUP E-MAIL to five WORK COLLEAGUES, sharing nothing confidential: describe your "
+                       "problem briefly and ask each of them to REDEFINE THE PROBLEM in their own words. Write the "
+                       "five answers you receive. If the replies have not come yet, write the five colleagues' "
+                       "names for now, and come back to them when they answer.")},
     {55, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue",
                        "Send a group e-mail to five PEOPLE FROM OUTSIDE WORK - friends, family, neighbours - "
-                       "describing your problem and asking each of them to REDEFINE IT in their own words. Write down "
-                       "the five answers they send back. If the replies have not come yet, write the five people's "
-                       "names for now, and come back to them when they answer.")},
+                       "sharing nothing confidential: describe your problem and ask each of them to REDEFINE IT in "
+                       "their own words. Write down the five answers they send back. If the replies have not come "
+                       "yet, write the five people's names for now, and come back to them when they answer.")},
     {56, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue", "Pick up a STORY BOOK - any novel or children's book will do - and READ THREE "
                                     "PAGES of it without thinking about your problem. Then come back and RESTATE THE "
@@ -223,20 +233,23 @@ constexpr Exercise kExercises[] = {
                        "How would your FAVOURITE SUPERHERO or CARTOON CHARACTER solve this problem? Think about their "
                        "powers, their habits and their way of seeing the world. Write five answers.")},
     {58, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Find a ball and a blank wall and THROW THE BALL AGAINST THE WALL for a few "
-                                    "minutes, catching it each time it comes back. Let your mind wander while you do "
-                                    "it and do not try to think about the problem. Then sit down again and RESTATE "
-                                    "THE PROBLEM in five ways, one in each box.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Find a ball (a rolled pair of socks will do) and a blank wall and THROW THE BALL AGAINST "
+                       "THE WALL for a few minutes, catching it each time it comes back. Let your mind wander while "
+                       "you do it and do not try to think about the problem. Then sit down again and RESTATE THE "
+                       "PROBLEM in five ways, one in each box.")},
     {59, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue", "Stop seeing the things that stand in your way as PROBLEMS and start seeing them "
                                     "as OBSTACLES: things that can be got round, over or through. List five "
                                     "obstacles between you and where you want to be.")},
     {60, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Go and spend some time in the MOST STIMULATING PLACE YOU CAN REACH: a busy "
-                                    "market, a museum, a park, a toy shop, an art gallery, a railway station. Look, "
-                                    "listen and take it all in for at least half an hour, without forcing yourself "
-                                    "to think about the problem. When you get back, RESTATE THE PROBLEM in five "
-                                    "ways. Write five answers.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Go and spend some time in the MOST STIMULATING PLACE YOU CAN REACH: a busy market, a "
+                       "museum, a park, a toy shop, an art gallery, a railway station. Look, listen and take it all "
+                       "in for at least half an hour, without forcing yourself to think about the problem. When you "
+                       "get back, RESTATE THE PROBLEM in five ways, one in each box. If you cannot go now, picture "
+                       "the liveliest place you know for five minutes, restate the problem from there, and come "
+                       "back to it after a real visit.")},
     {61, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue", "Break your goal into SUB-GOALS. Write your ULTIMATE GOAL in box five. Then work "
                                     "backwards: in box four write the sub-goal you must reach just before it, in box "
@@ -246,9 +259,12 @@ constexpr Exercise kExercises[] = {
                                     "your problem: the five CRUCIAL STEPS from beginning to end, in order. Write one "
                                     "step in each box.")},
     {63, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Ask people ABOVE AND BELOW YOU IN THE HIERARCHY - your manager, their manager, "
-                                    "the people who report to you - what they think the problem is. Write the five "
-                                    "most revealing answers you get.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Ask people ABOVE AND BELOW YOU IN THE HIERARCHY - your manager, their manager, the people "
+                       "who report to you - what they think the problem is. Write the five most revealing answers "
+                       "you get. If you have no such people, take those above and below you in a team, club or "
+                       "household; if you cannot ask them now, write the answers you think they would give, and "
+                       "come back to them.")},
     {64,
      Kind::SubPrompts,
      QT_TRANSLATE_NOOP("catalogue", "Where do you want to be:"),
@@ -309,16 +325,18 @@ constexpr Exercise kExercises[] = {
                                     "QUESTION about it. For example, the word 'cost' might become the question 'What "
                                     "does the problem really cost me?' Write five answers.")},
     {75, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Hold a CONTEST with a partner. Agree a PRIZE beforehand - something the loser "
-                                    "buys or does for the winner - then set a timer for five minutes and both write "
-                                    "as many statements of the problem beginning 'HOW TO ...' as you can. The one "
-                                    "with the most different statements wins. When the time is up, pick your five "
-                                    "best statements and write them in the boxes.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Hold a CONTEST with a partner, or alone against the clock. Agree a PRIZE beforehand - "
+                       "something the loser buys or does for the winner or, alone, a treat for reaching twenty - "
+                       "then set a timer for five minutes and write as many statements of the problem beginning "
+                       "'HOW TO ...' as you can. With a partner, the one with more different statements wins. When "
+                       "the time is up, pick your five best statements and write them in the boxes.")},
     {76, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Write down SIX OF YOUR FAVOURITE ACTIVITIES and number them from one to six, as "
-                                    "if they were the faces of a die. Then ROLL A DIE and go and do the activity "
-                                    "that comes up, for at least a quarter of an hour. When you come back, RESTATE "
-                                    "THE PROBLEM in five ways. Write one in each box.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Write down SIX OF YOUR FAVOURITE ACTIVITIES and number them from one to six, as if they "
+                       "were the faces of a die. Then ROLL A DIE, or pick a number from one to six with your eyes "
+                       "shut, and go and do the activity that comes up, for at least a quarter of an hour. When you "
+                       "come back, RESTATE THE PROBLEM in five ways. Write one in each box.")},
 };
 
 } // namespace

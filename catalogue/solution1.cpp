@@ -14,9 +14,11 @@ constexpr Exercise kExercises[] = {
                                     "Do not judge them or polish them: the first ideas that come are often the "
                                     "freshest. Write five answers.")},
     {78, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Go out and ASK A STRANGER IN THE STREET how they would solve your problem. "
-                                    "Explain it in a sentence or two, in plain words, and keep asking until you have "
-                                    "five solutions. Write one in each box.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Go out and ASK A STRANGER IN THE STREET how they would solve your problem. Explain it in a "
+                       "sentence or two, in plain words, and keep asking until you have five solutions. Write one "
+                       "in each box. If you cannot go out now, write five solutions a passer-by might suggest, and "
+                       "come back to them after you have asked.")},
     {79, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue", "Look at each ELEMENT of the problem and of the way you deal with it now. Which "
                                     "of them could be PUT TO ANOTHER USE so that the WHOLE PROCESS works better? "
@@ -39,10 +41,11 @@ constexpr Exercise kExercises[] = {
          "services have or do. If your problem is a personal one, look at the skills, habits and tools of people who "
          "already do well what you want to do. Write five FEATURES YOU WOULD LIKE TO EMULATE, one in each box.")},
     {83, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "BRAINSTORM BY TELEPHONE with one person you trust. Call them, explain the "
-                                    "problem briefly, and throw ideas back and forth for ten minutes without "
-                                    "criticising any of them. Write down the five best solutions that came out of "
-                                    "the call.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "BRAINSTORM BY TELEPHONE with one person you trust. Call them, explain the problem briefly, "
+                       "and throw ideas back and forth for ten minutes without criticising any of them. Write down "
+                       "the five best solutions that came out of the call. If nobody can talk now, write the five "
+                       "ideas you most want to try out in the call, and come back to them afterwards.")},
     {84, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue",
                        "Next time you are at a SOCIAL OCCASION - a party, a dinner, a drink with friends - SPRING THE "
@@ -87,9 +90,10 @@ constexpr Exercise kExercises[] = {
                                     "ones anybody would think of first, one in each box. Getting them out of the way "
                                     "clears the ground for better ideas.")},
     {94, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Look around you and pick five OBJECTS you can see from where you are sitting. "
-                                    "Turn EACH OBJECT INTO A SOLUTION: what would it do, or what does it suggest, if "
-                                    "it were the answer to your problem? Write five answers.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Pick five OBJECTS AROUND YOU, ones you can see or reach from where you are sitting. Turn "
+                       "EACH OBJECT INTO A SOLUTION: what would it do, or what does it suggest, if it were the "
+                       "answer to your problem? Write five answers.")},
     {95, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue", "Think of five CHARACTERS WHO AMUSE YOU: comedians, characters from books, films "
                                     "or cartoons, people you know. How WOULD EACH OF THEM SOLVE the problem? Write "
@@ -186,9 +190,9 @@ constexpr Exercise kExercises[] = {
                                     "your problem. Let yourself wish for anything at all, however unlikely. Write "
                                     "one sentence in each box.")},
     {114, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "ASSUME EVERYONE ELSE IN THE ROOM IS AN IDIOT and that only you can see what "
-                                    "must be done. Say it with total confidence: what are the answers that are so "
-                                    "plain to you? Write five.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "ASSUME NOBODY ELSE CAN SEE WHAT YOU SEE: only you know what must be done. Say it with total "
+                       "confidence: what are the answers that are so plain to you? Write five.")},
     {115, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue", "You are THE RULER OF YOUR KINGDOM and your word is law: nobody can refuse you "
                                     "and nothing is beyond your power. WHAT NEEDS TO BE DONE about the problem? Give "
@@ -227,9 +231,10 @@ constexpr Exercise kExercises[] = {
                                     "for the most original metaphor and for the most useful solution. Write five "
                                     "answers.")},
     {122, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Take a RANDOM WORD: open a dictionary at any page and put your finger on it. "
-                                    "Write five ASSOCIATIONS the word brings to mind, and LINK EACH ONE BACK TO THE "
-                                    "PROBLEM as a solution. Write one association and its solution in each box.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Take a RANDOM WORD: open a printed or online dictionary at any page and put your finger on "
+                       "a word. Write five ASSOCIATIONS the word brings to mind, and LINK EACH ONE BACK TO THE "
+                       "PROBLEM as a solution. Write one association and its solution in each box.")},
     {123, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue", "Choose a WORD THAT HAS NOTHING TO DO WITH YOUR PROBLEM. Write five ASSOCIATIONS "
                                     "it brings to mind, letting each one lead on from the last, and LINK EACH ONE "
@@ -239,24 +244,26 @@ constexpr Exercise kExercises[] = {
                                     "rises early, and 'KEEPER' a named person who looks after each account. Write "
                                     "five answers.")},
     {124, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Find a RANDOM IMAGE OR PHOTOGRAPH that has nothing to do with your problem, in "
-                                    "a magazine, a newspaper or an old album. Look at it for a minute, write five "
-                                    "ASSOCIATIONS it brings, and LINK EACH ONE BACK to the problem as a solution. "
-                                    "Write five answers.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Find a RANDOM IMAGE OR PHOTOGRAPH that has nothing to do with your problem, in a magazine, "
+                       "a newspaper, an old album or online. Look at it for a minute, write five ASSOCIATIONS it "
+                       "brings, and LINK EACH ONE BACK to the problem as a solution. Write five answers.")},
     {125, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue", "Find a PHOTOGRAPH THAT TELLS A STORY: a wedding, a crowd at a match, a family "
                                     "on a beach, a scene from the news. What is happening, and what will happen "
                                     "next? Write five ASSOCIATIONS the story brings, and LINK EACH ONE BACK to your "
                                     "problem as a solution. Write five answers.")},
     {126, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Go outside and find an INTERESTING OBJECT: a stone, a leaf, a lost glove, a "
-                                    "piece of rusty metal. Bring it back and study it. Write five REASONS WHY THIS "
-                                    "OBJECT HOLDS THE ANSWER to your problem, one in each box.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Go outside, or to a corner of your home you seldom visit, and find an INTERESTING OBJECT: a "
+                       "stone, a leaf, a lost glove, a piece of rusty metal. Bring it back and study it. Write five "
+                       "REASONS WHY THIS OBJECT HOLDS THE ANSWER to your problem, one in each box.")},
     {127, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Go outside and find an INTERESTING OR CHALLENGING OBJECT, one that puzzles you "
-                                    "or is hard to explain. If you are working in a group, EACH MEMBER GOES OUT AND "
-                                    "FINDS ONE. Study your object and write five REASONS WHY IT HOLDS THE ANSWER to "
-                                    "the problem. Write five answers.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Go outside, or to a corner of your home you seldom visit, and find an INTERESTING OR "
+                       "CHALLENGING OBJECT, one that puzzles you or is hard to explain. If you are working in a "
+                       "group, EACH MEMBER GOES OUT AND FINDS ONE. Study your object and write five REASONS WHY IT "
+                       "HOLDS THE ANSWER to the problem. Write five answers.")},
     {128, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue",
                        "Write five NONSENSE SENTENCES, such as 'THE CLOCK SWAM HOME'. Then FORCE EACH ONE INTO "
@@ -274,16 +281,16 @@ constexpr Exercise kExercises[] = {
          "Open a NEWS WEBSITE and pick five PEOPLE who appear in today's stories: a politician, a footballer, a "
          "rescuer, a celebrity, a judge. How would EACH OF THEM SOLVE your problem? Write five answers.")},
     {131, Kind::Text,
-     QT_TRANSLATE_NOOP(
-         "catalogue",
-         "Use a SEARCH ENGINE to look for REMARKABLE WEBSITES: search for 'strange websites' or 'odd inventions' and "
-         "follow where they lead. Stop at the one that STIMULATES YOU most. Write five words on WHY IT STIMULATES YOU, "
-         "and turn each word into a solution to your problem. Write five answers.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Use a SEARCH ENGINE to look for REMARKABLE WEBSITES: search for 'strange websites' or 'odd "
+                       "inventions' and follow where they lead, keeping to sites you trust. Stop at the one that "
+                       "STIMULATES YOU most. Write five words on WHY IT STIMULATES YOU, and turn each word into a "
+                       "solution to your problem. Write five answers.")},
     {132, Kind::Text,
-     QT_TRANSLATE_NOOP(
-         "catalogue",
-         "Open a NEWS WEBSITE and take five HEADLINES. For each headline write five ASSOCIATIONS it brings, and RELATE "
-         "THEM TO YOUR PROBLEM. Write one headline and the solution its associations suggest in each box.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Open a NEWS WEBSITE and take five HEADLINES. For each headline note a few ASSOCIATIONS it "
+                       "brings, and RELATE THEM TO YOUR PROBLEM. Write one headline and the solution its "
+                       "associations suggest in each box.")},
     {133, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue", "Type each KEY WORD of your problem into a SEARCH ENGINE and look through what "
                                     "it finds, including the pages you would normally skip. Write the five most "
@@ -304,10 +311,11 @@ constexpr Exercise kExercises[] = {
                                     "IMAGES that come to you, and turn each one into a solution to your problem. "
                                     "Write one in each box.")},
     {137, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Take a pen and a sheet of paper, CLOSE YOUR EYES AND DRAW for a minute WITHOUT "
-                                    "THINKING. Then open your eyes and READ THE DRAWING: what shapes, faces or "
-                                    "objects can you see in it, and what SOLUTION does each one suggest? Write five "
-                                    "answers.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Take a pen and a sheet of paper, CLOSE YOUR EYES AND DRAW for a minute WITHOUT THINKING. "
+                       "Then open your eyes, or run your fingers over the marks, and READ THE DRAWING: what shapes, "
+                       "faces or objects can you find in it, and what SOLUTION does each one suggest? Write five "
+                       "answers.")},
     {138, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue", "IMAGINE YOU ARE THE PROBLEM, or the product itself. What IRRITATES YOU about "
                                     "the way you are treated, used or made? How could that irritation be REMOVED? "
@@ -341,13 +349,17 @@ constexpr Exercise kExercises[] = {
                                     "write it down. Then find five ways to make it a WARMER COLOUR. In each box "
                                     "write one way and what that change would mean for the problem itself.")},
     {144, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "EXPLAIN THE PROBLEM GENTLY TO FIVE CHILDREN YOU KNOW, with a parent's agreement "
-                                    "and in words they understand, and ASK EACH ONE FOR A SOLUTION. Listen without "
-                                    "correcting them. Write each child's solution in a box of its own.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "EXPLAIN THE PROBLEM GENTLY TO FIVE CHILDREN YOU KNOW, with a parent's agreement and in "
+                       "words they understand, and ASK EACH ONE FOR A SOLUTION. Listen without correcting them. "
+                       "Write each child's solution in a box of its own. If you cannot ask them now, write five "
+                       "solutions you think a child would give, and come back to them after you have asked.")},
     {145, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "ASK FIVE RETIRED PEOPLE how they would solve your problem: they have a lifetime "
-                                    "of experience and the time to think it over. Write down the solution each one "
-                                    "gives you, one in each box.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "ASK FIVE RETIRED PEOPLE how they would solve your problem: they have a lifetime of "
+                       "experience and the time to think it over. Write down the solution each one gives you, one "
+                       "in each box. If you cannot ask them now, write the five solutions you think they would "
+                       "give, and come back to them.")},
     {146,
      Kind::SubPrompts,
      QT_TRANSLATE_NOOP("catalogue", "Imagine your problem has the attributes below. How could you change the:"),
@@ -464,13 +476,17 @@ constexpr Exercise kExercises[] = {
                                     "'DELAY'. Each one may show you a way to improve the solution. Write five "
                                     "answers.")},
     {169, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Think of five PEOPLE YOU INTENSELY DISLIKED. For each one describe THE CONFLICT "
-                                    "between you and HOW IT COULD HAVE BEEN RESOLVED, one person in each box. Then ask "
-                                    "of each resolution how the same way out could help to solve your problem.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Think of five PEOPLE YOU INTENSELY DISLIKED. For each one write, in a few words, HOW THE "
+                       "CONFLICT BETWEEN YOU COULD HAVE BEEN RESOLVED, one person in each box (initials will do); "
+                       "if a memory still hurts, choose another. Then ask of each resolution how the same way out "
+                       "could help to solve your problem.")},
     {170, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Think of up to five PAST RELATIONSHIPS. For each one write WHY IT ENDED and WHAT "
-                                    "WOULD HAVE MADE YOU MARRY that person, one in each box; if you run out, use close "
-                                    "friendships. Then ask what each answer tells you about your problem.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Think of five CLOSE RELATIONSHIPS, past or present: partners, friends, colleagues. For each "
+                       "one write in a few words WHAT MADE IT WORK, or what would have made it work, one in each "
+                       "box; if a memory still hurts, choose another. Then ask what each answer tells you about "
+                       "your problem.")},
     {171, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue", "Choose an ANIMAL, pick ONE OF ITS ATTRIBUTES and write FIVE ATTRIBUTES OF THAT "
                                     "ATTRIBUTE. For example, a cheetah is fast, and its speed is 'SUDDEN', "
@@ -568,10 +584,11 @@ constexpr Exercise kExercises[] = {
                                     "OUTDOING EACH OTHER for a few rounds, then NARROW THE INVENTIONS DOWN TO YOUR "
                                     "PROBLEM. Write five answers.")},
     {190, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "TRANSLATE YOUR PROBLEM with an ONLINE TRANSLATION SITE into a distant language, "
-                                    "such as Japanese, Finnish or Swahili, and then back into English. Look at how "
-                                    "the meaning has been DISTORTED, and write five SOLUTIONS that the distorted "
-                                    "version suggests.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "TRANSLATE YOUR PROBLEM, leaving out anything confidential, with an ONLINE TRANSLATION SITE "
+                       "into a distant language, such as Japanese, Finnish or Swahili, and then back into English. "
+                       "Look at how the meaning has been DISTORTED, and write five SOLUTIONS that the distorted "
+                       "version suggests.")},
     {191, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue", "Imagine you are at a DINNER PARTY. To IMPRESS the other guests, AGGRANDISE YOUR "
                                     "PROBLEM: make it sound enormous, dangerous and terribly important. Then tell "
@@ -595,11 +612,12 @@ constexpr Exercise kExercises[] = {
                                     "hard? HOW WOULD YOU SOLVE THE PROBLEM THERE? Write five answers."),
      stimuli::Id::Environments},
     {195, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Write five ASSUMPTIONS you are making about the problem and REVERSE EACH ONE. "
-                                    "For example, 'CUSTOMERS MUST COME TO US' reverses to 'WE GO TO THE CUSTOMERS', "
-                                    "and 'THE PRODUCT MUST LAST' to 'THE PRODUCT IS MEANT TO BE THROWN AWAY', and "
-                                    "each reversal opens up new solutions. Write one assumption in each box, "
-                                    "followed by its reverse and the idea the reverse gives you.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Write five ASSUMPTIONS you are making about the problem and REVERSE EACH ONE. For example, "
+                       "'CUSTOMERS MUST COME TO US' reverses to 'WE GO TO THE CUSTOMERS', and 'THE PRODUCT MUST "
+                       "LAST' to 'THE PRODUCT IS MEANT TO BE THROWN AWAY', and each reversal opens up new "
+                       "solutions. In each box write the REVERSED ASSUMPTION and the idea it gives you, as 'REVERSE "
+                       "- IDEA'.")},
     {196, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue", "WHO does the solution matter to? Think of everyone it touches - customers, "
                                     "staff, family, suppliers, neighbours - and WHAT THEY EXPECT from it. Write five "

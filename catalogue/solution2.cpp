@@ -47,18 +47,20 @@ constexpr Exercise kExercises[] = {
                                     "talents or habits that others admire. For each one, write how you could APPLY "
                                     "IT TO THE PROBLEM. Write one in each box.")},
     {207, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Imagine you are ORDERING A PIZZA BY TELEPHONE. What do you expect of the person "
-                                    "taking the order: speed, politeness, getting it right, a good suggestion? Write "
-                                    "five things you EXPECT OF THEM, and after each one how the same expectation "
-                                    "could shape your solution.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Imagine you are ORDERING A PIZZA BY PHONE OR APP. What do you expect of whoever takes the "
+                       "order: speed, politeness, getting it right, a good suggestion? Write five things you EXPECT "
+                       "OF THEM, and after each one how the same expectation could shape your solution.")},
     {208, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Think of your FAVOURITE MAGAZINE. Picture its cover, its layout, its writers "
-                                    "and the way it speaks to you. Write five things that STRIKE YOU ABOUT IT, and "
-                                    "beside each one how it could help you solve the problem.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Think of your FAVOURITE MAGAZINE, WEBSITE OR PROGRAMME. Call to mind how it looks or "
+                       "sounds, the people who make it and the way it speaks to you. Write five things that STRIKE "
+                       "YOU ABOUT IT, and beside each one how it could help you solve the problem.")},
     {209, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Think back to A TIME YOU WERE IN LOVE. Why did you fall for that person? Write "
-                                    "five REASONS YOU FELL FOR THEM, and then ask how each of those reasons could "
-                                    "become part of a solution. Write five answers.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Think back to A TIME YOU WERE IN LOVE; if a memory still hurts, choose another. Why did you "
+                       "fall for that person? Write five REASONS YOU FELL FOR THEM, and then ask how each of those "
+                       "reasons could become part of a solution. Write five answers.")},
     {210, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue", "Who is your FAVOURITE TELEVISION CHARACTER? Write five reasons why you ENJOY "
                                     "EVERY APPEARANCE they make, and after each one how the same quality could work "
@@ -88,24 +90,28 @@ constexpr Exercise kExercises[] = {
                                     "you the REAL PROBLEM is, and what does it say the REAL SOLUTION is? Write the "
                                     "first five answers that come to you, one in each box, and do not correct them.")},
     {216, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Think of five RADICAL PATHS you could take: solutions that break completely "
-                                    "with the way things are done now. For each one ask yourself: WOULD IT BE A "
-                                    "LEAP, and IS THE RISK WORTH IT? Write each path followed by your answer.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Think of five RADICAL PATHS you could take: solutions that break completely with the way "
+                       "things are done now. For each one ask yourself: WOULD IT BE A LEAP, and IS THE RISK WORTH "
+                       "IT? Write each path followed by 'WORTH IT' or 'NOT WORTH IT'.")},
     {217, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "WHERE DO YOU WANT TO GET TO? Name the destination, then write five QUICK WAYS "
-                                    "OF GETTING THERE. After each way, note WHO WOULD HELP YOU and WHO WOULD HINDER "
-                                    "YOU along it. Write five answers.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "WHERE DO YOU WANT TO GET TO? Name the destination, then write five QUICK WAYS OF GETTING "
+                       "THERE. After each way, note the one person who would most HELP OR HINDER you along it. "
+                       "Write five answers.")},
     {218, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Take a sheet of paper and TEAR IT INTO SIX PIECES. Keep them beside you, and "
-                                    "whenever you are busy with something else - on the phone, watching television, "
-                                    "waiting for the kettle - DOODLE on one of them without thinking. When all six "
-                                    "are covered, lay them out together and look at them as one picture. Write five "
-                                    "WORDS FOR THE WHOLE, and after each one what it suggests for your problem.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Take a sheet of paper and TEAR IT INTO SIX PIECES. Keep them beside you, and whenever you "
+                       "are busy with something else - on the phone, watching television, waiting for the kettle - "
+                       "DOODLE on one of them without thinking, or doodle on all six now, a minute each. When all "
+                       "six are covered, lay them out together and look at them as one picture. Write five WORDS "
+                       "FOR THE WHOLE, and after each one what it suggests for your problem.")},
     {219, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Make an INK BLOT: drop some ink on a sheet of paper, fold it in half, press it "
-                                    "and open it again. MEDITATE ON THE SHAPE for a few minutes: what do you see in "
-                                    "it, and how does it make you feel? Then RELATE WHAT YOU SEE TO YOUR PROBLEM. "
-                                    "Write five answers, one in each box.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Make an INK BLOT: drop some ink, paint or coffee on a sheet of paper, fold it in half, "
+                       "press it and open it again. MEDITATE ON THE SHAPE for a few minutes: what do you see in it, "
+                       "and how does it make you feel? Then RELATE WHAT YOU SEE TO YOUR PROBLEM. Write five "
+                       "answers, one in each box.")},
     {220, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue", "Complete the sentence 'THE SOLUTION IS ...' five times, each time with a "
                                     "different ending. Write quickly and do not stop to judge what comes out. Write "
@@ -117,24 +123,28 @@ constexpr Exercise kExercises[] = {
                                     "the ones that jump out at you. Write the five most important, one in each box, "
                                     "each with the idea it gives you.")},
     {222, Kind::TextThenWindow,
-     QT_TRANSLATE_NOOP("catalogue", "Look at the top left kaleidoscope on the screen that appears. Let your eyes "
-                                    "relax until the pattern turns into a picture: an animal, a face, a place, an "
-                                    "object. WHAT PICTURE DO YOU SEE IN IT? Describe it in five words, one word in "
-                                    "each box, and after each word write how it could help you SOLVE YOUR PROBLEM."),
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Look at the top left kaleidoscope on the screen that appears. Let your eyes relax until the "
+                       "pattern turns into a picture - an animal, a face, a place, an object - or, if you cannot "
+                       "see it, take the picture its name suggests. WHAT PICTURE DO YOU SEE IN IT? Describe it in "
+                       "five words, one word in each box, and after each word write how it could help you SOLVE "
+                       "YOUR PROBLEM."),
      stimuli::Id::Kaleidoscopes},
     {223, Kind::TextThenWindow,
-     QT_TRANSLATE_NOOP("catalogue", "Study the bottom right kaleidoscope on the screen that pops up. Let the colours "
-                                    "and shapes settle until they become a picture of something. What is the PICTURE "
-                                    "YOU SEE? Put it into FIVE WORDS, one word in each box, and beside each word "
-                                    "write the SOLUTION it brings to mind."),
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Study the bottom right kaleidoscope on the screen that pops up. Let the colours and shapes "
+                       "settle until they become a picture of something, or, if you cannot see it, take the picture "
+                       "its name suggests. What is the PICTURE YOU SEE? Put it into FIVE WORDS, one word in each "
+                       "box, and beside each word write the SOLUTION it brings to mind."),
      stimuli::Id::Kaleidoscopes},
     {224, Kind::TextThenWindow,
-     QT_TRANSLATE_NOOP("catalogue", "Pick FIVE COLOURS from the bottom left kaleidoscope on the screen that appears "
-                                    "and LINK EACH ONE TO YOUR PROBLEM through what it makes you think or feel. "
-                                    "Write each as 'COLOUR - LINK', one in each box. For example, if your problem is "
-                                    "how to fill a small restaurant, the amber might bring firelight to mind, giving "
-                                    "'AMBER - A FIRE BY THE DOOR', and the green a garden, giving 'GREEN - TABLES IN "
-                                    "THE GARDEN'."),
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Pick FIVE COLOURS from the bottom left kaleidoscope on the screen that appears - or, if you "
+                       "cannot see it, the colours its name brings to mind - and LINK EACH ONE TO YOUR PROBLEM "
+                       "through what it makes you think or feel. Write each as 'COLOUR - LINK', one in each box. "
+                       "For example, if your problem is how to fill a small restaurant, the amber might bring "
+                       "firelight to mind, giving 'AMBER - A FIRE BY THE DOOR', and the green a garden, giving "
+                       "'GREEN - TABLES IN THE GARDEN'."),
      stimuli::Id::Kaleidoscopes},
     {225, Kind::TextThenWindow,
      QT_TRANSLATE_NOOP(
@@ -166,11 +176,12 @@ constexpr Exercise kExercises[] = {
                                     "Write five answers, one in each box."),
      stimuli::Id::RandomWords},
     {229, Kind::Text,
-     QT_TRANSLATE_NOOP(
-         "catalogue",
-         "Take A VOICE RECORDER, or your phone, and go for A WALK THROUGH THE MOST BEAUTIFUL PART OF YOUR TOWN. Walk "
-         "slowly, look at the buildings, the trees, the water and the people, and speak every idea that comes to you "
-         "into the recorder. When you get home, listen to the recording and write down the five best ideas.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Take A VOICE RECORDER, or your phone, and go for A WALK THROUGH THE MOST BEAUTIFUL PART OF "
+                       "YOUR TOWN. Walk slowly, look at the buildings, the trees, the water and the people, and "
+                       "speak every idea that comes to you into the recorder. When you get home, listen to the "
+                       "recording and write down the five best ideas. If you cannot go now, take the walk in your "
+                       "mind, write the five best ideas it gives you, and come back to them after a real walk.")},
     {230, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue",
                        "Write your problem down 20 TIMES, word for word, on a sheet of paper. Then TAKE HALF A DAY "
@@ -178,9 +189,11 @@ constexpr Exercise kExercises[] = {
                        "LEAST FIVE SOLUTIONS as quickly as they come. Put the five best in the boxes. If you cannot "
                        "take the time now, write five quick solutions, and come back to them after your break.")},
     {231, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Walk down your high street and find THE MOST BEAUTIFUL PICTURE, SIGN OR "
-                                    "BILLBOARD on it. What makes it beautiful to you? Write five REASONS, and after "
-                                    "each one how the same beauty could be brought into your solution.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Walk down your high street and find THE MOST BEAUTIFUL PICTURE, SIGN OR BILLBOARD on it. "
+                       "What makes it beautiful to you? Write five REASONS, and after each one how the same beauty "
+                       "could be brought into your solution. If you cannot go now, take the most beautiful one you "
+                       "remember, and come back to it after your next walk.")},
     {232, Kind::TextThenWindow,
      QT_TRANSLATE_NOOP("catalogue", "Look over the kaleidoscopes in the window that pops up and choose THE MOST "
                                     "BEAUTIFUL ONE. Why does it appeal to you more than the others? Write five "
@@ -194,12 +207,12 @@ constexpr Exercise kExercises[] = {
                       "beside each one how that change could help you solve the problem. If you cannot do this now, "
                       "write five moments of your next day that you will meet with optimism, and come back to them.")},
     {234, Kind::Text,
-     QT_TRANSLATE_NOOP(
-         "catalogue",
-         "Write your problem FIVE TIMES on a sheet of paper. Then take three balls and JUGGLE FOR TWO HOURS, at a pace "
-         "that suits you and with as many breaks as you like, keeping PAPER AND A PEN AT HAND. Whenever an idea drops "
-         "into your head, stop and write it down. Write the five best ideas, one in each box. If you cannot spare two "
-         "hours now, juggle for ten minutes, and come back for more.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Write your problem FIVE TIMES on a sheet of paper. Then take three balls and JUGGLE FOR TWO "
+                       "HOURS - or toss one from hand to hand - at a pace that suits you and with as many breaks as "
+                       "you like, keeping PAPER AND A PEN AT HAND. Whenever an idea drops into your head, stop and "
+                       "write it down. Write the five best ideas, one in each box. If you cannot spare two hours "
+                       "now, juggle for ten minutes, and come back for more.")},
     {235, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue", "Imagine you are a HAPPY-GO-LUCKY HIPPY with nothing to worry about. What would "
                                     "you do TODAY FOR FUN? Write five things, and after each one how that carefree "
@@ -225,10 +238,11 @@ constexpr Exercise kExercises[] = {
                                     "love it, and after each one how its excitement, skill or teamwork could be "
                                     "carried into your solution. Write five answers.")},
     {241, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Think of five PEOPLE YOU FIND VERY ATTRACTIVE, famous or not, and for each one "
-                                    "think of FIVE REASONS why they attract you. Then BUILD THOSE QUALITIES INTO "
-                                    "YOUR SOLUTION: what would an attractive solution look like? In each box write "
-                                    "one person and the solution that their qualities suggest.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Think of five PEOPLE YOU FIND VERY ATTRACTIVE, famous or not, and for each one think of a "
+                       "few REASONS why they attract you. Then BUILD THOSE QUALITIES INTO YOUR SOLUTION: what would "
+                       "an attractive solution look like? In each box write one person and the solution that their "
+                       "qualities suggest.")},
     {242, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue", "What would be THE WRONG THING TO DO about your problem? Write five wrong things "
                                     "- the worst, most foolish moves you could make - and then turn each one round "
@@ -238,9 +252,10 @@ constexpr Exercise kExercises[] = {
                                     "supply lines, surprise, the end of a war. Write five thoughts, and after each "
                                     "one how it could help you win the battle with your problem.")},
     {244, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Leaf through a magazine and stop at FIVE PICTURES that catch your eye. WHY DID "
-                                    "EACH ONE ATTRACT YOU, and how could that attraction be used in your solution? "
-                                    "In each box write the reason for one picture and the use you see for it.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Leaf through a magazine, in print or online, and stop at FIVE PICTURES that catch your eye. "
+                       "WHY DID EACH ONE ATTRACT YOU, and how could that attraction be used in your solution? In "
+                       "each box write the reason for one picture and the use you see for it.")},
     {245, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue", "What is your FAVOURITE COUNTRY? Write five REASONS IT ATTRACTS YOU - its "
                                     "people, food, landscape, climate, way of life - and after each reason how it "
@@ -339,9 +354,10 @@ constexpr Exercise kExercises[] = {
                                     "you see, smell and taste, and what do you buy? Write five ASSOCIATIONS the "
                                     "scene brings to mind, and how each of them could OFFER A SOLUTION.")},
     {267, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Go back to A TIME WHEN YOU WERE WITH SOMEONE YOU LOVED. Where were you, what "
-                                    "were you doing, what was said? Write five ASSOCIATIONS that come to mind, and "
-                                    "after each one how it could offer a solution to your problem.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Go back to A TIME WHEN YOU WERE WITH SOMEONE YOU LOVED; if a memory still hurts, choose "
+                       "another. Where were you, what were you doing, what was said? Write five ASSOCIATIONS that "
+                       "come to mind, and after each one how it could offer a solution to your problem.")},
     {268, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue", "Imagine yourself WALKING IN THE GARDENS OF THE WHITE HOUSE: the lawns, the "
                                     "roses, the guards, the power close by. What associations come to mind? Write "
@@ -378,10 +394,11 @@ constexpr Exercise kExercises[] = {
                                     "is so beautiful, and then how each of those reasons could be applied to your "
                                     "problem. Write five answers.")},
     {277, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Name FIVE BEAUTIFUL THINGS, as different from one another as you can make them, "
-                                    "and for each one think of FIVE REASONS why it is beautiful. Keep the reason "
-                                    "that best suggests a solution to your problem. In each box write one thing and "
-                                    "that solution, in the form 'THING - SOLUTION'.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Name FIVE BEAUTIFUL THINGS, as different from one another as you can make them, and for "
+                       "each one think of a few REASONS why it is beautiful. Keep the reason that best suggests a "
+                       "solution to your problem. In each box write one thing and that solution, in the form 'THING "
+                       "- SOLUTION'.")},
     {278, Kind::TextThenWindow,
      QT_TRANSLATE_NOOP("catalogue", "Look at the bottom left and bottom right cartoons in the window that appears. "
                                     "Think of five RELATIONSHIPS BETWEEN THE TWO IMAGES, and after each one how it "
@@ -452,12 +469,13 @@ constexpr Exercise kExercises[] = {
                                     "REASONS WHY IT IS BAD, and then how each reason could point you to a better "
                                     "solution. Write five answers.")},
     {294, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "WHY DO PEOPLE HATE POLITICIANS? Write five reasons, and after each one how "
-                                    "knowing it could help you, for instance by doing the opposite in your solution.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "WHY DO PEOPLE DISTRUST POLITICIANS? Write five reasons, and after each one how knowing it "
+                       "could help you, for instance by doing the opposite in your solution.")},
     {295, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue",
-                       "WHY DO PEOPLE HATE ESTATE AGENTS? Write five reasons, then turn each one into a "
-                       "solution to your problem by asking how you could avoid earning the same dislike.")},
+                       "WHY DO PEOPLE DISTRUST ESTATE AGENTS? Write five reasons, then turn each one into a "
+                       "solution to your problem by asking how you could avoid earning the same distrust.")},
     {296, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue", "What is your FAVOURITE FILM? Write five REASONS why you love it - the story, "
                                     "the characters, a scene, the music, the ending - and after each one how it "
@@ -467,9 +485,11 @@ constexpr Exercise kExercises[] = {
                                     "for your choice, and after each one how it could help you find a solution. "
                                     "Write five answers.")},
     {298, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "PLAY YOUR FAVOURITE INSTRUMENT FOR FIVE MINUTES. If you do not play one, go to "
-                                    "A MUSIC SHOP and try a few. Write five EMOTIONS the music brought out in you, "
-                                    "and after each one how it could lead to a solution.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "PLAY YOUR FAVOURITE INSTRUMENT FOR FIVE MINUTES. If you do not play one, go to A MUSIC SHOP "
+                       "and try a few. Write five EMOTIONS the music brought out in you, and after each one how it "
+                       "could lead to a solution. If you cannot go now, listen for five minutes to a recording of "
+                       "one you would love to play, and come back to this exercise after a visit.")},
     {299, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue", "Think of your FAVOURITE DANCE, or put on the music and dance it. What EMOTIONS "
                                     "does it give you? Write five, and after each one how that feeling could be "
@@ -493,12 +513,12 @@ constexpr Exercise kExercises[] = {
                                     "the five best ideas and write one in each box."),
      stimuli::Id::Themes},
     {303, Kind::Text,
-     QT_TRANSLATE_NOOP(
-         "catalogue",
-         "Think of five CONVERSATIONS YOU HAVE HAD IN A BAR. Who were you talking to, what was said, how did it end? "
-         "Relate each conversation to your problem and write the solution it suggests, one in each box. For example, a "
-         "conversation can become the DIALOGUE FOR A FILM SCRIPT. It can also become the HEART OF AN ADVERT FOR A "
-         "FINANCIAL PRODUCT: a couple's talk about buying a home can sell a mortgage.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Think of five CONVERSATIONS YOU HAVE HAD IN A BAR OR CAFE. Who were you talking to, what "
+                       "was said, how did it end? Relate each conversation to your problem and write the solution "
+                       "it suggests, one in each box. For example, a conversation can become the DIALOGUE FOR A "
+                       "FILM SCRIPT. It can also become the HEART OF AN ADVERT FOR A FINANCIAL PRODUCT: a couple's "
+                       "talk about buying a home can sell a mortgage.")},
     {304, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue",
                        "Recall five CONVERSATIONS YOU HAVE HAD AT A SPORTING EVENT, in the stands, in the queue or on "
@@ -512,12 +532,12 @@ constexpr Exercise kExercises[] = {
                        "can become the DIALOGUE FOR A FILM SCRIPT. It can also become the HEART OF AN ADVERT FOR A "
                        "FINANCIAL PRODUCT: a couple's talk about buying a home can sell a mortgage.")},
     {306, Kind::Text,
-     QT_TRANSLATE_NOOP(
-         "catalogue",
-         "Think back to five CONVERSATIONS YOU HAVE HAD WITH A LOVER. What did you talk about, and what did you really "
-         "mean? Relate each one to the solution of your problem. Write five answers. For example, a conversation can "
-         "become the DIALOGUE FOR A FILM SCRIPT. It can also become the HEART OF AN ADVERT FOR A FINANCIAL PRODUCT: a "
-         "couple's talk about buying a home can sell a mortgage.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Think back to five CONVERSATIONS YOU HAVE HAD WITH A LOVER; if a memory still hurts, choose "
+                       "another. What did you talk about, and what did you really mean? Relate each one to the "
+                       "solution of your problem. Write five answers. For example, a conversation can become the "
+                       "DIALOGUE FOR A FILM SCRIPT. It can also become the HEART OF AN ADVERT FOR A FINANCIAL "
+                       "PRODUCT: a couple's talk about buying a home can sell a mortgage.")},
     {307, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue",
                        "Think of five CONVERSATIONS YOU HAVE HAD WITH A SIBLING, a brother or a sister, now or when "
@@ -538,10 +558,11 @@ constexpr Exercise kExercises[] = {
                        "ADVERT FOR A FINANCIAL PRODUCT: a couple's talk about buying a home can sell a mortgage.")},
     {310, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue",
-                       "Recall five CONVERSATIONS YOU HAVE HAD WITH A BARTENDER, from small talk over the counter to "
-                       "advice late at night. RELATE EACH ONE TO THE SOLUTION. Write five answers. For example, a "
-                       "conversation can become the DIALOGUE FOR A FILM SCRIPT. It can also become the HEART OF AN "
-                       "ADVERT FOR A FINANCIAL PRODUCT: a couple's talk about buying a home can sell a mortgage.")},
+                       "Recall five CONVERSATIONS YOU HAVE HAD WITH A BARTENDER OR BARISTA, from small talk over "
+                       "the counter to advice late at night. RELATE EACH ONE TO THE SOLUTION. Write five answers. "
+                       "For example, a conversation can become the DIALOGUE FOR A FILM SCRIPT. It can also become "
+                       "the HEART OF AN ADVERT FOR A FINANCIAL PRODUCT: a couple's talk about buying a home can "
+                       "sell a mortgage.")},
     {311, Kind::Text,
      QT_TRANSLATE_NOOP(
          "catalogue",
@@ -580,12 +601,12 @@ constexpr Exercise kExercises[] = {
                        "the DIALOGUE FOR A FILM SCRIPT. It can also become the HEART OF AN ADVERT FOR A FINANCIAL "
                        "PRODUCT: a couple's talk about buying a home can sell a mortgage.")},
     {317, Kind::Text,
-     QT_TRANSLATE_NOOP(
-         "catalogue",
-         "Think of five CONVERSATIONS YOU HAVE HAD WITH SOMEONE YOU HATE, or at least strongly dislike. What was said "
-         "and what was left unsaid? Relate each one to the solution, one in each box. For example, a conversation can "
-         "become the DIALOGUE FOR A FILM SCRIPT. It can also become the HEART OF AN ADVERT FOR A FINANCIAL PRODUCT: a "
-         "couple's talk about buying a home can sell a mortgage.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Think of five CONVERSATIONS YOU HAVE HAD WITH SOMEONE YOU HATE, or at least strongly "
+                       "dislike; if a memory still hurts, choose another. What was said and what was left unsaid? "
+                       "Relate each one to the solution, one in each box. For example, a conversation can become "
+                       "the DIALOGUE FOR A FILM SCRIPT. It can also become the HEART OF AN ADVERT FOR A FINANCIAL "
+                       "PRODUCT: a couple's talk about buying a home can sell a mortgage.")},
     {318, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue",
                        "Recall five CONVERSATIONS YOU HAVE HAD WITH A FAMOUS PERSON or, if you have never met one, "
@@ -627,16 +648,17 @@ constexpr Exercise kExercises[] = {
          "idea that comes to you as you play. Afterwards write the five best ideas, one in each box. If you cannot "
          "spare two hours now, take ten brisk minutes, and come back for more.")},
     {324, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Cut out FIVE DIFFERENT PICTURES FROM MAGAZINES: a face, a place, an object, an "
-                                    "animal, an advertisement. For each picture write a ONE-SENTENCE STORY WITH A "
-                                    "HAPPY ENDING, one in each box, and see what it suggests for your problem. For "
-                                    "example, if your problem is raising money for a school trip and one picture "
-                                    "shows a wet dog, the story 'A WET DOG WAS ADOPTED BY THE WHOLE STREET' might "
-                                    "suggest asking the street to sponsor the trip.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Find FIVE DIFFERENT PICTURES IN MAGAZINES OR ONLINE: a face, a place, an object, an animal, "
+                       "an advertisement. For each picture write a ONE-SENTENCE STORY WITH A HAPPY ENDING, one in "
+                       "each box, and see what it suggests for your problem. For example, if your problem is "
+                       "raising money for a school trip and one picture shows a wet dog, the story 'A WET DOG WAS "
+                       "ADOPTED BY THE WHOLE STREET' might suggest asking the street to sponsor the trip.")},
     {325, Kind::Text,
-     QT_TRANSLATE_NOOP("catalogue", "Find FIVE DIFFERENT PICTURES IN MAGAZINES and treat each one as THE FINAL SCENE "
-                                    "OF A STORY. WHAT WAS EACH STORY ABOUT, and how did it come to this point? Write "
-                                    "the five stories, one in each box, and see what each suggests for your problem.")},
+     QT_TRANSLATE_NOOP("catalogue",
+                       "Find FIVE DIFFERENT PICTURES IN MAGAZINES OR ONLINE and treat each one as THE FINAL SCENE "
+                       "OF A STORY. WHAT WAS EACH STORY ABOUT, and how did it come to this point? Write the five "
+                       "stories, one in each box, and see what each suggests for your problem.")},
     {326, Kind::Text,
      QT_TRANSLATE_NOOP("catalogue", "Imagine TWO PENGUINS IN LOVE, SETTING UP HOUSE together on the ice. What do "
                                     "they need, what do they argue about, how do they build their home? Write five "

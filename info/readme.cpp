@@ -23,12 +23,14 @@ constexpr const char *kPieces[] = {
                               "knowing it, it makes your mind work at several cognitive levels, and it then "
                               "applies all three to identifying problems and to generating ideas that solve "
                               "them."),
-    // 2: what the user does
-    QT_TRANSLATE_NOOP("info", "What you do here is simple. The program gives you one exercise at a time, some "
-                              "mental and some physical, and asks for one idea in each of the five answer "
-                              "boxes below the exercise. Do every task, whatever it asks of you, without "
-                              "stopping to judge whether it is worthwhile. The value of an exercise often "
-                              "shows only after you have done it."),
+    // 2: what the user does, and what to do with a task that hurts or cannot be done safely
+    QT_TRANSLATE_NOOP("info",
+                      "What you do here is simple. Before you begin, choose one problem or goal to work on. The "
+                      "program gives you one exercise at a time, some mental and some physical, and asks for one "
+                      "idea in each of the five answer boxes below the exercise. Do every task you can, without "
+                      "stopping to judge whether it is worthwhile: the value of an exercise often shows only after "
+                      "you have done it. If a task touches something painful, or asks for something you cannot do "
+                      "safely, write five other ideas about your problem instead and move on."),
     // 3: the doubt that a task is useful
     QT_TRANSLATE_NOOP("info", "The first block most people meet is the doubt that a task is useful. Every task "
                               "here has a purpose. Tasks that ask you to restate the problem show it to you "
@@ -50,19 +52,21 @@ constexpr const char *kPieces[] = {
                               "ideas. Persist through many more and you will build a large pool of ideas, and "
                               "the best of them often come after the obvious answers have run out."),
     // 6: how to start, how the work is recorded, and reading it back
-    QT_TRANSLATE_NOOP(
-        "info",
-        "Your work is recorded as you go. Before you begin, choose one problem or goal to work on and keep it in mind: "
-        "whenever an exercise speaks of your problem, it means that one. Then press \"Choose a file to store ideas\" "
-        "and pick or name a text file, then press \"Start\" for your first exercise. Many exercises speak of your "
-        "product, your competitors or your customers; if your problem is a personal one, read them as what you offer, "
-        "whoever or whatever competes with you for the same goal, and the people you want to reach. Some exercises "
-        "send you out, or wait on a day or on other people's replies: when you cannot do one now, write in the boxes "
-        "the people, places or moments you will use, and come back to them later. Each time you press \"Next Step\", "
-        "the exercise you have just finished and your five answers are added to that file and to the log on the right "
-        "of the window; the program moves on only when all five boxes hold an answer. The \"Open\" button opens the "
-        "file. At the end of a session, read the file through and discuss your answers with a partner you trust: "
-        "talking them over often turns a rough idea into a good one."),
+    QT_TRANSLATE_NOOP("info",
+                      "Your work is recorded as you go. To begin, press \"Choose a file to store ideas\" and pick "
+                      "or name a text file, then press \"Start\" for your first exercise. Whenever an exercise "
+                      "speaks of your problem, it means the one you chose. Many exercises speak of your product, "
+                      "your competitors or your customers; if your problem is a personal one, read them as what "
+                      "you offer, whoever or whatever competes with you for the same goal, and the people you want "
+                      "to reach. Some exercises send you out, or wait on a day or on other people's replies: when "
+                      "you cannot do one now, write in the boxes the people, places or moments you will use, and "
+                      "come back to them later. Each time you press \"Next Step\", the exercise you have just "
+                      "finished and your five answers are added to that file and to the log on the right of the "
+                      "window; the program moves on only when all five boxes hold an answer. The \"Open\" button "
+                      "opens the file. Your ideas file is plain text: keep it where only you can read it, and "
+                      "leave out anything you would not want others to see. At the end of a session, read the file "
+                      "through and discuss your answers with a partner you trust: talking them over often turns a "
+                      "rough idea into a good one."),
     // 7: problem identification and idea generation
     QT_TRANSLATE_NOOP("info", "Creativity has two sides: problem identification, finding out what the problem "
                               "really is, and idea generation, finding ways to solve it. Both differ from "

@@ -178,6 +178,27 @@ private Q_SLOTS:
         QVERIFY2(lower.contains(names), names);
     }
 
+    // A screen reader gives a picture only its name: where an exercise asks what the user sees in a
+    // picture, it says what to take from the name instead.
+    void pictureExercisesWorkWithoutSight_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QByteArray>("instead");
+        QTest::newRow("222 the picture in a pattern") << 222 << QByteArray("take the picture its name suggests");
+        QTest::newRow("223 the picture in a pattern") << 223 << QByteArray("take the picture its name suggests");
+        QTest::newRow("224 five colours") << 224 << QByteArray("the colours its name brings to mind");
+    }
+
+    void pictureExercisesWorkWithoutSight()
+    {
+        QFETCH(int, number);
+        QFETCH(QByteArray, instead);
+        const QByteArray prompt = promptOf(number);
+        QVERIFY2(prompt.contains("if you cannot see it, " + instead), prompt);
+        // The words before the way without sight still say which picture to look at.
+        QVERIFY2(prompt.indexOf("kaleidoscope") < prompt.indexOf("if you cannot see it"), prompt);
+    }
+
     void exactPrompts_data()
     {
         QTest::addColumn<int>("number");

@@ -123,17 +123,32 @@ private Q_SLOTS:
         QVERIFY2(recommendation.contains(kStudyTitle), qPrintable(recommendation));
     }
 
-    // Where the text says how to start, it asks for the one problem that every "your problem" means, and
-    // tells what to do with an exercise that cannot be done at once.
-    void howToStartAsksForOneProblem()
+    // What the guidance must still say after any rewording. Where it says what the user does, on the first
+    // screen, it asks for the one problem that every "your problem" means, and gives the way out that the
+    // workshop gives too: a task that touches something painful or cannot be done safely is left for five
+    // other ideas. Where it says how to start, it tells how a personal problem reads the exercises and what to
+    // do with an exercise that cannot be done at once, and that the ideas file is plain text to keep private.
+    void piecesSay_data()
     {
+        QTest::addColumn<int>("piece");
+        QTest::addColumn<QStringList>("phrases");
+        QTest::newRow("what you do") << 2
+                                     << QStringList{"one problem or goal", "Do every task you can", "painful",
+                                                    "cannot do safely", "five other ideas"};
+        QTest::newRow("how to start") << 6
+                                      << QStringList{"\"Start\"", "the one you chose", "personal", "come back",
+                                                     "plain text"};
+    }
+
+    void piecesSay()
+    {
+        QFETCH(int, piece);
+        QFETCH(QStringList, phrases);
         const QStringList parts = paragraphs();
         QCOMPARE(parts.size(), 24);
-        const QString &start = parts[5];
-        QVERIFY2(start.contains(QLatin1String("\"Start\"")), qPrintable(start));
-        QVERIFY2(start.contains(QLatin1String("one problem or goal")), qPrintable(start));
-        QVERIFY2(start.contains(QLatin1String("personal")), qPrintable(start));
-        QVERIFY2(start.contains(QLatin1String("come back")), qPrintable(start));
+        const QString &text = parts[piece - 1];
+        for (const QString &phrase : phrases)
+            QVERIFY2(text.contains(phrase), qPrintable(phrase + QLatin1String(": ") + text));
     }
 
     // Every box of the main window that opens a window of pictures, words or the insight chart is named,

@@ -287,6 +287,30 @@ private Q_SLOTS:
         QVERIFY(label2(26).startsWith(QLatin1String("imagine having ")));
     }
 
+    // A step that may call up harm done to the writer or their family says how to pass it by, and so does a
+    // step that asks about sex or a lover; the workshop's button moves on with the boxes empty. The plot's
+    // turning points of the writer's own life are ones they are happy to write about.
+    void stepsOfferAWayOut_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("wayOut");
+        const QString painful = QStringLiteral("; if it is painful, skip it or keep it light.");
+        const QString intimate = QStringLiteral("; skip it if you prefer.");
+        QTest::newRow("18 people who attacked, bullied or beat you") << 18 << painful;
+        QTest::newRow("26 someone who hurts your family") << 26 << painful;
+        QTest::newRow("22 a lover") << 22 << intimate;
+        QTest::newRow("39 sex, the same gender") << 39 << intimate;
+        QTest::newRow("40 sex, another gender") << 40 << intimate;
+        QTest::newRow("46 moments that changed your life") << 46 << QStringLiteral("ones you are happy to write about");
+    }
+
+    void stepsOfferAWayOut()
+    {
+        QFETCH(int, number);
+        QFETCH(QString, wayOut);
+        QVERIFY2(label2(number).contains(wayOut), qPrintable(label2(number)));
+    }
+
     void storyboard()
     {
         const QStringList paragraphs = paragraphsOf(45);
@@ -418,7 +442,13 @@ private Q_SLOTS:
                 QVERIFY(!filled.contains(QLatin1Char('%')));
             }
         }
-        QVERIFY(paragraphs[7].contains(QLatin1String("43")));
+        // The exercises that build the pool are the steps before the storyboard, and the introduction counts them.
+        int beforeStoryboard = 0;
+        while (workshop::step(beforeStoryboard + 1)->layout != Layout::Storyboard)
+            ++beforeStoryboard;
+        QCOMPARE(beforeStoryboard, 44);
+        QVERIFY2(paragraphs[7].startsWith(QStringLiteral("In all, %1 exercises ").arg(beforeStoryboard)),
+                 qPrintable(paragraphs[7]));
         QVERIFY(paragraphs[12].endsWith(QLatin1Char(':')));
     }
 };

@@ -47,7 +47,7 @@ Form2|Read Me
 Form15|Answer 1
 Form15|Creative Writing
 Form15|That is the end of the workshop. Everything you wrote is in your ideas file.
-catalogue|Ask a COMPETITOR to tell you what the problem is. Ask for five answers.
+catalogue|Why do you need a solution? Write five answers.
 catalogue|In one minute:
 workshop|while playing your favourite sport.
 workshop|A most CRITICAL step...

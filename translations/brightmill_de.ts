@@ -422,28 +422,28 @@ Alles, was du geschrieben hast, ist noch hier. Wähl im Hauptfenster eine andere
         <translation>Formuliere dein Problem in einem einfachen Satz, aber nur im Kopf, ohne es aufzuschreiben. Betrachte es dann auf FÜNF VERSCHIEDENE ARTEN und schreib jede Sicht als Satz, der mit „WIE KANN ICH …“ beginnt, eine in jedes Feld.</translation>
     </message>
     <message>
-        <source>Open a dictionary at random and pick out five DICTIONARY WORDS that in some way reflect your problem. Write each word followed by a sentence that relates it to the problem. Write one in each box.</source>
-        <translation>Schlag ein Wörterbuch irgendwo auf und such dir fünf WÖRTER AUS DEM WÖRTERBUCH, die dein Problem irgendwie spiegeln. Schreib jedes Wort mit einem Satz auf, der es mit dem Problem verbindet. Eins in jedes Feld.</translation>
+        <source>Open a printed or online dictionary at random and pick out five DICTIONARY WORDS that in some way reflect your problem. Write each word followed by a sentence that relates it to the problem. Write one in each box.</source>
+        <translation>Öffne ein gedrucktes oder Online-Wörterbuch an beliebiger Stelle und such dir fünf WÖRTER AUS DEM WÖRTERBUCH, die dein Problem irgendwie spiegeln. Schreib jedes Wort mit einem Satz auf, der es mit dem Problem verbindet. Eins in jedes Feld.</translation>
     </message>
     <message>
         <source>Think of five TANGIBLE OBJECTS that have nothing to do with your problem and that you cannot see from where you are sitting. For each one write a sentence that LINKS THE OBJECT TO YOUR PROBLEM. Write five answers.</source>
         <translation>Denk an fünf GREIFBARE GEGENSTÄNDE, die nichts mit deinem Problem zu tun haben und die du von deinem Platz aus nicht sehen kannst. Schreib zu jedem einen Satz, der DEN GEGENSTAND MIT DEINEM PROBLEM VERBINDET. Schreib fünf Antworten.</translation>
     </message>
     <message>
-        <source>TELEPHONE TWO FRIENDS and ask each of them what they think your problem really is. Write down the five best answers you get, each as a sentence beginning &apos;HOW TO ...&apos;.</source>
-        <translation>RUF ZWEI FREUNDE AN und frag beide, was ihrer Meinung nach dein eigentliches Problem ist. Schreib die fünf besten Antworten auf, jede als Satz, der mit „WIE KANN ICH …“ beginnt.</translation>
+        <source>TELEPHONE TWO FRIENDS and ask each of them what they think your problem really is. Write down the five best answers you get, each as a sentence beginning &apos;HOW TO ...&apos;. If nobody can talk now, write the five answers you expect them to give, and come back to them after the calls.</source>
+        <translation>RUF ZWEI FREUNDE AN und frag beide, was ihrer Meinung nach dein eigentliches Problem ist. Schreib die fünf besten Antworten auf, jede als Satz, der mit „WIE KANN ICH …“ beginnt. Kann gerade niemand telefonieren, schreib die fünf Antworten auf, die du von ihnen erwartest, und komm nach den Anrufen darauf zurück.</translation>
     </message>
     <message>
         <source>List five ASSUMPTIONS you are making about the problem. For each one write what you assume you must do and why, in the form &apos;I ASSUME I MUST ... BECAUSE ...&apos;. Write five answers.</source>
         <translation>Nenne fünf ANNAHMEN, die du über das Problem machst. Schreib zu jeder auf, was du glaubst tun zu müssen und warum, in der Form „ICH NEHME AN, ICH MUSS …, WEIL …“. Schreib fünf Antworten.</translation>
     </message>
     <message>
-        <source>Go out and EXPLAIN YOUR PROBLEM TO A STRANGER IN THE STREET. Ask them to say in their own words what the problem is, and write down five statements of it that they give you, one in each box.</source>
-        <translation>Geh raus und ERKLÄR DEIN PROBLEM EINEM FREMDEN MENSCHEN AUF DER STRASSE. Bitte ihn, mit eigenen Worten zu sagen, worin das Problem besteht, und schreib fünf seiner Formulierungen auf, eine in jedes Feld.</translation>
+        <source>Go out and EXPLAIN YOUR PROBLEM TO A STRANGER IN THE STREET. Ask them to say in their own words what the problem is, and write down five statements of it that they give you, one in each box. If you cannot go out now, write five ways a passer-by might put it, and come back to them after you have asked.</source>
+        <translation>Geh raus und ERKLÄR DEIN PROBLEM EINEM FREMDEN MENSCHEN AUF DER STRASSE. Bitte ihn, mit eigenen Worten zu sagen, worin das Problem besteht, und schreib fünf seiner Formulierungen auf, eine in jedes Feld. Kannst du jetzt nicht raus, schreib fünf Formulierungen auf, die jemand auf der Straße wählen könnte, und komm darauf zurück, wenn du gefragt hast.</translation>
     </message>
     <message>
-        <source>Ask a COMPETITOR to tell you what the problem is. Ask for five answers.</source>
-        <translation>Frag einen KONKURRENTEN, was das Problem ist. Bitte um fünf Antworten.</translation>
+        <source>Ask a COMPETITOR to tell you what the problem is. Ask for five answers. If your problem is a personal one, ask someone who wants what you want. If you cannot ask anyone now, write the five answers you think they would give, and come back to them.</source>
+        <translation>Frag einen KONKURRENTEN, was das Problem ist. Bitte um fünf Antworten. Ist dein Problem persönlich, frag jemanden, der dasselbe will wie du. Kannst du gerade niemanden fragen, schreib die fünf Antworten auf, die du erwartest, und komm später darauf zurück.</translation>
     </message>
     <message>
         <source>Take a STEP BACK. Suppose the problem you are facing is only the SECOND STEP of something larger: what is the FIRST STEP? Write five possible first steps, one in each box.</source>
@@ -494,8 +494,8 @@ Alles, was du geschrieben hast, ist noch hier. Wähl im Hauptfenster eine andere
         <translation>Welche ELEMENTE des Problems könntest du BESEITIGEN? Such nach Teilen, die ÜBERFLÜSSIG sind, die nur alles komplizierter machen oder die niemand vermissen würde. Schreib fünf auf.</translation>
     </message>
     <message>
-        <source>Name five MACRO FORCES acting on your decision: the economy, technology, the law, society, the market and the like. After each one, restate the problem in a sentence beginning &apos;HOW TO ...&apos; that takes that force into account. Write five answers.</source>
-        <translation>Nenne fünf MAKROKRÄFTE, die auf deine Entscheidung wirken: Wirtschaft, Technik, Recht, Gesellschaft, Markt und Ähnliches. Formuliere nach jeder das Problem neu, als Satz mit „WIE KANN ICH …“, der diese Kraft berücksichtigt. Schreib fünf Antworten.</translation>
+        <source>Name five MACRO FORCES acting on your problem: the economy, technology, the law, society, the market and the like. After each one, restate the problem in a sentence beginning &apos;HOW TO ...&apos; that takes that force into account. Write five answers.</source>
+        <translation>Nenne fünf MAKROKRÄFTE, die auf dein Problem wirken: Wirtschaft, Technik, Recht, Gesellschaft, Markt und Ähnliches. Formuliere nach jeder das Problem neu, als Satz mit „WIE KANN ICH …“, der diese Kraft berücksichtigt. Schreib fünf Antworten.</translation>
     </message>
     <message>
         <source>What do you WANT THE IDEAS FOR? Think about what you will do with them once you have them, and who will use them. Write five answers.</source>
@@ -526,8 +526,8 @@ Alles, was du geschrieben hast, ist noch hier. Wähl im Hauptfenster eine andere
         <translation>Wo liegen DEINE PERSÖNLICHEN GRENZEN bei diesem Problem: Können, Zeit, Geld, Selbstvertrauen? Schreib fünf auf und zu jeder, wie du sie ÜBERWINDEN könntest.</translation>
     </message>
     <message>
-        <source>Get up and go for a FIVE-MINUTE WALK. When you are back, look again at your PERSONAL LIMITATIONS in tackling this problem and at how you could overcome them. Write five answers.</source>
-        <translation>Steh auf und geh FÜNF MINUTEN SPAZIEREN. Wenn du zurück bist, schau dir noch einmal deine PERSÖNLICHEN GRENZEN bei diesem Problem an und wie du sie überwinden könntest. Schreib fünf Antworten.</translation>
+        <source>Go for a FIVE-MINUTE WALK or wheel, or simply spend five minutes away from your desk. When you are back, look again at your PERSONAL LIMITATIONS in tackling this problem and at how you could overcome them. Write five answers.</source>
+        <translation>Mach einen FÜNFMINÜTIGEN SPAZIERGANG, zu Fuß oder im Rollstuhl, oder verbring einfach fünf Minuten weg vom Schreibtisch. Wenn du zurück bist, schau dir noch einmal deine PERSÖNLICHEN GRENZEN bei diesem Problem an und wie du sie überwinden könntest. Schreib fünf Antworten.</translation>
     </message>
     <message>
         <source>Where are the BOUNDARIES OF THE PROBLEM? Decide what falls inside it and where it stops: in time, money, people, place and scope. Write five.</source>
@@ -622,20 +622,20 @@ Alles, was du geschrieben hast, ist noch hier. Wähl im Hauptfenster eine andere
         <translation>Schreib fünf KETTEN, die VOM ALLGEMEINEN ZUM BESONDEREN führen, eine Kette in jedes Feld. Beginne jede Kette mit einem weiten Thema und grenz es in vier oder fünf kurzen Gliedern ein, bis das letzte Glied dein Problem berührt. Beispiel: Willst du mehr Fahrräder verkaufen, bringt dich die Kette „REISEN – RADFAHREN – PENDELN – DUSCHEN“ auf einen neuen Ansatz: Arbeitgeber sollen Duschen für alle einrichten, die mit dem Rad zur Arbeit kommen.</translation>
     </message>
     <message>
-        <source>Write the CORE ISSUE of your problem, the one thing at its heart, in the TOP BOX. Then write four PERIPHERAL ISSUES, the matters around its edge that touch it, one in each of the other four boxes.</source>
-        <translation>Schreib die KERNFRAGE deines Problems, das eine, um das sich alles dreht, ins OBERSTE FELD. Schreib dann vier RANDFRAGEN auf, die Dinge an seinem Rand, die es berühren, eine in jedes der anderen vier Felder.</translation>
+        <source>Write the CORE ISSUE of your problem, the one thing at its heart, in the FIRST BOX. Then write four PERIPHERAL ISSUES, the matters around its edge that touch it, one in each of the other four boxes.</source>
+        <translation>Schreib die KERNFRAGE deines Problems, das eine, um das sich alles dreht, ins ERSTE FELD. Schreib dann vier RANDFRAGEN auf, die Dinge an seinem Rand, die es berühren, eine in jedes der anderen vier Felder.</translation>
     </message>
     <message>
         <source>Send an E-MAIL TO EVERYBODY IN YOUR ADDRESS BOOK whom you trust, a dozen people or more, and share nothing confidential. Describe your problem in a few lines and ask each person how they see it: what do they think the problem really is? Give them a day or so to reply, then write the five most useful views, one in each box. If you cannot wait, write the five people whose views you most want, and come back to them.</source>
         <translation>Schick eine E-MAIL AN ALLE IN DEINEM ADRESSBUCH, denen du vertraust, ein Dutzend Leute oder mehr, ohne Vertrauliches preiszugeben. Beschreib dein Problem in ein paar Zeilen und frag alle, wie sie es sehen: Was ist für sie das eigentliche Problem? Gib ihnen etwa einen Tag Zeit und schreib dann die fünf nützlichsten Sichtweisen auf, eine in jedes Feld. Kannst du nicht warten, schreib die fünf Leute auf, deren Sicht dir am wichtigsten ist, und komm später auf sie zurück.</translation>
     </message>
     <message>
-        <source>Send a GROUP E-MAIL to five WORK COLLEAGUES, describing your problem briefly and asking each of them to REDEFINE THE PROBLEM in their own words. Write the five answers you receive. If the replies have not come yet, write the five colleagues&apos; names for now, and come back to them when they answer.</source>
-        <translation>Schick eine SAMMELMAIL an fünf KOLLEGEN, beschreib kurz dein Problem und bitte alle, DAS PROBLEM mit eigenen Worten NEU ZU DEFINIEREN. Schreib die fünf Antworten auf, die du bekommst. Sind noch keine Antworten da, schreib vorerst die Namen der fünf Kollegen auf und komm darauf zurück, wenn sie antworten.</translation>
+        <source>Send a GROUP E-MAIL to five WORK COLLEAGUES, sharing nothing confidential: describe your problem briefly and ask each of them to REDEFINE THE PROBLEM in their own words. Write the five answers you receive. If the replies have not come yet, write the five colleagues&apos; names for now, and come back to them when they answer.</source>
+        <translation>Schick eine SAMMELMAIL an fünf KOLLEGEN, ohne Vertrauliches preiszugeben: Beschreib kurz dein Problem und bitte alle, DAS PROBLEM mit eigenen Worten NEU ZU DEFINIEREN. Schreib die fünf Antworten auf, die du bekommst. Sind noch keine Antworten da, schreib vorerst die Namen der fünf Kollegen auf und komm darauf zurück, wenn sie antworten.</translation>
     </message>
     <message>
-        <source>Send a group e-mail to five PEOPLE FROM OUTSIDE WORK - friends, family, neighbours - describing your problem and asking each of them to REDEFINE IT in their own words. Write down the five answers they send back. If the replies have not come yet, write the five people&apos;s names for now, and come back to them when they answer.</source>
-        <translation>Schick eine Sammelmail an fünf MENSCHEN AUSSERHALB DER ARBEIT – Freunde, Familie, Nachbarn -, beschreib dein Problem und bitte alle, ES mit eigenen Worten NEU ZU DEFINIEREN. Schreib die fünf Antworten auf, die zurückkommen. Sind noch keine Antworten da, schreib vorerst die Namen der fünf auf und komm darauf zurück, wenn sie antworten.</translation>
+        <source>Send a group e-mail to five PEOPLE FROM OUTSIDE WORK - friends, family, neighbours - sharing nothing confidential: describe your problem and ask each of them to REDEFINE IT in their own words. Write down the five answers they send back. If the replies have not come yet, write the five people&apos;s names for now, and come back to them when they answer.</source>
+        <translation>Schick eine Sammelmail an fünf MENSCHEN AUSSERHALB DER ARBEIT – Freunde, Familie, Nachbarn –, ohne Vertrauliches preiszugeben: Beschreib dein Problem und bitte alle, ES mit eigenen Worten NEU ZU DEFINIEREN. Schreib die fünf Antworten auf, die zurückkommen. Sind noch keine Antworten da, schreib vorerst die Namen der fünf auf und komm darauf zurück, wenn sie antworten.</translation>
     </message>
     <message>
         <source>Pick up a STORY BOOK - any novel or children&apos;s book will do - and READ THREE PAGES of it without thinking about your problem. Then come back and RESTATE THE PROBLEM in five different ways, letting the characters, places and events of the story colour the way you see it. Write five answers.</source>
@@ -646,16 +646,16 @@ Alles, was du geschrieben hast, ist noch hier. Wähl im Hauptfenster eine andere
         <translation>Wie würde dein LIEBLINGSSUPERHELD oder deine LIEBSTE COMICFIGUR dieses Problem lösen? Denk an ihre Kräfte, ihre Gewohnheiten und ihre Sicht auf die Welt. Schreib fünf Antworten.</translation>
     </message>
     <message>
-        <source>Find a ball and a blank wall and THROW THE BALL AGAINST THE WALL for a few minutes, catching it each time it comes back. Let your mind wander while you do it and do not try to think about the problem. Then sit down again and RESTATE THE PROBLEM in five ways, one in each box.</source>
-        <translation>Such dir einen Ball und eine freie Wand und WIRF DEN BALL ein paar Minuten lang GEGEN DIE WAND; fang ihn jedes Mal auf. Lass dabei die Gedanken schweifen und versuch nicht, an das Problem zu denken. Setz dich dann wieder hin und FORMULIERE DAS PROBLEM auf fünf Arten NEU, eine in jedes Feld.</translation>
+        <source>Find a ball (a rolled pair of socks will do) and a blank wall and THROW THE BALL AGAINST THE WALL for a few minutes, catching it each time it comes back. Let your mind wander while you do it and do not try to think about the problem. Then sit down again and RESTATE THE PROBLEM in five ways, one in each box.</source>
+        <translation>Such dir einen Ball (ein zusammengerolltes Paar Socken tut es auch) und eine freie Wand und WIRF DEN BALL ein paar Minuten lang GEGEN DIE WAND; fang ihn jedes Mal auf. Lass dabei die Gedanken schweifen und versuch nicht, an das Problem zu denken. Setz dich dann wieder hin und FORMULIERE DAS PROBLEM auf fünf Arten NEU, eine in jedes Feld.</translation>
     </message>
     <message>
         <source>Stop seeing the things that stand in your way as PROBLEMS and start seeing them as OBSTACLES: things that can be got round, over or through. List five obstacles between you and where you want to be.</source>
         <translation>Hör auf, die Dinge, die dir im Weg stehen, als PROBLEME zu sehen, und sieh sie als HINDERNISSE: Dinge, die man umgehen, überwinden oder durchbrechen kann. Nenne fünf Hindernisse zwischen dir und deinem Ziel.</translation>
     </message>
     <message>
-        <source>Go and spend some time in the MOST STIMULATING PLACE YOU CAN REACH: a busy market, a museum, a park, a toy shop, an art gallery, a railway station. Look, listen and take it all in for at least half an hour, without forcing yourself to think about the problem. When you get back, RESTATE THE PROBLEM in five ways. Write five answers.</source>
-        <translation>Verbring einige Zeit am ANREGENDSTEN ORT, DEN DU ERREICHEN KANNST: einem belebten Markt, einem Museum, einem Park, einem Spielzeugladen, einer Galerie, einem Bahnhof. Schau, hör zu und nimm mindestens eine halbe Stunde lang alles in dich auf, ohne dich zu zwingen, an das Problem zu denken. Wenn du zurück bist, FORMULIERE DAS PROBLEM auf fünf Arten NEU. Schreib fünf Antworten.</translation>
+        <source>Go and spend some time in the MOST STIMULATING PLACE YOU CAN REACH: a busy market, a museum, a park, a toy shop, an art gallery, a railway station. Look, listen and take it all in for at least half an hour, without forcing yourself to think about the problem. When you get back, RESTATE THE PROBLEM in five ways, one in each box. If you cannot go now, picture the liveliest place you know for five minutes, restate the problem from there, and come back to it after a real visit.</source>
+        <translation>Geh an den ANREGENDSTEN ORT, DEN DU ERREICHEN KANNST: einen belebten Markt, ein Museum, einen Park, einen Spielzeugladen, eine Galerie, einen Bahnhof. Schau, hör zu und nimm mindestens eine halbe Stunde lang alles auf, ohne krampfhaft an das Problem zu denken. Danach FORMULIERE DAS PROBLEM auf fünf Arten NEU, eine in jedes Feld. Geht das gerade nicht, stell dir fünf Minuten lang den lebendigsten Ort vor, den du kennst, formuliere von dort aus neu und komm nach einem echten Besuch darauf zurück.</translation>
     </message>
     <message>
         <source>Break your goal into SUB-GOALS. Write your ULTIMATE GOAL in box five. Then work backwards: in box four write the sub-goal you must reach just before it, in box three the one before that, and so on back to the first step, in the first box.</source>
@@ -666,8 +666,8 @@ Alles, was du geschrieben hast, ist noch hier. Wähl im Hauptfenster eine andere
         <translation>Bau wie ein DREHBUCHAUTOR, der eine Geschichte vorab skizziert, ein GERÜST für dein Problem: die fünf ENTSCHEIDENDEN SCHRITTE von Anfang bis Ende, der Reihe nach. Einen Schritt in jedes Feld.</translation>
     </message>
     <message>
-        <source>Ask people ABOVE AND BELOW YOU IN THE HIERARCHY - your manager, their manager, the people who report to you - what they think the problem is. Write the five most revealing answers you get.</source>
-        <translation>Frag Leute ÜBER UND UNTER DIR IN DER HIERARCHIE – deinen Chef, dessen Chef, die Leute, die dir unterstellt sind -, was ihrer Meinung nach das Problem ist. Schreib die fünf aufschlussreichsten Antworten auf.</translation>
+        <source>Ask people ABOVE AND BELOW YOU IN THE HIERARCHY - your manager, their manager, the people who report to you - what they think the problem is. Write the five most revealing answers you get. If you have no such people, take those above and below you in a team, club or household; if you cannot ask them now, write the answers you think they would give, and come back to them.</source>
+        <translation>Frag Leute ÜBER UND UNTER DIR IN DER HIERARCHIE – deinen Chef, dessen Chef, die Leute, die dir unterstellt sind –, was ihrer Meinung nach das Problem ist. Schreib die fünf aufschlussreichsten Antworten auf. Hast du keine solchen Leute, nimm die über und unter dir in einem Team, Verein oder Haushalt; kannst du sie jetzt nicht fragen, schreib die Antworten auf, die du von ihnen erwartest, und komm später darauf zurück.</translation>
     </message>
     <message>
         <source>Where do you want to be:</source>
@@ -770,20 +770,20 @@ Alles, was du geschrieben hast, ist noch hier. Wähl im Hauptfenster eine andere
         <translation>Schreib fünf WÖRTER auf, die du MIT DEM PROBLEM VERBINDEST, und mach aus jedem eine FRAGE dazu. Aus dem Wort „Kosten“ könnte etwa die Frage werden: „Was kostet mich das Problem wirklich?“ Schreib fünf Antworten.</translation>
     </message>
     <message>
-        <source>Hold a CONTEST with a partner. Agree a PRIZE beforehand - something the loser buys or does for the winner - then set a timer for five minutes and both write as many statements of the problem beginning &apos;HOW TO ...&apos; as you can. The one with the most different statements wins. When the time is up, pick your five best statements and write them in the boxes.</source>
-        <translation>Trag mit jemandem einen WETTSTREIT aus. Vereinbare vorher einen PREIS – etwas, das der Verlierer dem Gewinner kauft oder für ihn tut -, stell einen Timer auf fünf Minuten, und dann schreibt ihr beide so viele Formulierungen des Problems mit „WIE KANN ICH …“ wie möglich. Wer die meisten verschiedenen hat, gewinnt. Ist die Zeit um, wähl deine fünf besten aus und schreib sie in die Felder.</translation>
+        <source>Hold a CONTEST with a partner, or alone against the clock. Agree a PRIZE beforehand - something the loser buys or does for the winner or, alone, a treat for reaching twenty - then set a timer for five minutes and write as many statements of the problem beginning &apos;HOW TO ...&apos; as you can. With a partner, the one with more different statements wins. When the time is up, pick your five best statements and write them in the boxes.</source>
+        <translation>Trag einen WETTSTREIT aus, mit jemandem oder allein gegen die Uhr. Vereinbare vorher einen PREIS – etwas, das der Verlierer dem Gewinner kauft oder für ihn tut, oder allein eine Belohnung, wenn du zwanzig schaffst –, stell einen Timer auf fünf Minuten und schreib so viele Formulierungen des Problems mit „WIE KANN ICH …“ wie möglich. Zu zweit gewinnt, wer mehr verschiedene hat. Ist die Zeit um, wähl deine fünf besten aus und schreib sie in die Felder.</translation>
     </message>
     <message>
-        <source>Write down SIX OF YOUR FAVOURITE ACTIVITIES and number them from one to six, as if they were the faces of a die. Then ROLL A DIE and go and do the activity that comes up, for at least a quarter of an hour. When you come back, RESTATE THE PROBLEM in five ways. Write one in each box.</source>
-        <translation>Schreib SECHS DEINER LIEBSTEN BESCHÄFTIGUNGEN auf und nummeriere sie von eins bis sechs wie die Seiten eines Würfels. Dann WÜRFLE und mach mindestens eine Viertelstunde lang das, was gefallen ist. Wenn du zurück bist, FORMULIERE DAS PROBLEM auf fünf Arten NEU. Eine in jedes Feld.</translation>
+        <source>Write down SIX OF YOUR FAVOURITE ACTIVITIES and number them from one to six, as if they were the faces of a die. Then ROLL A DIE, or pick a number from one to six with your eyes shut, and go and do the activity that comes up, for at least a quarter of an hour. When you come back, RESTATE THE PROBLEM in five ways. Write one in each box.</source>
+        <translation>Schreib SECHS DEINER LIEBSTEN BESCHÄFTIGUNGEN auf und nummeriere sie von eins bis sechs wie die Seiten eines Würfels. Dann WÜRFLE oder wähl mit geschlossenen Augen eine Zahl von eins bis sechs und mach mindestens eine Viertelstunde lang das, was herauskommt. Wenn du zurück bist, FORMULIERE DAS PROBLEM auf fünf Arten NEU. Eine in jedes Feld.</translation>
     </message>
     <message>
         <source>Without stopping to think, write down five SOLUTIONS OFF THE TOP OF YOUR HEAD. Do not judge them or polish them: the first ideas that come are often the freshest. Write five answers.</source>
         <translation>Schreib ohne nachzudenken fünf LÖSUNGEN AUS DEM STEGREIF auf. Beurteile sie nicht und feil nicht daran: Die ersten Ideen sind oft die frischesten. Schreib fünf Antworten.</translation>
     </message>
     <message>
-        <source>Go out and ASK A STRANGER IN THE STREET how they would solve your problem. Explain it in a sentence or two, in plain words, and keep asking until you have five solutions. Write one in each box.</source>
-        <translation>Geh raus und FRAG EINEN FREMDEN MENSCHEN AUF DER STRASSE, wie er dein Problem lösen würde. Erklär es in ein, zwei Sätzen mit einfachen Worten und frag weiter, bis du fünf Lösungen hast. Eine in jedes Feld.</translation>
+        <source>Go out and ASK A STRANGER IN THE STREET how they would solve your problem. Explain it in a sentence or two, in plain words, and keep asking until you have five solutions. Write one in each box. If you cannot go out now, write five solutions a passer-by might suggest, and come back to them after you have asked.</source>
+        <translation>Geh raus und FRAG EINEN FREMDEN MENSCHEN AUF DER STRASSE, wie er dein Problem lösen würde. Erklär es in ein, zwei Sätzen mit einfachen Worten und frag weiter, bis du fünf Lösungen hast. Eine in jedes Feld. Kannst du jetzt nicht raus, schreib fünf Lösungen auf, die jemand auf der Straße vorschlagen könnte, und komm darauf zurück, wenn du gefragt hast.</translation>
     </message>
     <message>
         <source>Look at each ELEMENT of the problem and of the way you deal with it now. Which of them could be PUT TO ANOTHER USE so that the WHOLE PROCESS works better? Write five, each in the form &apos;I COULD USE ... TO ...&apos;.</source>
@@ -802,8 +802,8 @@ Alles, was du geschrieben hast, ist noch hier. Wähl im Hauptfenster eine andere
         <translation>Sieh dir die MERKMALE deiner Konkurrenz an statt ihrer Vorteile: das Konkrete, das ihre Produkte oder Dienste haben oder tun. Ist dein Problem persönlich, sieh dir Fähigkeiten, Gewohnheiten und Werkzeuge von Menschen an, die schon gut können, was du vorhast. Schreib fünf MERKMALE, DIE DU NACHAHMEN MÖCHTEST, eins in jedes Feld.</translation>
     </message>
     <message>
-        <source>BRAINSTORM BY TELEPHONE with one person you trust. Call them, explain the problem briefly, and throw ideas back and forth for ten minutes without criticising any of them. Write down the five best solutions that came out of the call.</source>
-        <translation>MACH EIN BRAINSTORMING AM TELEFON mit jemandem, dem du vertraust. Ruf an, erklär kurz das Problem und werft euch zehn Minuten lang Ideen zu, ohne eine davon zu kritisieren. Schreib die fünf besten Lösungen aus dem Gespräch auf.</translation>
+        <source>BRAINSTORM BY TELEPHONE with one person you trust. Call them, explain the problem briefly, and throw ideas back and forth for ten minutes without criticising any of them. Write down the five best solutions that came out of the call. If nobody can talk now, write the five ideas you most want to try out in the call, and come back to them afterwards.</source>
+        <translation>MACH EIN BRAINSTORMING AM TELEFON mit jemandem, dem du vertraust. Ruf an, erklär kurz das Problem und werft euch zehn Minuten lang Ideen zu, ohne eine davon zu kritisieren. Schreib die fünf besten Lösungen aus dem Gespräch auf. Kann gerade niemand telefonieren, schreib die fünf Ideen auf, die du im Gespräch am liebsten ausprobieren würdest, und komm danach darauf zurück.</translation>
     </message>
     <message>
         <source>Next time you are at a SOCIAL OCCASION - a party, a dinner, a drink with friends - SPRING THE PROBLEM ON THE GROUP and BRAINSTORM it together. Catch people off guard, ask for wild ideas and let them build on each other&apos;s. Write the five best solutions you collect. Until that occasion comes, write the five people you will ask, and come back to them.</source>
@@ -846,8 +846,8 @@ Alles, was du geschrieben hast, ist noch hier. Wähl im Hauptfenster eine andere
         <translation>Schreib die fünf NAHELIEGENDSTEN UND EINFALLSLOSESTEN LÖSUNGEN für dein Problem auf, die jedem zuerst einfallen würden, eine in jedes Feld. Sind sie erst aus dem Weg, ist der Boden frei für bessere Ideen.</translation>
     </message>
     <message>
-        <source>Look around you and pick five OBJECTS you can see from where you are sitting. Turn EACH OBJECT INTO A SOLUTION: what would it do, or what does it suggest, if it were the answer to your problem? Write five answers.</source>
-        <translation>Sieh dich um und such dir fünf GEGENSTÄNDE aus, die du von deinem Platz aus sehen kannst. Mach aus JEDEM GEGENSTAND EINE LÖSUNG: Was würde er tun oder worauf bringt er dich, wenn er die Antwort auf dein Problem wäre? Schreib fünf Antworten.</translation>
+        <source>Pick five OBJECTS AROUND YOU, ones you can see or reach from where you are sitting. Turn EACH OBJECT INTO A SOLUTION: what would it do, or what does it suggest, if it were the answer to your problem? Write five answers.</source>
+        <translation>Such dir fünf GEGENSTÄNDE IN DEINER NÄHE aus, die du von deinem Platz aus sehen oder erreichen kannst. Mach aus JEDEM GEGENSTAND EINE LÖSUNG: Was würde er tun oder worauf bringt er dich, wenn er die Antwort auf dein Problem wäre? Schreib fünf Antworten.</translation>
     </message>
     <message>
         <source>Think of five CHARACTERS WHO AMUSE YOU: comedians, characters from books, films or cartoons, people you know. How WOULD EACH OF THEM SOLVE the problem? Write one character and their solution in each box.</source>
@@ -922,8 +922,8 @@ Alles, was du geschrieben hast, ist noch hier. Wähl im Hauptfenster eine andere
         <translation>Vervollständige den Satz „WÄRE ES NICHT WUNDERBAR, WENN …“ fünfmal mit Blick auf dein Problem. Wünsch dir alles, was du willst, so unwahrscheinlich es auch ist. Schreib einen Satz in jedes Feld.</translation>
     </message>
     <message>
-        <source>ASSUME EVERYONE ELSE IN THE ROOM IS AN IDIOT and that only you can see what must be done. Say it with total confidence: what are the answers that are so plain to you? Write five.</source>
-        <translation>NIMM AN, ALLE ANDEREN IM RAUM SIND IDIOTEN und nur du siehst, was zu tun ist. Sag es mit voller Überzeugung: Welche Antworten liegen für dich so klar auf der Hand? Schreib fünf.</translation>
+        <source>ASSUME NOBODY ELSE CAN SEE WHAT YOU SEE: only you know what must be done. Say it with total confidence: what are the answers that are so plain to you? Write five.</source>
+        <translation>NIMM AN, NIEMAND SONST SIEHT, WAS DU SIEHST: Nur du weißt, was zu tun ist. Sag es mit voller Überzeugung: Welche Antworten liegen für dich so klar auf der Hand? Schreib fünf.</translation>
     </message>
     <message>
         <source>You are THE RULER OF YOUR KINGDOM and your word is law: nobody can refuse you and nothing is beyond your power. WHAT NEEDS TO BE DONE about the problem? Give five orders, one in each box.</source>
@@ -954,28 +954,28 @@ Alles, was du geschrieben hast, ist noch hier. Wähl im Hauptfenster eine andere
         <translation>Finde fünf METAPHERN für dein Problem: Es ist ein Stau, ein undichtes Dach, eine verschlossene Tür, eine Schachpartie. Beschreib zu jeder Metapher, WIE DAS PROBLEM DARIN GELÖST WIRD, und übertrag diese Lösung dann auf das echte Problem. Arbeitest du in einer Gruppe, lass jedes Mitglied eigene Metaphern finden und vergib PREISE für die originellste Metapher und die nützlichste Lösung. Schreib fünf Antworten.</translation>
     </message>
     <message>
-        <source>Take a RANDOM WORD: open a dictionary at any page and put your finger on it. Write five ASSOCIATIONS the word brings to mind, and LINK EACH ONE BACK TO THE PROBLEM as a solution. Write one association and its solution in each box.</source>
-        <translation>Nimm ein ZUFÄLLIGES WORT: Schlag ein Wörterbuch irgendwo auf und tipp mit dem Finger darauf. Schreib fünf ASSOZIATIONEN auf, die das Wort weckt, und VERKNÜPFE JEDE MIT DEM PROBLEM zu einer Lösung. Schreib in jedes Feld eine Assoziation und ihre Lösung.</translation>
+        <source>Take a RANDOM WORD: open a printed or online dictionary at any page and put your finger on a word. Write five ASSOCIATIONS the word brings to mind, and LINK EACH ONE BACK TO THE PROBLEM as a solution. Write one association and its solution in each box.</source>
+        <translation>Nimm ein ZUFÄLLIGES WORT: Öffne ein gedrucktes oder Online-Wörterbuch an beliebiger Stelle und tipp mit dem Finger auf ein Wort. Schreib fünf ASSOZIATIONEN auf, die das Wort weckt, und VERKNÜPFE JEDE MIT DEM PROBLEM zu einer Lösung. Schreib in jedes Feld eine Assoziation und ihre Lösung.</translation>
     </message>
     <message>
         <source>Choose a WORD THAT HAS NOTHING TO DO WITH YOUR PROBLEM. Write five ASSOCIATIONS it brings to mind, letting each one lead on from the last, and LINK EACH ONE BACK TO THE PROBLEM as a solution. For example, &apos;LIGHTHOUSE&apos; might lead to &apos;WARNING&apos;, &apos;BEAM&apos;, &apos;KEEPER&apos;, &apos;STORM&apos; and &apos;PASSING SHIPS&apos;; if your problem is how to keep your customers, &apos;WARNING&apos; might suggest telling them about price rises early, and &apos;KEEPER&apos; a named person who looks after each account. Write five answers.</source>
         <translation>Wähl ein WORT, DAS NICHTS MIT DEINEM PROBLEM ZU TUN HAT. Schreib fünf ASSOZIATIONEN auf, die es weckt, eine aus der anderen, und VERKNÜPFE JEDE MIT DEM PROBLEM zu einer Lösung. Beispiel: „LEUCHTTURM“ könnte zu „WARNUNG“, „STRAHL“, „WÄRTER“, „STURM“ und „VORBEIZIEHENDE SCHIFFE“ führen; willst du deine Kunden halten, könnte „WARNUNG“ heißen, Preiserhöhungen früh anzukündigen, und „WÄRTER“ eine feste Ansprechperson für jeden Kunden. Schreib fünf Antworten.</translation>
     </message>
     <message>
-        <source>Find a RANDOM IMAGE OR PHOTOGRAPH that has nothing to do with your problem, in a magazine, a newspaper or an old album. Look at it for a minute, write five ASSOCIATIONS it brings, and LINK EACH ONE BACK to the problem as a solution. Write five answers.</source>
-        <translation>Such dir ein ZUFÄLLIGES BILD ODER FOTO ohne Bezug zu deinem Problem, in einer Zeitschrift, einer Zeitung oder einem alten Album. Betrachte es eine Minute, schreib fünf ASSOZIATIONEN auf, die es weckt, und VERKNÜPFE JEDE mit dem Problem zu einer Lösung. Schreib fünf Antworten.</translation>
+        <source>Find a RANDOM IMAGE OR PHOTOGRAPH that has nothing to do with your problem, in a magazine, a newspaper, an old album or online. Look at it for a minute, write five ASSOCIATIONS it brings, and LINK EACH ONE BACK to the problem as a solution. Write five answers.</source>
+        <translation>Such dir ein ZUFÄLLIGES BILD ODER FOTO ohne Bezug zu deinem Problem, in einer Zeitschrift, einer Zeitung, einem alten Album oder online. Betrachte es eine Minute, schreib fünf ASSOZIATIONEN auf, die es weckt, und VERKNÜPFE JEDE mit dem Problem zu einer Lösung. Schreib fünf Antworten.</translation>
     </message>
     <message>
         <source>Find a PHOTOGRAPH THAT TELLS A STORY: a wedding, a crowd at a match, a family on a beach, a scene from the news. What is happening, and what will happen next? Write five ASSOCIATIONS the story brings, and LINK EACH ONE BACK to your problem as a solution. Write five answers.</source>
         <translation>Such dir ein FOTO, DAS EINE GESCHICHTE ERZÄHLT: eine Hochzeit, Fans im Stadion, eine Familie am Strand, eine Szene aus den Nachrichten. Was passiert da, und was passiert gleich? Schreib fünf ASSOZIATIONEN zu der Geschichte und VERKNÜPFE JEDE mit deinem Problem zu einer Lösung. Schreib fünf Antworten.</translation>
     </message>
     <message>
-        <source>Go outside and find an INTERESTING OBJECT: a stone, a leaf, a lost glove, a piece of rusty metal. Bring it back and study it. Write five REASONS WHY THIS OBJECT HOLDS THE ANSWER to your problem, one in each box.</source>
-        <translation>Geh raus und such einen INTERESSANTEN GEGENSTAND: einen Stein, ein Blatt, einen verlorenen Handschuh, rostiges Metall. Nimm ihn mit und sieh ihn dir genau an. Schreib fünf GRÜNDE, WARUM ER DIE ANTWORT auf dein Problem ENTHÄLT, einen pro Feld.</translation>
+        <source>Go outside, or to a corner of your home you seldom visit, and find an INTERESTING OBJECT: a stone, a leaf, a lost glove, a piece of rusty metal. Bring it back and study it. Write five REASONS WHY THIS OBJECT HOLDS THE ANSWER to your problem, one in each box.</source>
+        <translation>Geh raus oder in eine Ecke deiner Wohnung, in die du selten kommst, und such einen INTERESSANTEN GEGENSTAND: einen Stein, ein Blatt, einen verlorenen Handschuh, rostiges Metall. Nimm ihn mit und sieh ihn dir genau an. Schreib fünf GRÜNDE, WARUM ER DIE ANTWORT auf dein Problem ENTHÄLT, einen pro Feld.</translation>
     </message>
     <message>
-        <source>Go outside and find an INTERESTING OR CHALLENGING OBJECT, one that puzzles you or is hard to explain. If you are working in a group, EACH MEMBER GOES OUT AND FINDS ONE. Study your object and write five REASONS WHY IT HOLDS THE ANSWER to the problem. Write five answers.</source>
-        <translation>Geh raus und such einen INTERESSANTEN ODER RÄTSELHAFTEN GEGENSTAND, einen, der dich stutzig macht oder schwer zu erklären ist. In einer Gruppe GEHT JEDES MITGLIED RAUS UND FINDET EINEN. Betrachte deinen Gegenstand und schreib fünf GRÜNDE, WARUM ER DIE ANTWORT auf das Problem ENTHÄLT. Schreib fünf Antworten.</translation>
+        <source>Go outside, or to a corner of your home you seldom visit, and find an INTERESTING OR CHALLENGING OBJECT, one that puzzles you or is hard to explain. If you are working in a group, EACH MEMBER GOES OUT AND FINDS ONE. Study your object and write five REASONS WHY IT HOLDS THE ANSWER to the problem. Write five answers.</source>
+        <translation>Geh raus oder in eine Ecke deiner Wohnung, in die du selten kommst, und such einen INTERESSANTEN ODER RÄTSELHAFTEN GEGENSTAND, einen, der dich stutzig macht oder schwer zu erklären ist. In einer Gruppe GEHT JEDES MITGLIED RAUS UND FINDET EINEN. Betrachte deinen Gegenstand und schreib fünf GRÜNDE, WARUM ER DIE ANTWORT auf das Problem ENTHÄLT. Schreib fünf Antworten.</translation>
     </message>
     <message>
         <source>Write five NONSENSE SENTENCES, such as &apos;THE CLOCK SWAM HOME&apos;. Then FORCE EACH ONE INTO MEANING: what could it possibly mean? LINK THAT MEANING BACK to your problem as a solution. If you are stuck for words, the window of invented words, which opens when you tick &quot;Confusion&quot;, may help. Write one sentence and its solution in each box.</source>
@@ -990,12 +990,12 @@ Alles, was du geschrieben hast, ist noch hier. Wähl im Hauptfenster eine andere
         <translation>Öffne eine NACHRICHTENSEITE und nimm fünf MENSCHEN aus den heutigen Meldungen: eine Politikerin, einen Fußballer, einen Retter, einen Promi, eine Richterin. Wie würde JEDER VON IHNEN dein Problem LÖSEN? Schreib fünf Antworten.</translation>
     </message>
     <message>
-        <source>Use a SEARCH ENGINE to look for REMARKABLE WEBSITES: search for &apos;strange websites&apos; or &apos;odd inventions&apos; and follow where they lead. Stop at the one that STIMULATES YOU most. Write five words on WHY IT STIMULATES YOU, and turn each word into a solution to your problem. Write five answers.</source>
-        <translation>Such mit einer SUCHMASCHINE nach BEMERKENSWERTEN WEBSITES: Gib „seltsame Websites“ oder „skurrile Erfindungen“ ein und folge den Spuren. Bleib bei der, DIE DICH am meisten ANREGT. Schreib fünf Wörter dazu, WARUM SIE DICH ANREGT, und mach aus jedem Wort eine Lösung für dein Problem. Schreib fünf Antworten.</translation>
+        <source>Use a SEARCH ENGINE to look for REMARKABLE WEBSITES: search for &apos;strange websites&apos; or &apos;odd inventions&apos; and follow where they lead, keeping to sites you trust. Stop at the one that STIMULATES YOU most. Write five words on WHY IT STIMULATES YOU, and turn each word into a solution to your problem. Write five answers.</source>
+        <translation>Such mit einer SUCHMASCHINE nach BEMERKENSWERTEN WEBSITES: Gib „seltsame Websites“ oder „skurrile Erfindungen“ ein und folge den Spuren, aber nur auf Seiten, denen du vertraust. Bleib bei der, DIE DICH am meisten ANREGT. Schreib fünf Wörter dazu, WARUM SIE DICH ANREGT, und mach aus jedem Wort eine Lösung für dein Problem. Schreib fünf Antworten.</translation>
     </message>
     <message>
-        <source>Open a NEWS WEBSITE and take five HEADLINES. For each headline write five ASSOCIATIONS it brings, and RELATE THEM TO YOUR PROBLEM. Write one headline and the solution its associations suggest in each box.</source>
-        <translation>Öffne eine NACHRICHTENSEITE und nimm fünf SCHLAGZEILEN. Schreib zu jeder fünf ASSOZIATIONEN auf, die sie weckt, und BEZIEH SIE AUF DEIN PROBLEM. Schreib in jedes Feld eine Schlagzeile und die Lösung, die ihre Assoziationen nahelegen.</translation>
+        <source>Open a NEWS WEBSITE and take five HEADLINES. For each headline note a few ASSOCIATIONS it brings, and RELATE THEM TO YOUR PROBLEM. Write one headline and the solution its associations suggest in each box.</source>
+        <translation>Öffne eine NACHRICHTENSEITE und nimm fünf SCHLAGZEILEN. Notier zu jeder ein paar ASSOZIATIONEN, die sie weckt, und BEZIEH SIE AUF DEIN PROBLEM. Schreib in jedes Feld eine Schlagzeile und die Lösung, die ihre Assoziationen nahelegen.</translation>
     </message>
     <message>
         <source>Type each KEY WORD of your problem into a SEARCH ENGINE and look through what it finds, including the pages you would normally skip. Write the five most striking ASSOCIATIONS you found along the way and what each suggests for the problem.</source>
@@ -1014,8 +1014,8 @@ Alles, was du geschrieben hast, ist noch hier. Wähl im Hauptfenster eine andere
         <translation>SPIEL DEINE LIEBLINGSMUSIK und hör mit geschlossenen Augen zu. Notier die WÖRTER UND BILDER, die dir kommen, und mach aus jedem eine Lösung für dein Problem. Schreib eine in jedes Feld.</translation>
     </message>
     <message>
-        <source>Take a pen and a sheet of paper, CLOSE YOUR EYES AND DRAW for a minute WITHOUT THINKING. Then open your eyes and READ THE DRAWING: what shapes, faces or objects can you see in it, and what SOLUTION does each one suggest? Write five answers.</source>
-        <translation>Nimm Stift und Papier, SCHLIESS DIE AUGEN UND ZEICHNE eine Minute lang, OHNE NACHZUDENKEN. Dann öffne die Augen und LIES DIE ZEICHNUNG: Welche Formen, Gesichter oder Gegenstände siehst du darin, und welche LÖSUNG legt jede davon nahe? Schreib fünf Antworten.</translation>
+        <source>Take a pen and a sheet of paper, CLOSE YOUR EYES AND DRAW for a minute WITHOUT THINKING. Then open your eyes, or run your fingers over the marks, and READ THE DRAWING: what shapes, faces or objects can you find in it, and what SOLUTION does each one suggest? Write five answers.</source>
+        <translation>Nimm Stift und Papier, SCHLIESS DIE AUGEN UND ZEICHNE eine Minute lang, OHNE NACHZUDENKEN. Dann öffne die Augen oder fahr mit den Fingern über die Striche und LIES DIE ZEICHNUNG: Welche Formen, Gesichter oder Gegenstände findest du darin, und welche LÖSUNG legt jede davon nahe? Schreib fünf Antworten.</translation>
     </message>
     <message>
         <source>IMAGINE YOU ARE THE PROBLEM, or the product itself. What IRRITATES YOU about the way you are treated, used or made? How could that irritation be REMOVED? Write five irritations, each with its cure, one in each box.</source>
@@ -1062,12 +1062,12 @@ Alles, was du geschrieben hast, ist noch hier. Wähl im Hauptfenster eine andere
         <translation>Welche FARBE HAT DEIN PROBLEM, und warum gerade diese? Leg dich fest, aber schreib sie nicht auf. Finde dann fünf Wege, ihm eine WÄRMERE FARBE zu geben. Schreib in jedes Feld einen Weg und was diese Änderung für das Problem selbst bedeuten würde.</translation>
     </message>
     <message>
-        <source>EXPLAIN THE PROBLEM GENTLY TO FIVE CHILDREN YOU KNOW, with a parent&apos;s agreement and in words they understand, and ASK EACH ONE FOR A SOLUTION. Listen without correcting them. Write each child&apos;s solution in a box of its own.</source>
-        <translation>ERKLÄRE DAS PROBLEM BEHUTSAM FÜNF KINDERN, DIE DU KENNST, mit dem Einverständnis der Eltern und in Worten, die sie verstehen, und FRAG JEDES NACH EINER LÖSUNG. Hör zu, ohne sie zu korrigieren. Schreib die Lösung jedes Kindes in ein eigenes Feld.</translation>
+        <source>EXPLAIN THE PROBLEM GENTLY TO FIVE CHILDREN YOU KNOW, with a parent&apos;s agreement and in words they understand, and ASK EACH ONE FOR A SOLUTION. Listen without correcting them. Write each child&apos;s solution in a box of its own. If you cannot ask them now, write five solutions you think a child would give, and come back to them after you have asked.</source>
+        <translation>ERKLÄRE DAS PROBLEM BEHUTSAM FÜNF KINDERN, DIE DU KENNST, mit dem Einverständnis der Eltern und in Worten, die sie verstehen, und FRAG JEDES NACH EINER LÖSUNG. Hör zu, ohne sie zu korrigieren. Schreib die Lösung jedes Kindes in ein eigenes Feld. Kannst du sie jetzt nicht fragen, schreib fünf Lösungen auf, die ein Kind wohl vorschlagen würde, und komm darauf zurück, wenn du gefragt hast.</translation>
     </message>
     <message>
-        <source>ASK FIVE RETIRED PEOPLE how they would solve your problem: they have a lifetime of experience and the time to think it over. Write down the solution each one gives you, one in each box.</source>
-        <translation>FRAG FÜNF MENSCHEN IM RUHESTAND, wie sie dein Problem lösen würden. Ihnen fehlt es weder an Lebenserfahrung noch an Zeit zum Nachdenken. Schreib die Lösung jeder Person auf, eine in jedes Feld.</translation>
+        <source>ASK FIVE RETIRED PEOPLE how they would solve your problem: they have a lifetime of experience and the time to think it over. Write down the solution each one gives you, one in each box. If you cannot ask them now, write the five solutions you think they would give, and come back to them.</source>
+        <translation>FRAG FÜNF MENSCHEN IM RUHESTAND, wie sie dein Problem lösen würden. Ihnen fehlt es weder an Lebenserfahrung noch an Zeit zum Nachdenken. Schreib die Lösung jeder Person auf, eine in jedes Feld. Kannst du sie jetzt nicht fragen, schreib die fünf Lösungen auf, die sie wohl vorschlagen würden, und komm später darauf zurück.</translation>
     </message>
     <message>
         <source>Imagine your problem has the attributes below. How could you change the:</source>
@@ -1178,12 +1178,12 @@ Alles, was du geschrieben hast, ist noch hier. Wähl im Hauptfenster eine andere
         <translation>Wähl EINE EIGENSCHAFT deiner IDEALEN LÖSUNG und schreib FÜNF EIGENSCHAFTEN DIESER EIGENSCHAFT auf. Schreibst du etwa ein Drehbuch und ist Spannung eine Eigenschaft des idealen Drehbuchs, könnten die Eigenschaften der Spannung sein: „EINE TICKENDE UHR“, „EIN GEHEIMNIS, DAS DAS PUBLIKUM KENNT“, „EIN HELD IN GEFAHR“, „STILLE“ und „VERZÖGERUNG“. Jede kann dir einen Weg zeigen, die Lösung zu verbessern. Schreib fünf Antworten.</translation>
     </message>
     <message>
-        <source>Think of five PEOPLE YOU INTENSELY DISLIKED. For each one describe THE CONFLICT between you and HOW IT COULD HAVE BEEN RESOLVED, one person in each box. Then ask of each resolution how the same way out could help to solve your problem.</source>
-        <translation>Denk an fünf MENSCHEN, DIE DU ÜBERHAUPT NICHT LEIDEN KONNTEST. Beschreib bei jedem DEN KONFLIKT zwischen euch und WIE ER SICH HÄTTE LÖSEN LASSEN, eine Person in jedes Feld. Frag dich dann bei jeder Lösung, wie derselbe Ausweg dir bei deinem Problem helfen könnte.</translation>
+        <source>Think of five PEOPLE YOU INTENSELY DISLIKED. For each one write, in a few words, HOW THE CONFLICT BETWEEN YOU COULD HAVE BEEN RESOLVED, one person in each box (initials will do); if a memory still hurts, choose another. Then ask of each resolution how the same way out could help to solve your problem.</source>
+        <translation>Denk an fünf MENSCHEN, DIE DU ÜBERHAUPT NICHT LEIDEN KONNTEST. Schreib zu jedem in wenigen Worten, WIE SICH DER KONFLIKT ZWISCHEN EUCH HÄTTE LÖSEN LASSEN, eine Person in jedes Feld (Initialen genügen); tut eine Erinnerung noch weh, nimm eine andere. Frag dich dann bei jeder Lösung, wie derselbe Ausweg dir bei deinem Problem helfen könnte.</translation>
     </message>
     <message>
-        <source>Think of up to five PAST RELATIONSHIPS. For each one write WHY IT ENDED and WHAT WOULD HAVE MADE YOU MARRY that person, one in each box; if you run out, use close friendships. Then ask what each answer tells you about your problem.</source>
-        <translation>Denk an bis zu fünf FRÜHERE BEZIEHUNGEN. Schreib zu jeder, WARUM SIE ENDETE und WAS DICH DAZU GEBRACHT HÄTTE, diese Person ZU HEIRATEN, eine in jedes Feld; reichen sie nicht, nimm enge Freundschaften. Frag dich dann, was jede Antwort über dein Problem verrät.</translation>
+        <source>Think of five CLOSE RELATIONSHIPS, past or present: partners, friends, colleagues. For each one write in a few words WHAT MADE IT WORK, or what would have made it work, one in each box; if a memory still hurts, choose another. Then ask what each answer tells you about your problem.</source>
+        <translation>Denk an fünf ENGE BEZIEHUNGEN, frühere oder heutige: Partner, Freunde, Kollegen. Schreib zu jeder in wenigen Worten, WAS SIE GETRAGEN HAT oder was sie hätte tragen können, eine in jedes Feld; tut eine Erinnerung noch weh, nimm eine andere. Frag dich dann, was jede Antwort über dein Problem verrät.</translation>
     </message>
     <message>
         <source>Choose an ANIMAL, pick ONE OF ITS ATTRIBUTES and write FIVE ATTRIBUTES OF THAT ATTRIBUTE. For example, a cheetah is fast, and its speed is &apos;SUDDEN&apos;, &apos;SHORT-LIVED&apos;, &apos;SILENT&apos;, &apos;EFFORTLESS&apos; and &apos;HUNGRY&apos;. Each of these may suggest something for your problem: a sudden launch, an offer that runs for a day, a quiet approach. Write five answers.</source>
@@ -1250,8 +1250,8 @@ Alles, was du geschrieben hast, ist noch hier. Wähl im Hauptfenster eine andere
         <translation>Arbeite in ZWEI GRUPPEN oder allein gegen dich selbst und ERFINDE abwechselnd ETWAS NOCH EXTREMERES als die letzte Erfindung der Gegenseite: ein Auto, das fliegt, ein Auto, das zum Mond fliegt, ein Auto, das zugleich ein Haus auf dem Mond ist. ÜBERBIETE DIE GEGENSEITE ein paar Runden lang, dann GRENZ DIE ERFINDUNGEN AUF DEIN PROBLEM EIN. Schreib fünf Antworten.</translation>
     </message>
     <message>
-        <source>TRANSLATE YOUR PROBLEM with an ONLINE TRANSLATION SITE into a distant language, such as Japanese, Finnish or Swahili, and then back into English. Look at how the meaning has been DISTORTED, and write five SOLUTIONS that the distorted version suggests.</source>
-        <translation>ÜBERSETZE DEIN PROBLEM mit einer ONLINE-ÜBERSETZUNGSSEITE in eine ferne Sprache, etwa Japanisch, Finnisch oder Suaheli, und dann zurück ins Deutsche. Sieh dir an, wie der Sinn VERZERRT wurde, und schreib fünf LÖSUNGEN, die die verzerrte Fassung nahelegt.</translation>
+        <source>TRANSLATE YOUR PROBLEM, leaving out anything confidential, with an ONLINE TRANSLATION SITE into a distant language, such as Japanese, Finnish or Swahili, and then back into English. Look at how the meaning has been DISTORTED, and write five SOLUTIONS that the distorted version suggests.</source>
+        <translation>ÜBERSETZE DEIN PROBLEM ohne Vertrauliches mit einer ONLINE-ÜBERSETZUNGSSEITE in eine ferne Sprache, etwa Japanisch, Finnisch oder Suaheli, und dann zurück ins Deutsche. Sieh dir an, wie der Sinn VERZERRT wurde, und schreib fünf LÖSUNGEN, die die verzerrte Fassung nahelegt.</translation>
     </message>
     <message>
         <source>Imagine you are at a DINNER PARTY. To IMPRESS the other guests, AGGRANDISE YOUR PROBLEM: make it sound enormous, dangerous and terribly important. Then tell them HOW YOU OVERCAME IT. Write five versions of the story, one in each box.</source>
@@ -1270,8 +1270,8 @@ Alles, was du geschrieben hast, ist noch hier. Wähl im Hauptfenster eine andere
         <translation>Stell dir vor, du LEBST IN EINER DER LANDSCHAFTEN aus dem Fenster, das sich öffnet. Wähl eine und richte dich ein: Wer sind deine Nachbarn, was hast du zur Hand, was ist schwer? WIE WÜRDEST DU DAS PROBLEM DORT LÖSEN? Schreib fünf Antworten.</translation>
     </message>
     <message>
-        <source>Write five ASSUMPTIONS you are making about the problem and REVERSE EACH ONE. For example, &apos;CUSTOMERS MUST COME TO US&apos; reverses to &apos;WE GO TO THE CUSTOMERS&apos;, and &apos;THE PRODUCT MUST LAST&apos; to &apos;THE PRODUCT IS MEANT TO BE THROWN AWAY&apos;, and each reversal opens up new solutions. Write one assumption in each box, followed by its reverse and the idea the reverse gives you.</source>
-        <translation>Schreib fünf ANNAHMEN auf, die du über das Problem triffst, und KEHR JEDE UM. So wird aus „DIE KUNDEN MÜSSEN ZU UNS KOMMEN“ „WIR GEHEN ZU DEN KUNDEN“ und aus „DAS PRODUKT MUSS LANGE HALTEN“ „DAS PRODUKT IST ZUM WEGWERFEN GEDACHT“, und jede Umkehrung eröffnet neue Lösungen. Schreib in jedes Feld eine Annahme, dahinter ihre Umkehrung und die Idee, die dir die Umkehrung gibt.</translation>
+        <source>Write five ASSUMPTIONS you are making about the problem and REVERSE EACH ONE. For example, &apos;CUSTOMERS MUST COME TO US&apos; reverses to &apos;WE GO TO THE CUSTOMERS&apos;, and &apos;THE PRODUCT MUST LAST&apos; to &apos;THE PRODUCT IS MEANT TO BE THROWN AWAY&apos;, and each reversal opens up new solutions. In each box write the REVERSED ASSUMPTION and the idea it gives you, as &apos;REVERSE - IDEA&apos;.</source>
+        <translation>Schreib fünf ANNAHMEN auf, die du über das Problem triffst, und KEHR JEDE UM. So wird aus „DIE KUNDEN MÜSSEN ZU UNS KOMMEN“ „WIR GEHEN ZU DEN KUNDEN“ und aus „DAS PRODUKT MUSS LANGE HALTEN“ „DAS PRODUKT IST ZUM WEGWERFEN GEDACHT“, und jede Umkehrung eröffnet neue Lösungen. Schreib in jedes Feld die UMGEKEHRTE ANNAHME und die Idee, die sie dir gibt, als „UMKEHRUNG – IDEE“.</translation>
     </message>
     <message>
         <source>WHO does the solution matter to? Think of everyone it touches - customers, staff, family, suppliers, neighbours - and WHAT THEY EXPECT from it. Write five answers, each followed by the solution it triggers.</source>
@@ -1318,16 +1318,16 @@ Alles, was du geschrieben hast, ist noch hier. Wähl im Hauptfenster eine andere
         <translation>Worin GLÄNZT du? Nenne fünf Dinge: Fähigkeiten im Beruf, Hobbys, Talente oder Gewohnheiten, die andere bewundern. Schreib zu jedem, wie du es AUF DAS PROBLEM ANWENDEN könntest. Eins in jedes Feld.</translation>
     </message>
     <message>
-        <source>Imagine you are ORDERING A PIZZA BY TELEPHONE. What do you expect of the person taking the order: speed, politeness, getting it right, a good suggestion? Write five things you EXPECT OF THEM, and after each one how the same expectation could shape your solution.</source>
-        <translation>Stell dir vor, du BESTELLST TELEFONISCH EINE PIZZA. Was erwartest du von der Person am Telefon: Tempo, Höflichkeit, dass alles stimmt, einen guten Tipp? Schreib fünf Dinge, die du VON IHR ERWARTEST, und dazu jeweils, wie dieselbe Erwartung deine Lösung prägen könnte.</translation>
+        <source>Imagine you are ORDERING A PIZZA BY PHONE OR APP. What do you expect of whoever takes the order: speed, politeness, getting it right, a good suggestion? Write five things you EXPECT OF THEM, and after each one how the same expectation could shape your solution.</source>
+        <translation>Stell dir vor, du BESTELLST EINE PIZZA PER TELEFON ODER APP. Was erwartest du von der Bestellannahme: Tempo, Höflichkeit, dass alles stimmt, einen guten Tipp? Schreib fünf Dinge, die du VON IHR ERWARTEST, und dazu jeweils, wie dieselbe Erwartung deine Lösung prägen könnte.</translation>
     </message>
     <message>
-        <source>Think of your FAVOURITE MAGAZINE. Picture its cover, its layout, its writers and the way it speaks to you. Write five things that STRIKE YOU ABOUT IT, and beside each one how it could help you solve the problem.</source>
-        <translation>Denk an deine LIEBLINGSZEITSCHRIFT. Stell dir das Titelblatt vor, das Layout, die Autoren und wie sie dich anspricht. Schreib fünf Dinge, die dir AN IHR AUFFALLEN, und daneben jeweils, wie es dir helfen könnte, das Problem zu lösen.</translation>
+        <source>Think of your FAVOURITE MAGAZINE, WEBSITE OR PROGRAMME. Call to mind how it looks or sounds, the people who make it and the way it speaks to you. Write five things that STRIKE YOU ABOUT IT, and beside each one how it could help you solve the problem.</source>
+        <translation>Denk an deine LIEBLINGSZEITSCHRIFT, -WEBSITE ODER -SENDUNG. Ruf dir in Erinnerung, wie sie aussieht oder klingt, wer sie macht und wie sie dich anspricht. Schreib fünf Dinge, die dir AN IHR AUFFALLEN, und daneben jeweils, wie es dir helfen könnte, das Problem zu lösen.</translation>
     </message>
     <message>
-        <source>Think back to A TIME YOU WERE IN LOVE. Why did you fall for that person? Write five REASONS YOU FELL FOR THEM, and then ask how each of those reasons could become part of a solution. Write five answers.</source>
-        <translation>Denk an EINE ZEIT, IN DER DU VERLIEBT WARST. Warum gerade dieser Mensch? Schreib fünf GRÜNDE, WARUM ES DICH ERWISCHT HAT, und frag dich dann, wie jeder davon Teil einer Lösung werden könnte. Schreib fünf Antworten.</translation>
+        <source>Think back to A TIME YOU WERE IN LOVE; if a memory still hurts, choose another. Why did you fall for that person? Write five REASONS YOU FELL FOR THEM, and then ask how each of those reasons could become part of a solution. Write five answers.</source>
+        <translation>Denk an EINE ZEIT, IN DER DU VERLIEBT WARST; tut eine Erinnerung noch weh, nimm eine andere. Warum gerade dieser Mensch? Schreib fünf GRÜNDE, WARUM ES DICH ERWISCHT HAT, und frag dich dann, wie jeder davon Teil einer Lösung werden könnte. Schreib fünf Antworten.</translation>
     </message>
     <message>
         <source>Who is your FAVOURITE TELEVISION CHARACTER? Write five reasons why you ENJOY EVERY APPEARANCE they make, and after each one how the same quality could work for your problem.</source>
@@ -1354,20 +1354,20 @@ Alles, was du geschrieben hast, ist noch hier. Wähl im Hauptfenster eine andere
         <translation>Hör auf dein BAUCHGEFÜHL. Ohne lange zu überlegen: Was sagt es dir, was das EIGENTLICHE PROBLEM ist und was die EIGENTLICHE LÖSUNG? Schreib die ersten fünf Antworten, die dir kommen, eine in jedes Feld, und korrigier nichts.</translation>
     </message>
     <message>
-        <source>Think of five RADICAL PATHS you could take: solutions that break completely with the way things are done now. For each one ask yourself: WOULD IT BE A LEAP, and IS THE RISK WORTH IT? Write each path followed by your answer.</source>
-        <translation>Denk dir fünf RADIKALE WEGE aus: Lösungen, die völlig mit dem bisherigen Vorgehen brechen. Frag dich bei jedem: WÄRE DAS EIN SPRUNG, und LOHNT SICH DAS RISIKO? Schreib jeden Weg auf und danach deine Antwort.</translation>
+        <source>Think of five RADICAL PATHS you could take: solutions that break completely with the way things are done now. For each one ask yourself: WOULD IT BE A LEAP, and IS THE RISK WORTH IT? Write each path followed by &apos;WORTH IT&apos; or &apos;NOT WORTH IT&apos;.</source>
+        <translation>Denk dir fünf RADIKALE WEGE aus: Lösungen, die völlig mit dem bisherigen Vorgehen brechen. Frag dich bei jedem: WÄRE DAS EIN SPRUNG, und LOHNT SICH DAS RISIKO? Schreib jeden Weg auf und danach „LOHNT SICH“ oder „LOHNT SICH NICHT“.</translation>
     </message>
     <message>
-        <source>WHERE DO YOU WANT TO GET TO? Name the destination, then write five QUICK WAYS OF GETTING THERE. After each way, note WHO WOULD HELP YOU and WHO WOULD HINDER YOU along it. Write five answers.</source>
-        <translation>WO WILLST DU HIN? Nenne das Ziel und schreib dann fünf SCHNELLE WEGE DORTHIN. Notier zu jedem Weg, WER DIR DABEI HELFEN und WER DICH BREMSEN würde. Schreib fünf Antworten.</translation>
+        <source>WHERE DO YOU WANT TO GET TO? Name the destination, then write five QUICK WAYS OF GETTING THERE. After each way, note the one person who would most HELP OR HINDER you along it. Write five answers.</source>
+        <translation>WO WILLST DU HIN? Nenne das Ziel und schreib dann fünf SCHNELLE WEGE DORTHIN. Notier zu jedem Weg den einen Menschen, der dich dabei am meisten FÖRDERN ODER BREMSEN würde. Schreib fünf Antworten.</translation>
     </message>
     <message>
-        <source>Take a sheet of paper and TEAR IT INTO SIX PIECES. Keep them beside you, and whenever you are busy with something else - on the phone, watching television, waiting for the kettle - DOODLE on one of them without thinking. When all six are covered, lay them out together and look at them as one picture. Write five WORDS FOR THE WHOLE, and after each one what it suggests for your problem.</source>
-        <translation>Nimm ein Blatt Papier und REISS ES IN SECHS STÜCKE. Leg sie neben dich, und wann immer du mit etwas anderem beschäftigt bist – beim Telefonieren, beim Fernsehen, während das Teewasser kocht -, KRITZLE gedankenlos auf eines davon. Sind alle sechs voll, leg sie zusammen und betrachte sie als ein Bild. Schreib fünf WÖRTER FÜR DAS GANZE und dazu jeweils, was es für dein Problem nahelegt.</translation>
+        <source>Take a sheet of paper and TEAR IT INTO SIX PIECES. Keep them beside you, and whenever you are busy with something else - on the phone, watching television, waiting for the kettle - DOODLE on one of them without thinking, or doodle on all six now, a minute each. When all six are covered, lay them out together and look at them as one picture. Write five WORDS FOR THE WHOLE, and after each one what it suggests for your problem.</source>
+        <translation>Nimm ein Blatt Papier und REISS ES IN SECHS STÜCKE. Leg sie neben dich, und wann immer du mit etwas anderem beschäftigt bist – beim Telefonieren, beim Fernsehen, während das Teewasser kocht –, KRITZLE gedankenlos auf eines davon, oder kritzle jetzt gleich je eine Minute auf alle sechs. Sind alle sechs voll, leg sie zusammen und betrachte sie als ein Bild. Schreib fünf WÖRTER FÜR DAS GANZE und dazu jeweils, was es für dein Problem nahelegt.</translation>
     </message>
     <message>
-        <source>Make an INK BLOT: drop some ink on a sheet of paper, fold it in half, press it and open it again. MEDITATE ON THE SHAPE for a few minutes: what do you see in it, and how does it make you feel? Then RELATE WHAT YOU SEE TO YOUR PROBLEM. Write five answers, one in each box.</source>
-        <translation>Mach einen TINTENKLECKS: Tropf etwas Tinte auf ein Blatt, falte es in der Mitte, drück es zusammen und klapp es wieder auf. VERSENK DICH ein paar Minuten IN DIE FORM: Was siehst du darin, und wie fühlst du dich dabei? Dann BEZIEH DAS GESEHENE AUF DEIN PROBLEM. Schreib fünf Antworten, eine in jedes Feld.</translation>
+        <source>Make an INK BLOT: drop some ink, paint or coffee on a sheet of paper, fold it in half, press it and open it again. MEDITATE ON THE SHAPE for a few minutes: what do you see in it, and how does it make you feel? Then RELATE WHAT YOU SEE TO YOUR PROBLEM. Write five answers, one in each box.</source>
+        <translation>Mach einen TINTENKLECKS: Tropf etwas Tinte, Farbe oder Kaffee auf ein Blatt, falte es in der Mitte, drück es zusammen und klapp es wieder auf. VERSENK DICH ein paar Minuten IN DIE FORM: Was siehst du darin, und wie fühlst du dich dabei? Dann BEZIEH DAS GESEHENE AUF DEIN PROBLEM. Schreib fünf Antworten, eine in jedes Feld.</translation>
     </message>
     <message>
         <source>Complete the sentence &apos;THE SOLUTION IS ...&apos; five times, each time with a different ending. Write quickly and do not stop to judge what comes out. Write five answers, one in each box.</source>
@@ -1378,16 +1378,16 @@ Alles, was du geschrieben hast, ist noch hier. Wähl im Hauptfenster eine andere
         <translation>SCHREIB, OHNE ZUM NACHDENKEN ANZUHALTEN. Nimm einen Stift und füll DREI SEITEN mit allem, was dir zum Problem in den Kopf kommt: Stift nie absetzen, nichts durchstreichen, nichts nachlesen. Geh die Seiten dann durch und SUCH DIE SCHLÜSSELWÖRTER heraus, die dir ins Auge springen. Schreib die fünf wichtigsten, eins in jedes Feld, jeweils mit der Idee, die es dir gibt.</translation>
     </message>
     <message>
-        <source>Look at the top left kaleidoscope on the screen that appears. Let your eyes relax until the pattern turns into a picture: an animal, a face, a place, an object. WHAT PICTURE DO YOU SEE IN IT? Describe it in five words, one word in each box, and after each word write how it could help you SOLVE YOUR PROBLEM.</source>
-        <translation>Sieh dir das Kaleidoskop oben links im Fenster an, das gleich erscheint. Entspann den Blick, bis das Muster zum Bild wird: ein Tier, ein Gesicht, ein Ort, ein Gegenstand. WELCHES BILD SIEHST DU DARIN? Beschreib es in fünf Wörtern, ein Wort in jedes Feld, und schreib zu jedem Wort, wie es dir helfen könnte, DEIN PROBLEM ZU LÖSEN.</translation>
+        <source>Look at the top left kaleidoscope on the screen that appears. Let your eyes relax until the pattern turns into a picture - an animal, a face, a place, an object - or, if you cannot see it, take the picture its name suggests. WHAT PICTURE DO YOU SEE IN IT? Describe it in five words, one word in each box, and after each word write how it could help you SOLVE YOUR PROBLEM.</source>
+        <translation>Sieh dir das Kaleidoskop oben links im Fenster an, das gleich erscheint. Entspann den Blick, bis das Muster zum Bild wird – ein Tier, ein Gesicht, ein Ort, ein Gegenstand –, oder nimm, wenn du es nicht sehen kannst, das Bild, das sein Name nahelegt. WELCHES BILD SIEHST DU DARIN? Beschreib es in fünf Wörtern, ein Wort in jedes Feld, und schreib zu jedem Wort, wie es dir helfen könnte, DEIN PROBLEM ZU LÖSEN.</translation>
     </message>
     <message>
-        <source>Study the bottom right kaleidoscope on the screen that pops up. Let the colours and shapes settle until they become a picture of something. What is the PICTURE YOU SEE? Put it into FIVE WORDS, one word in each box, and beside each word write the SOLUTION it brings to mind.</source>
-        <translation>Betrachte das Kaleidoskop unten rechts im Fenster, das gleich aufgeht. Lass Farben und Formen zur Ruhe kommen, bis ein Bild von etwas daraus wird. Was ist das BILD, DAS DU SIEHST? Fass es in FÜNF WÖRTER, ein Wort in jedes Feld, und schreib zu jedem Wort die LÖSUNG, an die es dich denken lässt.</translation>
+        <source>Study the bottom right kaleidoscope on the screen that pops up. Let the colours and shapes settle until they become a picture of something, or, if you cannot see it, take the picture its name suggests. What is the PICTURE YOU SEE? Put it into FIVE WORDS, one word in each box, and beside each word write the SOLUTION it brings to mind.</source>
+        <translation>Betrachte das Kaleidoskop unten rechts im Fenster, das gleich aufgeht. Lass Farben und Formen zur Ruhe kommen, bis ein Bild von etwas daraus wird, oder nimm, wenn du es nicht sehen kannst, das Bild, das sein Name nahelegt. Was ist das BILD, DAS DU SIEHST? Fass es in FÜNF WÖRTER, ein Wort in jedes Feld, und schreib zu jedem Wort die LÖSUNG, an die es dich denken lässt.</translation>
     </message>
     <message>
-        <source>Pick FIVE COLOURS from the bottom left kaleidoscope on the screen that appears and LINK EACH ONE TO YOUR PROBLEM through what it makes you think or feel. Write each as &apos;COLOUR - LINK&apos;, one in each box. For example, if your problem is how to fill a small restaurant, the amber might bring firelight to mind, giving &apos;AMBER - A FIRE BY THE DOOR&apos;, and the green a garden, giving &apos;GREEN - TABLES IN THE GARDEN&apos;.</source>
-        <translation>Wähl FÜNF FARBEN aus dem Kaleidoskop unten links im Fenster, das gleich erscheint, und VERBINDE JEDE MIT DEINEM PROBLEM über das, was sie dich denken oder fühlen lässt. Schreib jede als „FARBE – BEZUG“, eine in jedes Feld. Ein Beispiel: Willst du ein kleines Restaurant füllen, erinnert dich Bernstein vielleicht an Feuerschein, also „BERNSTEIN – FEUER AN DER TÜR“, und Grün an einen Garten, also „GRÜN – TISCHE IM GARTEN“.</translation>
+        <source>Pick FIVE COLOURS from the bottom left kaleidoscope on the screen that appears - or, if you cannot see it, the colours its name brings to mind - and LINK EACH ONE TO YOUR PROBLEM through what it makes you think or feel. Write each as &apos;COLOUR - LINK&apos;, one in each box. For example, if your problem is how to fill a small restaurant, the amber might bring firelight to mind, giving &apos;AMBER - A FIRE BY THE DOOR&apos;, and the green a garden, giving &apos;GREEN - TABLES IN THE GARDEN&apos;.</source>
+        <translation>Wähl FÜNF FARBEN aus dem Kaleidoskop unten links im Fenster, das gleich erscheint – oder, wenn du es nicht sehen kannst, die Farben, die sein Name wachruft –, und VERBINDE JEDE MIT DEINEM PROBLEM über das, was sie dich denken oder fühlen lässt. Schreib jede als „FARBE – BEZUG“, eine in jedes Feld. Ein Beispiel: Willst du ein kleines Restaurant füllen, erinnert dich Bernstein vielleicht an Feuerschein, also „BERNSTEIN – FEUER AN DER TÜR“, und Grün an einen Garten, also „GRÜN – TISCHE IM GARTEN“.</translation>
     </message>
     <message>
         <source>Draw a CONCEPT FAN, then write the FIVE BEST IDEAS from it, one in each box. This is how to draw it. In the middle of a big, clean sheet of paper draw a circle and write your problem inside it. To its right draw a few small circles, each holding a POSSIBLE SOLUTION, joined to the problem by a line. Then STEP BACK: ask why you want to solve the problem at all, and write the answer, a BROADER CONCEPT, in a circle to the left of the problem. From that circle draw lines RADIATING OUTWARDS to FURTHER IDEAS, each another way to reach the broader concept, and let each of them suggest new solutions in turn. For example, if your problem is how to get fitter, the small circles on the right might hold &apos;JOIN A GYM&apos; and &apos;RUN EVERY MORNING&apos;; stepping back gives the broader concept &apos;FEEL MORE ALIVE&apos;, and from it radiate &apos;TAKE DANCE CLASSES&apos;, &apos;WALK OR CYCLE TO WORK&apos; and &apos;LEARN TO CLIMB&apos;, none of which the first small circles offered.</source>
@@ -1406,16 +1406,16 @@ Alles, was du geschrieben hast, ist noch hier. Wähl im Hauptfenster eine andere
         <translation>Wähl ZWEI ZUFALLSWÖRTER im Fenster, das gleich erscheint. Finde fünf Wege, sie MITEINANDER ZU VERBINDEN, gern weit hergeholt, und BEZIEH JEDE VERBINDUNG AUF DEIN PROBLEM. Schreib fünf Antworten, eine in jedes Feld.</translation>
     </message>
     <message>
-        <source>Take A VOICE RECORDER, or your phone, and go for A WALK THROUGH THE MOST BEAUTIFUL PART OF YOUR TOWN. Walk slowly, look at the buildings, the trees, the water and the people, and speak every idea that comes to you into the recorder. When you get home, listen to the recording and write down the five best ideas.</source>
-        <translation>Nimm ein DIKTIERGERÄT oder dein Handy und mach EINEN SPAZIERGANG DURCH DEN SCHÖNSTEN TEIL DEINER STADT. Geh langsam, sieh dir Gebäude, Bäume, Wasser und Menschen an und sprich jede Idee, die dir kommt, aufs Gerät. Hör dir die Aufnahme zu Hause an und schreib die fünf besten Ideen auf.</translation>
+        <source>Take A VOICE RECORDER, or your phone, and go for A WALK THROUGH THE MOST BEAUTIFUL PART OF YOUR TOWN. Walk slowly, look at the buildings, the trees, the water and the people, and speak every idea that comes to you into the recorder. When you get home, listen to the recording and write down the five best ideas. If you cannot go now, take the walk in your mind, write the five best ideas it gives you, and come back to them after a real walk.</source>
+        <translation>Nimm ein DIKTIERGERÄT oder dein Handy und mach EINEN SPAZIERGANG DURCH DEN SCHÖNSTEN TEIL DEINER STADT. Geh langsam, sieh dir Gebäude, Bäume, Wasser und Menschen an und sprich jede Idee, die dir kommt, aufs Gerät. Hör dir die Aufnahme zu Hause an und schreib die fünf besten Ideen auf. Kannst du jetzt nicht los, mach den Spaziergang in Gedanken, schreib die fünf besten Ideen auf, die er dir bringt, und komm nach einem echten Spaziergang darauf zurück.</translation>
     </message>
     <message>
         <source>Write your problem down 20 TIMES, word for word, on a sheet of paper. Then TAKE HALF A DAY OFF: do something you enjoy and put the problem out of your mind. When you come back, write AT LEAST FIVE SOLUTIONS as quickly as they come. Put the five best in the boxes. If you cannot take the time now, write five quick solutions, and come back to them after your break.</source>
         <translation>Schreib dein Problem 20-MAL Wort für Wort auf ein Blatt Papier. Dann NIMM DIR EINEN HALBEN TAG FREI: Tu etwas, das dir Spaß macht, und denk nicht an das Problem. Wenn du zurückkommst, schreib MINDESTENS FÜNF LÖSUNGEN auf, so schnell sie kommen. Die fünf besten kommen in die Felder. Fehlt dir jetzt die Zeit, schreib fünf schnelle Lösungen und nimm sie dir nach deiner Pause wieder vor.</translation>
     </message>
     <message>
-        <source>Walk down your high street and find THE MOST BEAUTIFUL PICTURE, SIGN OR BILLBOARD on it. What makes it beautiful to you? Write five REASONS, and after each one how the same beauty could be brought into your solution.</source>
-        <translation>Geh durch deine Einkaufsstraße und such dort DAS SCHÖNSTE BILD, SCHILD ODER PLAKAT. Was macht es für dich schön? Schreib fünf GRÜNDE und dazu jeweils, wie dieselbe Schönheit in deine Lösung einfließen könnte.</translation>
+        <source>Walk down your high street and find THE MOST BEAUTIFUL PICTURE, SIGN OR BILLBOARD on it. What makes it beautiful to you? Write five REASONS, and after each one how the same beauty could be brought into your solution. If you cannot go now, take the most beautiful one you remember, and come back to it after your next walk.</source>
+        <translation>Geh durch deine Einkaufsstraße und such dort DAS SCHÖNSTE BILD, SCHILD ODER PLAKAT. Was macht es für dich schön? Schreib fünf GRÜNDE und dazu jeweils, wie dieselbe Schönheit in deine Lösung einfließen könnte. Kannst du jetzt nicht los, nimm das schönste, an das du dich erinnerst, und komm nach deinem nächsten Gang dorthin darauf zurück.</translation>
     </message>
     <message>
         <source>Look over the kaleidoscopes in the window that pops up and choose THE MOST BEAUTIFUL ONE. Why does it appeal to you more than the others? Write five REASONS, and see how each could point you towards a solution. Write five answers.</source>
@@ -1426,8 +1426,8 @@ Alles, was du geschrieben hast, ist noch hier. Wähl im Hauptfenster eine andere
         <translation>Sei einen ganzen Tag lang ÜBERTRIEBEN OPTIMISTISCH. Was auch passiert: Erwarte das Beste, sieh die gute Seite und sag Ja. Schreib am Abend fünf VERÄNDERUNGEN, DIE DU AN DIR BEMERKT HAST, und daneben jeweils, wie sie dir helfen könnte, das Problem zu lösen. Geht das jetzt nicht, schreib fünf Momente deines nächsten Tages auf, denen du optimistisch begegnen willst, und komm darauf zurück.</translation>
     </message>
     <message>
-        <source>Write your problem FIVE TIMES on a sheet of paper. Then take three balls and JUGGLE FOR TWO HOURS, at a pace that suits you and with as many breaks as you like, keeping PAPER AND A PEN AT HAND. Whenever an idea drops into your head, stop and write it down. Write the five best ideas, one in each box. If you cannot spare two hours now, juggle for ten minutes, and come back for more.</source>
-        <translation>Schreib dein Problem FÜNFMAL auf ein Blatt Papier. Dann nimm drei Bälle und JONGLIERE ZWEI STUNDEN LANG, in deinem Tempo und mit so vielen Pausen, wie du magst; halte PAPIER UND STIFT BEREIT. Sobald dir eine Idee einfällt, hör auf und schreib sie auf. Schreib die fünf besten Ideen auf, eine in jedes Feld. Hast du jetzt keine zwei Stunden, jongliere zehn Minuten und mach später weiter.</translation>
+        <source>Write your problem FIVE TIMES on a sheet of paper. Then take three balls and JUGGLE FOR TWO HOURS - or toss one from hand to hand - at a pace that suits you and with as many breaks as you like, keeping PAPER AND A PEN AT HAND. Whenever an idea drops into your head, stop and write it down. Write the five best ideas, one in each box. If you cannot spare two hours now, juggle for ten minutes, and come back for more.</source>
+        <translation>Schreib dein Problem FÜNFMAL auf ein Blatt Papier. Dann nimm drei Bälle und JONGLIERE ZWEI STUNDEN LANG – oder wirf einen Ball von Hand zu Hand –, in deinem Tempo und mit so vielen Pausen, wie du magst; halte PAPIER UND STIFT BEREIT. Sobald dir eine Idee einfällt, hör auf und schreib sie auf. Schreib die fünf besten Ideen auf, eine in jedes Feld. Hast du jetzt keine zwei Stunden, jongliere zehn Minuten und mach später weiter.</translation>
     </message>
     <message>
         <source>Imagine you are a HAPPY-GO-LUCKY HIPPY with nothing to worry about. What would you do TODAY FOR FUN? Write five things, and after each one how that carefree spirit could change the way you tackle the problem.</source>
@@ -1454,8 +1454,8 @@ Alles, was du geschrieben hast, ist noch hier. Wähl im Hauptfenster eine andere
         <translation>Was ist dein LIEBLINGSSPORT, aktiv oder als Zuschauer? Schreib fünf GRÜNDE, warum du ihn liebst, und dazu jeweils, wie du Spannung, Können oder Teamgeist daraus in deine Lösung mitnehmen könntest. Schreib fünf Antworten.</translation>
     </message>
     <message>
-        <source>Think of five PEOPLE YOU FIND VERY ATTRACTIVE, famous or not, and for each one think of FIVE REASONS why they attract you. Then BUILD THOSE QUALITIES INTO YOUR SOLUTION: what would an attractive solution look like? In each box write one person and the solution that their qualities suggest.</source>
-        <translation>Denk an fünf MENSCHEN, DIE DU SEHR ANZIEHEND FINDEST, berühmt oder nicht, und überleg dir zu jedem FÜNF GRÜNDE, warum er dich anzieht. Dann BAU DIESE EIGENSCHAFTEN IN DEINE LÖSUNG EIN: Wie sähe eine anziehende Lösung aus? Schreib in jedes Feld einen Menschen und die Lösung, die seine Eigenschaften nahelegen.</translation>
+        <source>Think of five PEOPLE YOU FIND VERY ATTRACTIVE, famous or not, and for each one think of a few REASONS why they attract you. Then BUILD THOSE QUALITIES INTO YOUR SOLUTION: what would an attractive solution look like? In each box write one person and the solution that their qualities suggest.</source>
+        <translation>Denk an fünf MENSCHEN, DIE DU SEHR ANZIEHEND FINDEST, berühmt oder nicht, und überleg dir zu jedem ein paar GRÜNDE, warum er dich anzieht. Dann BAU DIESE EIGENSCHAFTEN IN DEINE LÖSUNG EIN: Wie sähe eine anziehende Lösung aus? Schreib in jedes Feld einen Menschen und die Lösung, die seine Eigenschaften nahelegen.</translation>
     </message>
     <message>
         <source>What would be THE WRONG THING TO DO about your problem? Write five wrong things - the worst, most foolish moves you could make - and then turn each one round and BUILD IT INTO A SOLUTION. Write five answers.</source>
@@ -1466,8 +1466,8 @@ Alles, was du geschrieben hast, ist noch hier. Wähl im Hauptfenster eine andere
         <translation>Welche GEDANKEN WECKT KRIEG IN DIR? Denk an Strategie, Opfer, Bündnisse, Nachschub, Überraschung, Kriegsende. Schreib fünf Gedanken und dazu jeweils, wie er dir helfen könnte, den Kampf mit deinem Problem zu gewinnen.</translation>
     </message>
     <message>
-        <source>Leaf through a magazine and stop at FIVE PICTURES that catch your eye. WHY DID EACH ONE ATTRACT YOU, and how could that attraction be used in your solution? In each box write the reason for one picture and the use you see for it.</source>
-        <translation>Blättere durch eine Zeitschrift und halte bei FÜNF BILDERN an, die dir ins Auge fallen. WARUM HAT DICH JEDES ANGEZOGEN, und wie ließe sich dieser Reiz für deine Lösung nutzen? Schreib in jedes Feld den Grund für ein Bild und den Nutzen, den du darin siehst.</translation>
+        <source>Leaf through a magazine, in print or online, and stop at FIVE PICTURES that catch your eye. WHY DID EACH ONE ATTRACT YOU, and how could that attraction be used in your solution? In each box write the reason for one picture and the use you see for it.</source>
+        <translation>Blättere durch eine Zeitschrift, gedruckt oder online, und halte bei FÜNF BILDERN an, die dir ins Auge fallen. WARUM HAT DICH JEDES ANGEZOGEN, und wie ließe sich dieser Reiz für deine Lösung nutzen? Schreib in jedes Feld den Grund für ein Bild und den Nutzen, den du darin siehst.</translation>
     </message>
     <message>
         <source>What is your FAVOURITE COUNTRY? Write five REASONS IT ATTRACTS YOU - its people, food, landscape, climate, way of life - and after each reason how it could inspire a solution to your problem.</source>
@@ -1550,8 +1550,8 @@ Alles, was du geschrieben hast, ist noch hier. Wähl im Hauptfenster eine andere
         <translation>Stell dir vor, du KAUFST AUF EINEM MARKT IN DEINEM LIEBLINGSLAND EIN. Was siehst, riechst und schmeckst du, und was kaufst du? Schreib fünf ASSOZIATIONEN, die die Szene weckt, und wie jede davon EINE LÖSUNG BIETEN könnte.</translation>
     </message>
     <message>
-        <source>Go back to A TIME WHEN YOU WERE WITH SOMEONE YOU LOVED. Where were you, what were you doing, what was said? Write five ASSOCIATIONS that come to mind, and after each one how it could offer a solution to your problem.</source>
-        <translation>Geh zurück zu EINEM MOMENT MIT EINEM MENSCHEN, DEN DU GELIEBT HAST. Wo wart ihr, was habt ihr gemacht, was wurde gesagt? Schreib fünf ASSOZIATIONEN, die dir kommen, und zu jeder, wie sie eine Lösung für dein Problem bieten könnte.</translation>
+        <source>Go back to A TIME WHEN YOU WERE WITH SOMEONE YOU LOVED; if a memory still hurts, choose another. Where were you, what were you doing, what was said? Write five ASSOCIATIONS that come to mind, and after each one how it could offer a solution to your problem.</source>
+        <translation>Geh zurück zu EINEM MOMENT MIT EINEM MENSCHEN, DEN DU GELIEBT HAST; tut eine Erinnerung noch weh, nimm eine andere. Wo wart ihr, was habt ihr gemacht, was wurde gesagt? Schreib fünf ASSOZIATIONEN, die dir kommen, und zu jeder, wie sie eine Lösung für dein Problem bieten könnte.</translation>
     </message>
     <message>
         <source>Imagine yourself WALKING IN THE GARDENS OF THE WHITE HOUSE: the lawns, the roses, the guards, the power close by. What associations come to mind? Write five, each with HOW IT COULD OFFER A SOLUTION.</source>
@@ -1590,8 +1590,8 @@ Alles, was du geschrieben hast, ist noch hier. Wähl im Hauptfenster eine andere
         <translation>Was ist für dich DAS SCHÖNSTE AUF DER WELT? Schreib fünf GRÜNDE, WARUM es so schön ist, und dann, wie sich jeder dieser Gründe auf dein Problem anwenden lässt. Schreib fünf Antworten.</translation>
     </message>
     <message>
-        <source>Name FIVE BEAUTIFUL THINGS, as different from one another as you can make them, and for each one think of FIVE REASONS why it is beautiful. Keep the reason that best suggests a solution to your problem. In each box write one thing and that solution, in the form &apos;THING - SOLUTION&apos;.</source>
-        <translation>Nenn FÜNF SCHÖNE DINGE, so verschieden voneinander wie möglich, und finde zu jedem FÜNF GRÜNDE, warum es schön ist. Behalte den Grund, der am ehesten eine Lösung für dein Problem nahelegt. Schreib in jedes Feld ein Ding und diese Lösung, in der Form „DING – LÖSUNG“.</translation>
+        <source>Name FIVE BEAUTIFUL THINGS, as different from one another as you can make them, and for each one think of a few REASONS why it is beautiful. Keep the reason that best suggests a solution to your problem. In each box write one thing and that solution, in the form &apos;THING - SOLUTION&apos;.</source>
+        <translation>Nenn FÜNF SCHÖNE DINGE, so verschieden voneinander wie möglich, und finde zu jedem ein paar GRÜNDE, warum es schön ist. Behalte den Grund, der am ehesten eine Lösung für dein Problem nahelegt. Schreib in jedes Feld ein Ding und diese Lösung, in der Form „DING – LÖSUNG“.</translation>
     </message>
     <message>
         <source>Look at the bottom left and bottom right cartoons in the window that appears. Think of five RELATIONSHIPS BETWEEN THE TWO IMAGES, and after each one how it could PROVIDE A SOLUTION to your problem. Write five answers.</source>
@@ -1658,12 +1658,12 @@ Alles, was du geschrieben hast, ist noch hier. Wähl im Hauptfenster eine andere
         <translation>Was ist falsch an dem Ausdruck „BUSINESS PROCESS RE-ENGINEERING“? Schreib fünf GRÜNDE, WARUM ER SCHLECHT IST, und dann, wie dich jeder Grund zu einer besseren Lösung führen könnte. Schreib fünf Antworten.</translation>
     </message>
     <message>
-        <source>WHY DO PEOPLE HATE POLITICIANS? Write five reasons, and after each one how knowing it could help you, for instance by doing the opposite in your solution.</source>
-        <translation>WARUM HASSEN DIE LEUTE POLITIKER? Schreib fünf Gründe und nach jedem, wie dir dieses Wissen helfen könnte, etwa indem du in deiner Lösung das Gegenteil tust.</translation>
+        <source>WHY DO PEOPLE DISTRUST POLITICIANS? Write five reasons, and after each one how knowing it could help you, for instance by doing the opposite in your solution.</source>
+        <translation>WARUM MISSTRAUEN DIE LEUTE POLITIKERN? Schreib fünf Gründe und nach jedem, wie dir dieses Wissen helfen könnte, etwa indem du in deiner Lösung das Gegenteil tust.</translation>
     </message>
     <message>
-        <source>WHY DO PEOPLE HATE ESTATE AGENTS? Write five reasons, then turn each one into a solution to your problem by asking how you could avoid earning the same dislike.</source>
-        <translation>WARUM HASSEN DIE LEUTE IMMOBILIENMAKLER? Schreib fünf Gründe und mach dann aus jedem eine Lösung für dein Problem, indem du fragst, wie du dir dieselbe Abneigung ersparen kannst.</translation>
+        <source>WHY DO PEOPLE DISTRUST ESTATE AGENTS? Write five reasons, then turn each one into a solution to your problem by asking how you could avoid earning the same distrust.</source>
+        <translation>WARUM MISSTRAUEN DIE LEUTE IMMOBILIENMAKLERN? Schreib fünf Gründe und mach dann aus jedem eine Lösung für dein Problem, indem du fragst, wie du dir dasselbe Misstrauen ersparen kannst.</translation>
     </message>
     <message>
         <source>What is your FAVOURITE FILM? Write five REASONS why you love it - the story, the characters, a scene, the music, the ending - and after each one how it could inspire your solution.</source>
@@ -1674,8 +1674,8 @@ Alles, was du geschrieben hast, ist noch hier. Wähl im Hauptfenster eine andere
         <translation>Wenn du ein MUSIKINSTRUMENT spielen könntest, WELCHES WÄRE ES? Schreib fünf GRÜNDE für deine Wahl und nach jedem, wie er dir helfen könnte, eine Lösung zu finden. Schreib fünf Antworten.</translation>
     </message>
     <message>
-        <source>PLAY YOUR FAVOURITE INSTRUMENT FOR FIVE MINUTES. If you do not play one, go to A MUSIC SHOP and try a few. Write five EMOTIONS the music brought out in you, and after each one how it could lead to a solution.</source>
-        <translation>SPIEL FÜNF MINUTEN LANG DEIN LIEBLINGSINSTRUMENT. Wenn du keins spielst, geh in ein MUSIKGESCHÄFT und probier ein paar aus. Schreib fünf GEFÜHLE auf, die die Musik in dir geweckt hat, und nach jedem, wie es zu einer Lösung führen könnte.</translation>
+        <source>PLAY YOUR FAVOURITE INSTRUMENT FOR FIVE MINUTES. If you do not play one, go to A MUSIC SHOP and try a few. Write five EMOTIONS the music brought out in you, and after each one how it could lead to a solution. If you cannot go now, listen for five minutes to a recording of one you would love to play, and come back to this exercise after a visit.</source>
+        <translation>SPIEL FÜNF MINUTEN LANG DEIN LIEBLINGSINSTRUMENT. Wenn du keins spielst, geh in ein MUSIKGESCHÄFT und probier ein paar aus. Schreib fünf GEFÜHLE auf, die die Musik in dir geweckt hat, und nach jedem, wie es zu einer Lösung führen könnte. Kannst du jetzt nicht hin, hör dir fünf Minuten lang eine Aufnahme eines Instruments an, das du gern spielen würdest, und komm nach einem Besuch dort auf diese Übung zurück.</translation>
     </message>
     <message>
         <source>Think of your FAVOURITE DANCE, or put on the music and dance it. What EMOTIONS does it give you? Write five, and after each one how that feeling could be carried into your solution.</source>
@@ -1694,8 +1694,8 @@ Alles, was du geschrieben hast, ist noch hier. Wähl im Hauptfenster eine andere
         <translation>Schreib dein Problem IN DIE MITTE EINES GROSSEN BLATTS Papier und zieh einen Kreis darum. Schreib dann in der Nähe, jedes in einen eigenen Kreis, die HAUPTTHEMEN des Problems: die Bereiche, die es berührt, etwa Menschen, Geld, Zeit oder Ort. Lass von jedem Thema IDEEN NACH AUSSEN STRAHLEN, jede in einem kleinen Oval, das durch eine Linie mit seinem Thema verbunden ist, so viele du kannst. Ist das Blatt voll, such die fünf besten Ideen heraus und schreib eine in jedes Feld.</translation>
     </message>
     <message>
-        <source>Think of five CONVERSATIONS YOU HAVE HAD IN A BAR. Who were you talking to, what was said, how did it end? Relate each conversation to your problem and write the solution it suggests, one in each box. For example, a conversation can become the DIALOGUE FOR A FILM SCRIPT. It can also become the HEART OF AN ADVERT FOR A FINANCIAL PRODUCT: a couple&apos;s talk about buying a home can sell a mortgage.</source>
-        <translation>Denk an fünf GESPRÄCHE, DIE DU IN EINER KNEIPE GEFÜHRT HAST. Mit wem hast du geredet, was wurde gesagt, wie ging es aus? Bezieh jedes Gespräch auf dein Problem und schreib die Lösung auf, die es nahelegt, eine in jedes Feld. Ein Gespräch kann etwa zum DIALOG FÜR EIN DREHBUCH werden. Oder zum KERN EINER WERBUNG FÜR EIN FINANZPRODUKT: Ein Paar, das über den Hauskauf spricht, wirbt für eine Baufinanzierung.</translation>
+        <source>Think of five CONVERSATIONS YOU HAVE HAD IN A BAR OR CAFE. Who were you talking to, what was said, how did it end? Relate each conversation to your problem and write the solution it suggests, one in each box. For example, a conversation can become the DIALOGUE FOR A FILM SCRIPT. It can also become the HEART OF AN ADVERT FOR A FINANCIAL PRODUCT: a couple&apos;s talk about buying a home can sell a mortgage.</source>
+        <translation>Denk an fünf GESPRÄCHE, DIE DU IN EINER KNEIPE ODER EINEM CAFÉ GEFÜHRT HAST. Mit wem hast du geredet, was wurde gesagt, wie ging es aus? Bezieh jedes Gespräch auf dein Problem und schreib die Lösung auf, die es nahelegt, eine in jedes Feld. Ein Gespräch kann etwa zum DIALOG FÜR EIN DREHBUCH werden. Oder zum KERN EINER WERBUNG FÜR EIN FINANZPRODUKT: Ein Paar, das über den Hauskauf spricht, wirbt für eine Baufinanzierung.</translation>
     </message>
     <message>
         <source>Recall five CONVERSATIONS YOU HAVE HAD AT A SPORTING EVENT, in the stands, in the queue or on the way home. Write how each one relates to your solution. Write five answers. For example, a conversation can become the DIALOGUE FOR A FILM SCRIPT. It can also become the HEART OF AN ADVERT FOR A FINANCIAL PRODUCT: a couple&apos;s talk about buying a home can sell a mortgage.</source>
@@ -1706,8 +1706,8 @@ Alles, was du geschrieben hast, ist noch hier. Wähl im Hauptfenster eine andere
         <translation>Erinnere dich an fünf GESPRÄCHE, DIE DU IM FITNESSSTUDIO GEFÜHRT HAST, zwischen zwei Sätzen, in der Umkleide oder mit einem Trainer. BEZIEH JEDES AUF DIE LÖSUNG, eines in jedes Feld. Ein Gespräch kann etwa zum DIALOG FÜR EIN DREHBUCH werden. Oder zum KERN EINER WERBUNG FÜR EIN FINANZPRODUKT: Ein Paar, das über den Hauskauf spricht, wirbt für eine Baufinanzierung.</translation>
     </message>
     <message>
-        <source>Think back to five CONVERSATIONS YOU HAVE HAD WITH A LOVER. What did you talk about, and what did you really mean? Relate each one to the solution of your problem. Write five answers. For example, a conversation can become the DIALOGUE FOR A FILM SCRIPT. It can also become the HEART OF AN ADVERT FOR A FINANCIAL PRODUCT: a couple&apos;s talk about buying a home can sell a mortgage.</source>
-        <translation>Denk an fünf GESPRÄCHE ZURÜCK, DIE DU MIT JEMANDEM GEFÜHRT HAST, DEN DU LIEBST. Worüber habt ihr gesprochen, und was hast du wirklich gemeint? Bezieh jedes auf die Lösung deines Problems. Schreib fünf Antworten. Ein Gespräch kann etwa zum DIALOG FÜR EIN DREHBUCH werden. Oder zum KERN EINER WERBUNG FÜR EIN FINANZPRODUKT: Ein Paar, das über den Hauskauf spricht, wirbt für eine Baufinanzierung.</translation>
+        <source>Think back to five CONVERSATIONS YOU HAVE HAD WITH A LOVER; if a memory still hurts, choose another. What did you talk about, and what did you really mean? Relate each one to the solution of your problem. Write five answers. For example, a conversation can become the DIALOGUE FOR A FILM SCRIPT. It can also become the HEART OF AN ADVERT FOR A FINANCIAL PRODUCT: a couple&apos;s talk about buying a home can sell a mortgage.</source>
+        <translation>Denk an fünf GESPRÄCHE ZURÜCK, DIE DU MIT JEMANDEM GEFÜHRT HAST, DEN DU LIEBST; tut eine Erinnerung noch weh, nimm eine andere. Worüber habt ihr gesprochen, und was hast du wirklich gemeint? Bezieh jedes auf die Lösung deines Problems. Schreib fünf Antworten. Ein Gespräch kann etwa zum DIALOG FÜR EIN DREHBUCH werden. Oder zum KERN EINER WERBUNG FÜR EIN FINANZPRODUKT: Ein Paar, das über den Hauskauf spricht, wirbt für eine Baufinanzierung.</translation>
     </message>
     <message>
         <source>Think of five CONVERSATIONS YOU HAVE HAD WITH A SIBLING, a brother or a sister, now or when you were young. Relate each of them to your solution, one in each box. For example, a conversation can become the DIALOGUE FOR A FILM SCRIPT. It can also become the HEART OF AN ADVERT FOR A FINANCIAL PRODUCT: a couple&apos;s talk about buying a home can sell a mortgage.</source>
@@ -1722,8 +1722,8 @@ Alles, was du geschrieben hast, ist noch hier. Wähl im Hauptfenster eine andere
         <translation>Denk an fünf GESPRÄCHE, DIE DU ÜBER DAS TAGESGESCHEHEN GEFÜHRT HAST: die Nachrichten, eine Wahl, ein Skandal, eine Krise. Bezieh jedes auf deine Lösung. Schreib eines in jedes Feld. Ein Gespräch kann etwa zum DIALOG FÜR EIN DREHBUCH werden. Oder zum KERN EINER WERBUNG FÜR EIN FINANZPRODUKT: Ein Paar, das über den Hauskauf spricht, wirbt für eine Baufinanzierung.</translation>
     </message>
     <message>
-        <source>Recall five CONVERSATIONS YOU HAVE HAD WITH A BARTENDER, from small talk over the counter to advice late at night. RELATE EACH ONE TO THE SOLUTION. Write five answers. For example, a conversation can become the DIALOGUE FOR A FILM SCRIPT. It can also become the HEART OF AN ADVERT FOR A FINANCIAL PRODUCT: a couple&apos;s talk about buying a home can sell a mortgage.</source>
-        <translation>Erinnere dich an fünf GESPRÄCHE, DIE DU MIT EINEM BARKEEPER GEFÜHRT HAST, vom Smalltalk am Tresen bis zum Rat spät in der Nacht. BEZIEH JEDES AUF DIE LÖSUNG. Schreib fünf Antworten. Ein Gespräch kann etwa zum DIALOG FÜR EIN DREHBUCH werden. Oder zum KERN EINER WERBUNG FÜR EIN FINANZPRODUKT: Ein Paar, das über den Hauskauf spricht, wirbt für eine Baufinanzierung.</translation>
+        <source>Recall five CONVERSATIONS YOU HAVE HAD WITH A BARTENDER OR BARISTA, from small talk over the counter to advice late at night. RELATE EACH ONE TO THE SOLUTION. Write five answers. For example, a conversation can become the DIALOGUE FOR A FILM SCRIPT. It can also become the HEART OF AN ADVERT FOR A FINANCIAL PRODUCT: a couple&apos;s talk about buying a home can sell a mortgage.</source>
+        <translation>Erinnere dich an fünf GESPRÄCHE, DIE DU MIT EINEM BARKEEPER ODER BARISTA GEFÜHRT HAST, vom Smalltalk am Tresen bis zum Rat spät in der Nacht. BEZIEH JEDES AUF DIE LÖSUNG. Schreib fünf Antworten. Ein Gespräch kann etwa zum DIALOG FÜR EIN DREHBUCH werden. Oder zum KERN EINER WERBUNG FÜR EIN FINANZPRODUKT: Ein Paar, das über den Hauskauf spricht, wirbt für eine Baufinanzierung.</translation>
     </message>
     <message>
         <source>Think of five CONVERSATIONS YOU HAVE HAD WITH A CHILD IN YOUR STREET: the questions they asked, the things they told you. Relate each conversation to the solution, one in each box. For example, a conversation can become the DIALOGUE FOR A FILM SCRIPT. It can also become the HEART OF AN ADVERT FOR A FINANCIAL PRODUCT: a couple&apos;s talk about buying a home can sell a mortgage.</source>
@@ -1750,8 +1750,8 @@ Alles, was du geschrieben hast, ist noch hier. Wähl im Hauptfenster eine andere
         <translation>Denk an fünf GESPRÄCHE, DIE DU MIT EINEM FREMDEN GEFÜHRT HAST: im Zug, in einer Schlange, auf einer Party. Bezieh jedes auf deine Lösung. Schreib fünf Antworten. Ein Gespräch kann etwa zum DIALOG FÜR EIN DREHBUCH werden. Oder zum KERN EINER WERBUNG FÜR EIN FINANZPRODUKT: Ein Paar, das über den Hauskauf spricht, wirbt für eine Baufinanzierung.</translation>
     </message>
     <message>
-        <source>Think of five CONVERSATIONS YOU HAVE HAD WITH SOMEONE YOU HATE, or at least strongly dislike. What was said and what was left unsaid? Relate each one to the solution, one in each box. For example, a conversation can become the DIALOGUE FOR A FILM SCRIPT. It can also become the HEART OF AN ADVERT FOR A FINANCIAL PRODUCT: a couple&apos;s talk about buying a home can sell a mortgage.</source>
-        <translation>Denk an fünf GESPRÄCHE, DIE DU MIT JEMANDEM GEFÜHRT HAST, DEN DU HASST oder zumindest gar nicht magst. Was wurde gesagt, und was blieb ungesagt? Bezieh jedes auf die Lösung, eines in jedes Feld. Ein Gespräch kann etwa zum DIALOG FÜR EIN DREHBUCH werden. Oder zum KERN EINER WERBUNG FÜR EIN FINANZPRODUKT: Ein Paar, das über den Hauskauf spricht, wirbt für eine Baufinanzierung.</translation>
+        <source>Think of five CONVERSATIONS YOU HAVE HAD WITH SOMEONE YOU HATE, or at least strongly dislike; if a memory still hurts, choose another. What was said and what was left unsaid? Relate each one to the solution, one in each box. For example, a conversation can become the DIALOGUE FOR A FILM SCRIPT. It can also become the HEART OF AN ADVERT FOR A FINANCIAL PRODUCT: a couple&apos;s talk about buying a home can sell a mortgage.</source>
+        <translation>Denk an fünf GESPRÄCHE, DIE DU MIT JEMANDEM GEFÜHRT HAST, DEN DU HASST oder zumindest gar nicht magst; tut eine Erinnerung noch weh, nimm eine andere. Was wurde gesagt, und was blieb ungesagt? Bezieh jedes auf die Lösung, eines in jedes Feld. Ein Gespräch kann etwa zum DIALOG FÜR EIN DREHBUCH werden. Oder zum KERN EINER WERBUNG FÜR EIN FINANZPRODUKT: Ein Paar, das über den Hauskauf spricht, wirbt für eine Baufinanzierung.</translation>
     </message>
     <message>
         <source>Recall five CONVERSATIONS YOU HAVE HAD WITH A FAMOUS PERSON or, if you have never met one, five you would like to have. Relate each to your solution. Write five answers. For example, a conversation can become the DIALOGUE FOR A FILM SCRIPT. It can also become the HEART OF AN ADVERT FOR A FINANCIAL PRODUCT: a couple&apos;s talk about buying a home can sell a mortgage.</source>
@@ -1774,12 +1774,12 @@ Alles, was du geschrieben hast, ist noch hier. Wähl im Hauptfenster eine andere
         <translation>Schreib dein Problem ZWANZIGMAL auf. Treib dann ZWEI STUNDEN LANG ANSTRENGENDEN SPORT ODER SPIEL EIN SPIEL – Laufen, Schwimmen, Squash, Fußball – in einem Tempo, das zu dir passt, mit einem DIKTIERGERÄT oder deinem Handy griffbereit, und nimm jede Idee auf, die dir dabei kommt. Schreib danach die fünf besten Ideen auf, eine in jedes Feld. Hast du jetzt keine zwei Stunden, nimm dir zehn flotte Minuten und mach später weiter.</translation>
     </message>
     <message>
-        <source>Cut out FIVE DIFFERENT PICTURES FROM MAGAZINES: a face, a place, an object, an animal, an advertisement. For each picture write a ONE-SENTENCE STORY WITH A HAPPY ENDING, one in each box, and see what it suggests for your problem. For example, if your problem is raising money for a school trip and one picture shows a wet dog, the story &apos;A WET DOG WAS ADOPTED BY THE WHOLE STREET&apos; might suggest asking the street to sponsor the trip.</source>
-        <translation>Schneid FÜNF VERSCHIEDENE BILDER AUS ZEITSCHRIFTEN aus: ein Gesicht, einen Ort, einen Gegenstand, ein Tier, eine Anzeige. Schreib zu jedem Bild eine GESCHICHTE IN EINEM SATZ MIT HAPPY END, eine in jedes Feld, und schau, was sie für dein Problem nahelegt. Sammelst du etwa Geld für eine Klassenfahrt und ein Bild zeigt einen nassen Hund, bringt dich die Geschichte „DIE GANZE STRASSE ADOPTIERTE EINEN NASSEN HUND“ vielleicht darauf, die Straße um Spenden zu bitten.</translation>
+        <source>Find FIVE DIFFERENT PICTURES IN MAGAZINES OR ONLINE: a face, a place, an object, an animal, an advertisement. For each picture write a ONE-SENTENCE STORY WITH A HAPPY ENDING, one in each box, and see what it suggests for your problem. For example, if your problem is raising money for a school trip and one picture shows a wet dog, the story &apos;A WET DOG WAS ADOPTED BY THE WHOLE STREET&apos; might suggest asking the street to sponsor the trip.</source>
+        <translation>Such FÜNF VERSCHIEDENE BILDER IN ZEITSCHRIFTEN ODER ONLINE: ein Gesicht, einen Ort, einen Gegenstand, ein Tier, eine Anzeige. Schreib zu jedem Bild eine GESCHICHTE IN EINEM SATZ MIT HAPPY END, eine in jedes Feld, und schau, was sie für dein Problem nahelegt. Sammelst du etwa Geld für eine Klassenfahrt und ein Bild zeigt einen nassen Hund, bringt dich die Geschichte „DIE GANZE STRASSE ADOPTIERTE EINEN NASSEN HUND“ vielleicht darauf, die Straße um Spenden zu bitten.</translation>
     </message>
     <message>
-        <source>Find FIVE DIFFERENT PICTURES IN MAGAZINES and treat each one as THE FINAL SCENE OF A STORY. WHAT WAS EACH STORY ABOUT, and how did it come to this point? Write the five stories, one in each box, and see what each suggests for your problem.</source>
-        <translation>Such FÜNF VERSCHIEDENE BILDER IN ZEITSCHRIFTEN und sieh jedes als DIE SCHLUSSSZENE EINER GESCHICHTE. WORUM GING ES IN JEDER GESCHICHTE, und wie kam es so weit? Schreib die fünf Geschichten auf, eine in jedes Feld, und schau, was jede für dein Problem nahelegt.</translation>
+        <source>Find FIVE DIFFERENT PICTURES IN MAGAZINES OR ONLINE and treat each one as THE FINAL SCENE OF A STORY. WHAT WAS EACH STORY ABOUT, and how did it come to this point? Write the five stories, one in each box, and see what each suggests for your problem.</source>
+        <translation>Such FÜNF VERSCHIEDENE BILDER IN ZEITSCHRIFTEN ODER ONLINE und sieh jedes als DIE SCHLUSSSZENE EINER GESCHICHTE. WORUM GING ES IN JEDER GESCHICHTE, und wie kam es so weit? Schreib die fünf Geschichten auf, eine in jedes Feld, und schau, was jede für dein Problem nahelegt.</translation>
     </message>
     <message>
         <source>Imagine TWO PENGUINS IN LOVE, SETTING UP HOUSE together on the ice. What do they need, what do they argue about, how do they build their home? Write five answers, and turn each one into A SOLUTION to your problem.</source>
@@ -1882,8 +1882,8 @@ Deine Antworten stehen weiter in ihren Feldern, und der Knopf schreibt sie weite
         <translation>Willkommen bei Brightmill. Dieses Programm bildet einen Workshop für Kreativität und Problemlösung nach, wie ihn ein guter Moderator für ein Team leitet, damit du ihn allein und in deinem eigenen Tempo durchlaufen kannst. Ein solcher Workshop leistet vier Dinge: Er löst Blockaden im Kopf, er erschließt das stille Wissen, das du in dir trägst, ohne es zu ahnen, er lässt deinen Geist auf mehreren Ebenen des Denkens arbeiten, und er wendet all das schließlich darauf an, Probleme zu erkennen und Ideen zu finden, die sie lösen.</translation>
     </message>
     <message>
-        <source>What you do here is simple. The program gives you one exercise at a time, some mental and some physical, and asks for one idea in each of the five answer boxes below the exercise. Do every task, whatever it asks of you, without stopping to judge whether it is worthwhile. The value of an exercise often shows only after you have done it.</source>
-        <translation>Was du hier tust, ist einfach. Das Programm gibt dir jeweils eine Übung, mal für den Kopf, mal für den Körper, und bittet dich um je eine Idee in den fünf Feldern unter der Übung. Mach jede Aufgabe, was immer sie von dir verlangt, ohne innezuhalten und zu prüfen, ob sie sich lohnt. Der Wert einer Übung zeigt sich oft erst, wenn du sie gemacht hast.</translation>
+        <source>What you do here is simple. Before you begin, choose one problem or goal to work on. The program gives you one exercise at a time, some mental and some physical, and asks for one idea in each of the five answer boxes below the exercise. Do every task you can, without stopping to judge whether it is worthwhile: the value of an exercise often shows only after you have done it. If a task touches something painful, or asks for something you cannot do safely, write five other ideas about your problem instead and move on.</source>
+        <translation>Was du hier tust, ist einfach. Bevor du anfängst, wähl ein Problem oder Ziel, an dem du arbeiten willst. Das Programm gibt dir jeweils eine Übung, mal für den Kopf, mal für den Körper, und bittet dich um je eine Idee in den fünf Feldern unter der Übung. Mach jede Aufgabe, die du machen kannst, ohne innezuhalten und zu prüfen, ob sie sich lohnt: Der Wert einer Übung zeigt sich oft erst, wenn du sie gemacht hast. Rührt eine Aufgabe an etwas Schmerzliches oder verlangt sie etwas, das du nicht gefahrlos tun kannst, schreib stattdessen fünf andere Ideen zu deinem Problem auf und mach weiter.</translation>
     </message>
     <message>
         <source>The first block most people meet is the doubt that a task is useful. Every task here has a purpose. Tasks that ask you to restate the problem show it to you from new sides; tasks that send you for a walk, a picture or a random word feed your mind with material it would not otherwise reach; tasks that ask for silly or extreme answers loosen the habits that keep your thinking in familiar grooves. As a rule, the more unrelated a task seems to your problem, the greater its benefit, because it takes you furthest from the ideas you already have.</source>
@@ -1898,8 +1898,8 @@ Deine Antworten stehen weiter in ihren Feldern, und der Knopf schreibt sie weite
         <translation>Mach so viele Aufgaben, wie du kannst, und bewerte deine Ideen nicht, während du sie entwickelst: Zum Bewerten ist später Zeit. Schon fünf Übungen bringen dir 25 Ideen. Bleib dran, mach viele weitere, und du legst dir einen großen Ideenvorrat an; die besten kommen oft erst, wenn dir die naheliegenden Antworten ausgegangen sind.</translation>
     </message>
     <message>
-        <source>Your work is recorded as you go. Before you begin, choose one problem or goal to work on and keep it in mind: whenever an exercise speaks of your problem, it means that one. Then press &quot;Choose a file to store ideas&quot; and pick or name a text file, then press &quot;Start&quot; for your first exercise. Many exercises speak of your product, your competitors or your customers; if your problem is a personal one, read them as what you offer, whoever or whatever competes with you for the same goal, and the people you want to reach. Some exercises send you out, or wait on a day or on other people&apos;s replies: when you cannot do one now, write in the boxes the people, places or moments you will use, and come back to them later. Each time you press &quot;Next Step&quot;, the exercise you have just finished and your five answers are added to that file and to the log on the right of the window; the program moves on only when all five boxes hold an answer. The &quot;Open&quot; button opens the file. At the end of a session, read the file through and discuss your answers with a partner you trust: talking them over often turns a rough idea into a good one.</source>
-        <translation>Deine Arbeit wird laufend festgehalten. Bevor du anfängst, wähl ein Problem oder Ziel, an dem du arbeiten willst, und behalte es im Kopf: Wann immer eine Übung von deinem Problem spricht, ist dieses gemeint. Drück dann „Datei für Ideen wählen“, wähl eine Textdatei aus oder gib einen Namen ein, und drück „Start“ für deine erste Übung. Viele Übungen sprechen von deinem Produkt, deiner Konkurrenz oder deinen Kunden; ist dein Problem ein persönliches, versteh darunter das, was du anbietest, wer oder was mit dir um dasselbe Ziel konkurriert, und die Menschen, die du erreichen willst. Manche Übungen schicken dich nach draußen oder warten auf einen bestimmten Tag oder auf Antworten anderer: Kannst du eine davon jetzt nicht machen, trag die Menschen, Orte oder Momente, die du nutzen wirst, in die Felder ein und komm später darauf zurück. Jedes Mal, wenn du „Nächster Schritt“ drückst, kommen die gerade erledigte Übung und deine fünf Antworten in diese Datei und ins Protokoll rechts im Fenster; das Programm geht erst weiter, wenn in allen fünf Feldern eine Antwort steht. Der Knopf „Öffnen“ öffnet die Datei. Lies die Datei am Ende einer Sitzung durch und besprich deine Antworten mit jemandem, dem du vertraust: Im Gespräch wird aus einer groben Idee oft eine gute.</translation>
+        <source>Your work is recorded as you go. To begin, press &quot;Choose a file to store ideas&quot; and pick or name a text file, then press &quot;Start&quot; for your first exercise. Whenever an exercise speaks of your problem, it means the one you chose. Many exercises speak of your product, your competitors or your customers; if your problem is a personal one, read them as what you offer, whoever or whatever competes with you for the same goal, and the people you want to reach. Some exercises send you out, or wait on a day or on other people&apos;s replies: when you cannot do one now, write in the boxes the people, places or moments you will use, and come back to them later. Each time you press &quot;Next Step&quot;, the exercise you have just finished and your five answers are added to that file and to the log on the right of the window; the program moves on only when all five boxes hold an answer. The &quot;Open&quot; button opens the file. Your ideas file is plain text: keep it where only you can read it, and leave out anything you would not want others to see. At the end of a session, read the file through and discuss your answers with a partner you trust: talking them over often turns a rough idea into a good one.</source>
+        <translation>Deine Arbeit wird laufend festgehalten. Drück zu Beginn „Datei für Ideen wählen“, wähl eine Textdatei aus oder gib einen Namen ein, und drück „Start“ für deine erste Übung. Wann immer eine Übung von deinem Problem spricht, ist das gemeint, das du gewählt hast. Viele Übungen sprechen von deinem Produkt, deiner Konkurrenz oder deinen Kunden; ist dein Problem ein persönliches, versteh darunter das, was du anbietest, wer oder was mit dir um dasselbe Ziel konkurriert, und die Menschen, die du erreichen willst. Manche Übungen schicken dich nach draußen oder warten auf einen bestimmten Tag oder auf Antworten anderer: Kannst du eine davon jetzt nicht machen, trag die Menschen, Orte oder Momente, die du nutzen wirst, in die Felder ein und komm später darauf zurück. Jedes Mal, wenn du „Nächster Schritt“ drückst, kommen die gerade erledigte Übung und deine fünf Antworten in diese Datei und ins Protokoll rechts im Fenster; das Programm geht erst weiter, wenn in allen fünf Feldern eine Antwort steht. Der Knopf „Öffnen“ öffnet die Datei. Deine Ideendatei ist reiner Text: Bewahr sie so auf, dass nur du sie lesen kannst, und lass alles weg, was andere nicht sehen sollen. Lies die Datei am Ende einer Sitzung durch und besprich deine Antworten mit jemandem, dem du vertraust: Im Gespräch wird aus einer groben Idee oft eine gute.</translation>
     </message>
     <message>
         <source>Creativity has two sides: problem identification, finding out what the problem really is, and idea generation, finding ways to solve it. Both differ from innovation, which is putting ideas into practice. By default the program draws exercises of both kinds; to work on one side alone, tick &quot;Problem Identification Only&quot; or &quot;Solution Generation Only&quot;. Do not be tempted to skip the analysis of the problem: a well-defined problem is half solved, and many good solutions fail only because they answer the wrong question.</source>
@@ -4000,8 +4000,8 @@ Sie werden hierher zurückgeholt, sobald Brightmill sie dort einen Tag lang nich
         <translation>e) Du sammelst 150 Ideen für Dialoge, geschöpft aus deinem eigenen stillen Wissen.</translation>
     </message>
     <message>
-        <source>In all, 43 exercises build up this pool of ideas. The workshop then goes on with three more phases:</source>
-        <translation>Insgesamt 43 Übungen bauen diesen Ideenvorrat auf. Danach geht der Workshop in drei weiteren Phasen weiter:</translation>
+        <source>In all, 44 exercises build up this pool of ideas. The workshop then goes on with three more phases:</source>
+        <translation>Insgesamt 44 Übungen bauen diesen Ideenvorrat auf. Danach geht der Workshop in drei weiteren Phasen weiter:</translation>
     </message>
     <message>
         <source>f) Storyboarding: you arrange your ideas around the storyline you have chosen, in a sequence of 90 or 120 pages.</source>
@@ -4064,8 +4064,8 @@ Sie werden hierher zurückgeholt, sobald Brightmill sie dort einen Tag lang nich
         <translation>Auch hier geht es darum, dir einen Rahmen für den Anfang zu geben, den du später um deine Lieblingsgeschichte herum formen kannst.</translation>
     </message>
     <message>
-        <source>Printing out the material you have generated so far will make the next step easier: press &quot;Open&quot; in the main window to open your ideas file, and print it from there. </source>
-        <translation>Der nächste Schritt fällt leichter, wenn du das bisher erarbeitete Material ausdruckst: Drück im Hauptfenster „Öffnen“, um deine Ideendatei zu öffnen, und druck sie von dort aus. </translation>
+        <source>Printing out the material you have generated so far will make the next step easier: press &quot;Open&quot; in the main window to open your ideas file, and print it or read it through from there. </source>
+        <translation>Der nächste Schritt fällt leichter, wenn du das bisher erarbeitete Material ausdruckst: Drück im Hauptfenster „Öffnen“, um deine Ideendatei zu öffnen, und druck sie von dort aus oder lies sie dort durch. </translation>
     </message>
     <message>
         <source>Now choose your favourite storyline and your main character, and organise your characters, actions and dialogue into a story with a beginning, a middle and an end. Do not skip this step: it is where your ideas become a screenplay.</source>
@@ -4088,10 +4088,10 @@ The People pop-up window (tick &quot;People&quot; at the foot of this window), o
 Das Fenster „Menschen“ (hak „Menschen“ unten in diesem Fenster an) oder eine Zeitung oder Zeitschrift, die du zur Hand hast, liefert dir schnelle Anregungen. Nimm die ersten Ideen, die dir einfallen: Das bringt mehr, als lange über jedes Bild und jede Figur nachzudenken.</translation>
     </message>
     <message>
-        <source>The next series of exercises asks you to put yourself in common situations and environments, and to recall briefly the interesting conversations you have had there and the thoughts you had at the time.<byte value="xd"/>
+        <source>The next series of exercises asks you to put yourself in common situations and environments, and to recall briefly the interesting conversations you have had there and the thoughts you had at the time. If you have never been in a situation, imagine one.<byte value="xd"/>
 <byte value="xd"/>
 The aim is to recall streams of dialogue that appealed to you, so that you can give them to your characters. This brings your scenes alive and overcomes one of the major blocks in writing: not knowing what your characters would say.</source>
-        <translation>In der nächsten Reihe von Übungen versetzt du dich in alltägliche Situationen und Umgebungen und rufst dir kurz die interessanten Gespräche ins Gedächtnis, die du dort geführt hast, und was du dabei gedacht hast.<byte value="xd"/>
+        <translation>In der nächsten Reihe von Übungen versetzt du dich in alltägliche Situationen und Umgebungen und rufst dir kurz die interessanten Gespräche ins Gedächtnis, die du dort geführt hast, und was du dabei gedacht hast. Warst du nie in einer dieser Situationen, stell sie dir vor.<byte value="xd"/>
 <byte value="xd"/>
 Ziel ist, dir Dialogfetzen ins Gedächtnis zu rufen, die dich angesprochen haben, damit du sie deinen Figuren in den Mund legen kannst. Das macht deine Szenen lebendig und überwindet eine der großen Schreibblockaden: nicht zu wissen, was deine Figuren sagen würden.</translation>
     </message>
@@ -4196,8 +4196,8 @@ Ziel ist, dir Dialogfetzen ins Gedächtnis zu rufen, die dich angesprochen haben
         <translation>mit dir selbst, morgens vor dem Spiegel.</translation>
     </message>
     <message>
-        <source>with a lover before making love.</source>
-        <translation>mit deiner Liebe vor dem Sex.</translation>
+        <source>with a lover before making love; skip it if you prefer.</source>
+        <translation>mit deiner Liebe vor dem Sex; lass es aus, wenn du möchtest.</translation>
     </message>
     <message>
         <source>with a stranger on holiday.</source>
@@ -4212,8 +4212,8 @@ Ziel ist, dir Dialogfetzen ins Gedächtnis zu rufen, die dich angesprochen haben
         <translation>oder erträumte mit jemand Attraktivem, der dir in der Stadt auffiel.</translation>
     </message>
     <message>
-        <source>imagine having with someone who hurts your family.</source>
-        <translation>mit jemandem vorstellen kannst, der deiner Familie wehtut.</translation>
+        <source>imagine having with someone who hurts your family; if it is painful, skip it or keep it light.</source>
+        <translation>mit jemandem vorstellen kannst, der deiner Familie wehtut; ist es schmerzlich, lass es oder streif es nur.</translation>
     </message>
     <message>
         <source>when advising someone about something you are really good at.</source>
@@ -4240,8 +4240,8 @@ Ziel ist, dir Dialogfetzen ins Gedächtnis zu rufen, die dich angesprochen haben
         <translation>mit dem Barkeeper.</translation>
     </message>
     <message>
-        <source>about men, women, the gender wars and sexual politics.</source>
-        <translation>über Männer, Frauen, Geschlechterkampf und Sexualpolitik.</translation>
+        <source>about gender, equality and relationships.</source>
+        <translation>über Geschlechter, Gleichberechtigung und Beziehungen.</translation>
     </message>
     <message>
         <source>with a child in the street.</source>
@@ -4256,20 +4256,20 @@ Ziel ist, dir Dialogfetzen ins Gedächtnis zu rufen, die dich angesprochen haben
         <translation>beim Friseur.</translation>
     </message>
     <message>
-        <source>with a famous person.</source>
-        <translation>mit einer Berühmtheit.</translation>
+        <source>with a famous person, or ones you wish you had had.</source>
+        <translation>mit einer Berühmtheit – oder solche, die du gern geführt hättest.</translation>
     </message>
     <message>
         <source>with a platonic friend.</source>
         <translation>mit platonischen Freunden.</translation>
     </message>
     <message>
-        <source>with a person of the same sex, about sex.</source>
-        <translation>mit jemandem gleichen Geschlechts über Sex.</translation>
+        <source>with a person of the same gender, about sex; skip it if you prefer.</source>
+        <translation>mit jemandem gleichen Geschlechts über Sex; lass es aus, wenn du möchtest.</translation>
     </message>
     <message>
-        <source>with a person of the opposite sex, about sex.</source>
-        <translation>mit jemandem des anderen Geschlechts über Sex.</translation>
+        <source>with a person of another gender, about sex; skip it if you prefer.</source>
+        <translation>mit jemandem anderen Geschlechts über Sex; lass es aus, wenn du möchtest.</translation>
     </message>
     <message>
         <source>while walking somewhere in nature.</source>
@@ -4296,8 +4296,8 @@ Ziel ist, dir Dialogfetzen ins Gedächtnis zu rufen, die dich angesprochen haben
         <translation>Storyboard fertig, nun zum Plot: Nenne fünf Momente, die deinem Leben eine dramatische Wende gaben. </translation>
     </message>
     <message>
-        <source>Relate each of them to your main character.</source>
-        <translation>Übertrag jeden davon auf deine Hauptfigur.</translation>
+        <source>Choose ones you are happy to write about, and relate each of them to your main character.</source>
+        <translation>Nimm solche, über die du schreiben magst, und übertrag jeden davon auf deine Hauptfigur.</translation>
     </message>
     <message>
         <source>Name five arguments or points of view that were put to you in your life </source>

@@ -35,8 +35,9 @@ constexpr const char *kIntroduction[] = {
     QT_TRANSLATE_NOOP("workshop", "c) You give each character personality attributes."),
     QT_TRANSLATE_NOOP("workshop", "d) You write down typical actions or behaviour for each character."),
     QT_TRANSLATE_NOOP("workshop", "e) You gather 150 ideas for dialogue, drawn from your own tacit knowledge."),
-    QT_TRANSLATE_NOOP("workshop", "In all, 43 exercises build up this pool of ideas. The workshop then goes on "
-                                  "with three more phases:"),
+    QT_TRANSLATE_NOOP("workshop",
+                      "In all, 44 exercises build up this pool of ideas. The workshop then goes on with three more "
+                      "phases:"),
     QT_TRANSLATE_NOOP("workshop", "f) Storyboarding: you arrange your ideas around the storyline you have chosen, "
                                   "in a sequence of 90 or 120 pages."),
     QT_TRANSLATE_NOOP("workshop", "g) You extrapolate each idea and write."),
@@ -81,9 +82,10 @@ constexpr const char *kPairStories[] = {
 
 // Step 45: the storyboard's instructions, an empty line between paragraphs; the page lines follow.
 constexpr const char *kStoryboard[] = {
-    QT_TRANSLATE_NOOP("workshop", "Printing out the material you have generated so far will make the next step "
-                                  "easier: press \"Open\" in the main window to open your ideas file, and print it "
-                                  "from there. "),
+    QT_TRANSLATE_NOOP("workshop",
+                      "Printing out the material you have generated so far will make the next step easier: press "
+                      "\"Open\" in the main window to open your ideas file, and print it or read it through from "
+                      "there. "),
     QT_TRANSLATE_NOOP("workshop", "Now choose your favourite storyline and your main character, and organise your "
                                   "characters, actions and dialogue into a story with a beginning, a middle and an "
                                   "end. Do not skip this step: it is where your ideas become a screenplay."),
@@ -108,7 +110,8 @@ constexpr char kPicturesMessage[] =
 constexpr char kDialogueMessage[] =
     QT_TRANSLATE_NOOP("workshop", "The next series of exercises asks you to put yourself in common situations and "
                                   "environments, and to recall briefly the interesting conversations you have had "
-                                  "there and the thoughts you had at the time."
+                                  "there and the thoughts you had at the time. If you have never been in a "
+                                  "situation, imagine one."
                                   "\r\n\r\n"
                                   "The aim is to recall streams of dialogue that appealed to you, so that you can "
                                   "give them to your characters. This brings your scenes alive and overcomes one "
@@ -221,26 +224,30 @@ constexpr Step kScript[] = {
     list(19, kOpener1, QT_TRANSLATE_NOOP("workshop", "about topics you are passionate about.")),
     list(20, kOpener1, QT_TRANSLATE_NOOP("workshop", "about topics that greatly annoy you.")),
     list(21, kOpener1, QT_TRANSLATE_NOOP("workshop", "with yourself in front of the mirror in the morning.")),
-    list(22, kOpener1, QT_TRANSLATE_NOOP("workshop", "with a lover before making love.")),
+    list(22, kOpener1, QT_TRANSLATE_NOOP("workshop", "with a lover before making love; skip it if you prefer.")),
     list(23, kOpener1, QT_TRANSLATE_NOOP("workshop", "with a stranger on holiday.")),
     list(24, kOpener1,
          QT_TRANSLATE_NOOP("workshop", "with your boss or your work colleagues, or ones you wish you had had.")),
     list(25, kOpener1, QT_TRANSLATE_NOOP("workshop", "or imagined with an attractive stranger you saw in town.")),
-    list(26, kOpener3, QT_TRANSLATE_NOOP("workshop", "imagine having with someone who hurts your family.")),
+    list(26, kOpener3,
+         QT_TRANSLATE_NOOP("workshop", "imagine having with someone who hurts your family; if it is painful, "
+                                       "skip it or keep it light.")),
     list(27, kOpener4, QT_TRANSLATE_NOOP("workshop", "when advising someone about something you are really good at.")),
     list(28, kOpener5, QT_TRANSLATE_NOOP("workshop", "in the gym.")),
     list(29, kOpener5, QT_TRANSLATE_NOOP("workshop", "while walking on the beach.")),
     list(30, kOpener5, QT_TRANSLATE_NOOP("workshop", "about religion and ethics.")),
     list(31, kOpener5, QT_TRANSLATE_NOOP("workshop", "about current affairs.")),
     list(32, kOpener5, QT_TRANSLATE_NOOP("workshop", "with a bartender.")),
-    list(33, kOpener5, QT_TRANSLATE_NOOP("workshop", "about men, women, the gender wars and sexual politics.")),
+    list(33, kOpener5, QT_TRANSLATE_NOOP("workshop", "about gender, equality and relationships.")),
     list(34, kOpener1, QT_TRANSLATE_NOOP("workshop", "with a child in the street.")),
     list(35, kOpener1, QT_TRANSLATE_NOOP("workshop", "with the young child of a friend or relative.")),
     list(36, kOpener5, QT_TRANSLATE_NOOP("workshop", "with your hairdresser.")),
-    list(37, kOpener5, QT_TRANSLATE_NOOP("workshop", "with a famous person.")),
+    list(37, kOpener5, QT_TRANSLATE_NOOP("workshop", "with a famous person, or ones you wish you had had.")),
     list(38, kOpener5, QT_TRANSLATE_NOOP("workshop", "with a platonic friend.")),
-    list(39, kOpener1, QT_TRANSLATE_NOOP("workshop", "with a person of the same sex, about sex.")),
-    list(40, kOpener1, QT_TRANSLATE_NOOP("workshop", "with a person of the opposite sex, about sex.")),
+    list(39, kOpener1,
+         QT_TRANSLATE_NOOP("workshop", "with a person of the same gender, about sex; skip it if you prefer.")),
+    list(40, kOpener1,
+         QT_TRANSLATE_NOOP("workshop", "with a person of another gender, about sex; skip it if you prefer.")),
     list(41, kOpener1, QT_TRANSLATE_NOOP("workshop", "while walking somewhere in nature.")),
     list(42, kOpener1, QT_TRANSLATE_NOOP("workshop", "in the place where you usually meet a lot of people.")),
     list(43, kOpener1,
@@ -255,8 +262,9 @@ constexpr Step kScript[] = {
     {46, Layout::List, Record::Storyboard, true,
      QT_TRANSLATE_NOOP("workshop", "Storyboard done, now the plot: name five moments that dramatically changed the "
                                    "direction of your life. "),
-     QT_TRANSLATE_NOOP("workshop", "Relate each of them to your main character."), Instructions::Empty, nullptr, 0,
-     nullptr, false, nullptr},
+     QT_TRANSLATE_NOOP("workshop",
+                       "Choose ones you are happy to write about, and relate each of them to your main character."),
+     Instructions::Empty, nullptr, 0, nullptr, false, nullptr},
     list(47, QT_TRANSLATE_NOOP("workshop", "Name five arguments or points of view that were put to you in your life "),
          QT_TRANSLATE_NOOP("workshop",
                            "that fundamentally changed your attitudes and beliefs. Relate them to your main "

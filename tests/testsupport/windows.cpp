@@ -26,6 +26,17 @@ bool opensAWindow(Kind kind)
     return kind == Kind::TextThenWindow || kind == Kind::WindowThenText;
 }
 
+// A prompt's sentences, its quotations left out: an example answer ('WE GO TO THE CUSTOMERS') may speak of
+// going out without the exercise sending anyone anywhere.
+QStringList sentencesOutsideQuotations(const QString &prompt)
+{
+    static const QRegularExpression quotation(QStringLiteral("(?<![A-Za-z])'(?:[^']|'(?=[A-Za-z]))+'(?![A-Za-z])"));
+    static const QRegularExpression sentenceEnd(QStringLiteral("(?<=[.?!:;]) "));
+    QString outside = prompt;
+    outside.replace(quotation, QStringLiteral("''"));
+    return outside.split(sentenceEnd);
+}
+
 struct Rule {
     const char *what;
     bool (*holds)(const Exercise &);
@@ -64,9 +75,45 @@ const Rule kRules[] = {
      }},
     {"a window for the two window kinds, none for the others",
      [](const Exercise &e) { return (e.window != stimuli::Id::None) == opensAWindow(e.kind); }},
+    // A screen reader names the answer boxes Idea 1 to Idea 5, so a prompt names a box by its number.
+    {"boxes named by their number, not their place",
+     [](const Exercise &e) {
+         static const QRegularExpression placed(QStringLiteral("\\b(?:top|bottom|upper|lower|left|right) box"),
+                                                QRegularExpression::CaseInsensitiveOption);
+         return !promptOf(e).contains(placed);
+     }},
+    {"a line for now where it takes time, others or an outing",
+     [](const Exercise &e) { return !takesTimeOthersOrAnOuting(promptOf(e)) || saysWhatToWriteNow(promptOf(e)); }},
 };
 
 } // namespace
+
+bool takesTimeOthersOrAnOuting(const QString &prompt)
+{
+    // What a sentence asks the user to imagine, picture or recall takes them nowhere.
+    static const QRegularExpression imagined(QStringLiteral("^(?:imagine|picture|think|recall|remember|suppose)\\b"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression away(
+        QStringLiteral(
+            // going out or somewhere
+            "\\bgo (?:out|to (?:a|an|the)|and spend)\\b|\\bwalk (?:down|through)\\b|\\bweekend\\b|\\bsocial occasion\\b"
+            // other people
+            "|\\btelephone\\b|\\bcall them\\b|\\be-mail\\b|\\bstrangers?\\b|\\bwith a partner\\b"
+            "|\\bask (?:a|an|five|people|them|each (?:of them|one|person))\\b"
+            // a day, a week or hours (a quarter of an hour is not one)
+            "|\\b(?:spend|take|give them) (?:a|a whole|half a) day\\b|\\bfor a week\\b|(?<!quarter of )\\ban hour\\b"
+            "|\\btwo hours\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QStringList sentences = sentencesOutsideQuotations(prompt);
+    return std::any_of(sentences.begin(), sentences.end(),
+                       [](const QString &sentence) { return !sentence.contains(imagined) && sentence.contains(away); });
+}
+
+bool saysWhatToWriteNow(const QString &prompt)
+{
+    static const QRegularExpression alone(QStringLiteral("\\bor alone\\b"));
+    return prompt.section(QLatin1String(". "), -1).contains(QLatin1String("come back")) || prompt.contains(alone);
+}
 
 void addExerciseRuleRows()
 {

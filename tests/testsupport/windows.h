@@ -47,6 +47,15 @@ QString expectedKindCounts(int first, int last);
 QList<QPair<int, int>> sharedPrompts(int first, int last);
 QList<QPair<int, int>> expectedSharedPrompts(int first, int last);
 
+// The loop moves on only when five boxes hold an answer, so a prompt that sends the user out, to other
+// people, or to wait a day, a week or hours must say what to write now; a rule holds every exercise to it.
+// Whether the prompt does any of those things, in a sentence that does not only ask the user to imagine or
+// recall it:
+bool takesTimeOthersOrAnOuting(const QString &prompt);
+// Whether it says what to write now: its last sentence says what to come back to, or it offers a way to do
+// it alone.
+bool saysWhatToWriteNow(const QString &prompt);
+
 // Adds one row for each rule to a data function, in a column "rule".
 void addExerciseRuleRows();
 
