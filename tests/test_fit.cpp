@@ -4,6 +4,7 @@
 // puts into the answer boxes or quotes as an answer's form stands whole in an answer box.
 
 #include "app/form1.h"
+#include "app/language.h"
 #include "ui/layout.h"
 #include "catalogue/catalogue.h"
 #include "info/form2.h"
@@ -15,7 +16,6 @@
 #include "workshop/script.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QFocusFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,7 +30,6 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QSet>
-#include <QTranslator>
 
 #include <algorithm>
 #include <array>
@@ -39,48 +38,12 @@
 
 namespace {
 
-// The languages the program carries a translation for, as their codes ("de"), from the files
-// embedded beside it; English, the texts themselves, is "en".
+// The languages the program speaks, as their codes: English, the texts themselves ("en"), and each
+// it carries a translation of ("de").
 QStringList shippedLanguages()
 {
-    QStringList languages{QStringLiteral("en")};
-    const QStringList files =
-        QDir(QStringLiteral(":/translations")).entryList({QStringLiteral("brightmill_*.qm")}, QDir::Files, QDir::Name);
-    for (const QString &file : files)
-        languages << file.section(QLatin1Char('_'), 1).section(QLatin1Char('.'), 0, 0);
-    return languages;
+    return QStringList{QString::fromLatin1(language::kSource)} + language::shipped();
 }
-
-// The program's translation of a language and Qt's own, installed as the program installs them at
-// start, for as long as this lives; English installs none.
-class Speaking
-{
-public:
-    explicit Speaking(const QString &language)
-    {
-        if (language == QLatin1String("en"))
-            return;
-        loaded = program.load(QStringLiteral("brightmill_") + language, QStringLiteral(":/translations"));
-        if (!loaded)
-            return;
-        QCoreApplication::installTranslator(&program);
-        if (qt.load(QStringLiteral("qtbase_") + language, QStringLiteral(":/translations")))
-            QCoreApplication::installTranslator(&qt);
-    }
-    ~Speaking()
-    {
-        QCoreApplication::removeTranslator(&qt);
-        QCoreApplication::removeTranslator(&program);
-    }
-    Speaking(const Speaking &) = delete;
-    Speaking &operator=(const Speaking &) = delete;
-
-    bool ready() const { return loaded; }
-
-private:
-    QTranslator program, qt;
-    bool loaded = true;
-};
 
 // The sentence of the concept fan (exercise 225) that says what goes in the five boxes ends with
 // these words, in each language; a language without them here fails, so that a new language
@@ -329,8 +292,8 @@ private Q_SLOTS:
     void everyCaptionFits()
     {
         QFETCH(QString, language);
-        const Speaking speaking(language);
-        QVERIFY2(speaking.ready(), qPrintable(language));
+        const language::Speaking speaking(language);
+        QCOMPARE(speaking.language(), language);
         std::vector<Misfit> misfits;
         const auto add = [&misfits](QWidget *window, const QString &where) {
             QVERIFY2(window, qPrintable(where));
@@ -375,8 +338,8 @@ private Q_SLOTS:
     void everyPromptIsSeenWhole()
     {
         QFETCH(QString, language);
-        const Speaking speaking(language);
-        QVERIFY2(speaking.ready(), qPrintable(language));
+        const language::Speaking speaking(language);
+        QCOMPARE(speaking.language(), language);
         main = session::openMainWindow();
         QStringList cut;
         for (int number = catalogue::kFirst; number <= catalogue::kLast; ++number) {
@@ -419,8 +382,8 @@ private Q_SLOTS:
     void everyAnswerShownFitsAnAnswerBox()
     {
         QFETCH(QString, language);
-        const Speaking speaking(language);
-        QVERIFY2(speaking.ready(), qPrintable(language));
+        const language::Speaking speaking(language);
+        QCOMPARE(speaking.language(), language);
         main = session::openMainWindow();
         QLineEdit *answerBox = get<QLineEdit>("Text2");
         QStringList wide;
