@@ -412,6 +412,37 @@ private Q_SLOTS:
         QVERIFY2(wide.isEmpty(), qPrintable(language + QLatin1Char('\n') + wide.join(QLatin1Char('\n'))));
     }
 
+    // The workshop's People box keeps the layout's width, 855 twips, where its caption fits it, as in
+    // English; where a longer caption needs more it grows to the right by what it needs, clear of the
+    // button (everyCaptionFits checks that the caption then fits).
+    void thePeopleBoxGrowsOnlyForALongerCaption_data() { languageRows(); }
+    void thePeopleBoxGrowsOnlyForALongerCaption()
+    {
+        QFETCH(QString, language);
+        const language::Speaking speaking(language);
+        QCOMPARE(speaking.language(), language);
+        main = session::openMainWindow();
+        QWidget *workshop = main->openWorkshop();
+        QVERIFY(workshop);
+        auto *box = get<QCheckBox>(workshop, "Check10");
+        const int layoutWidth = ui::twips(855);
+        QCOMPARE(box->x(), ui::twips(120));
+        if (language == QLatin1String(language::kSource))
+            QCOMPARE(box->width(), layoutWidth);
+        QVERIFY2(box->width() >= layoutWidth, qPrintable(QString::number(box->width())));
+        if (box->width() > layoutWidth) {
+            QStyleOptionButton option;
+            option.initFrom(box);
+            option.text = box->text();
+            const int captionLeft = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box).left();
+            const int needed = captionLeft + box->fontMetrics().horizontalAdvance(withoutMnemonics(box->text()));
+            QVERIFY2(
+                needed > layoutWidth,
+                qPrintable(QStringLiteral("%1 px wide for a caption that needs %2").arg(box->width()).arg(needed)));
+        }
+        QVERIFY(box->geometry().right() < get<QPushButton>(workshop, "Command1")->geometry().left());
+    }
+
     // The measures themselves: a line longer than the box does not fit, and a caption longer than its
     // control is listed with what it needs.
     void theMeasuresFindWhatDoesNotFit()
