@@ -1,7 +1,8 @@
 // Every language the program ships, English (no translation) among them: what each window shows fits
 // the place the layout gives it. Each caption stands whole in its control, at every step of the
 // workshop; each exercise says what to write before the box scrolls; and every answer an exercise
-// puts into the answer boxes or quotes as an answer's form stands whole in an answer box.
+// puts into the answer boxes or quotes as an answer's form stands whole in an answer box. And every
+// dialog the program opens stands whole on its screen, whatever the scale.
 
 #include "app/form1.h"
 #include "app/language.h"
@@ -15,6 +16,7 @@
 #include "workshop/form15.h"
 #include "workshop/script.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QFocusFrame>
 #include <QLabel>
@@ -23,6 +25,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -441,6 +444,61 @@ private Q_SLOTS:
                 qPrintable(QStringLiteral("%1 px wide for a caption that needs %2").arg(box->width()).arg(needed)));
         }
         QVERIFY(box->geometry().right() < get<QPushButton>(workshop, "Command1")->geometry().left());
+    }
+
+    void everyDialogStaysOnTheScreen_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("dialog");
+        for (const QString &language : shippedLanguages()) {
+            for (const char *dialog : {"file dialog", "message", "question", "prompt"})
+                QTest::newRow(qPrintable(language + QStringLiteral(", ") + QLatin1String(dialog)))
+                    << language << QString::fromLatin1(dialog);
+        }
+    }
+
+    // Every dialog the program opens lies whole within the free area of its screen, every button of it
+    // in view: Qt's file dialog, wider than a small screen at 200%, is shrunk to fit it, and no
+    // further than the screen needs.
+    void everyDialogStaysOnTheScreen()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, dialog);
+        const language::Speaking speaking(language);
+        QCOMPARE(speaking.language(), language);
+        main = session::openMainWindow();
+        const QRect room = main->screen()->availableGeometry();
+        QRect frame;
+        QStringList outside;
+        auto seen = Modal::answer([&](QDialog *shown) {
+            frame = shown->frameGeometry();
+            for (const QAbstractButton *button : shown->findChildren<QAbstractButton *>()) {
+                if (button->isVisible() && !room.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())))
+                    outside << (button->text().isEmpty() ? button->objectName() : button->text());
+            }
+            shown->reject();
+        });
+        if (dialog == QLatin1String("file dialog")) {
+            QTest::mouseClick(get<QPushButton>("Command2"), Qt::LeftButton); // "Choose a file to store ideas"
+        } else if (dialog == QLatin1String("message")) {
+            QTest::mouseClick(get<QPushButton>("Command4"), Qt::LeftButton); // "Open", with no file named
+        } else if (dialog == QLatin1String("question")) {
+            get<QLineEdit>("Text7")->setText(dir.filePath(QStringLiteral("new-%1.txt").arg(language)));
+            QTest::mouseClick(get<QPushButton>("Command1"), Qt::LeftButton); // asks before making the file
+        } else {
+            QTest::mouseClick(get<QCheckBox>("Check3"), Qt::LeftButton); // the timer's length
+        }
+        QVERIFY(seen->shown);
+        const auto rect = [](const QRect &r) {
+            return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        };
+        QVERIFY2(room.contains(frame), qPrintable(QStringLiteral("%1 on %2").arg(rect(frame), rect(room))));
+        QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QStringLiteral(", "))));
+        if (dialog == QLatin1String("file dialog")) {
+            // Still wide enough for each file's name, size and date where the screen has the room.
+            QVERIFY2(frame.width() >= std::min(room.width(), 700) && frame.height() >= std::min(room.height(), 400),
+                     qPrintable(QStringLiteral("%1 on %2").arg(rect(frame), rect(room))));
+        }
     }
 
     // The measures themselves: a line longer than the box does not fit, and a caption longer than its
