@@ -649,7 +649,7 @@ std::unique_ptr<QFileDialog> Form1::fileDialog()
         files->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
         files->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     }
-    ui::drawControlsAsOurOwn(dialog.get());
+    ui::adoptDialog(dialog.get());
     dialog->setDirectory(QDir::home());
     const QString current = Text7->text();
     if (!current.isEmpty() && ideasfile::check(current).ok) {

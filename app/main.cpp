@@ -1,4 +1,5 @@
 #include "app/form1.h"
+#include "app/language.h"
 #include "app/recovery.h"
 #include "ui/accessibility.h"
 #include "ui/context.h"
@@ -13,35 +14,11 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFont>
-#include <QLocale>
 #include <QSessionManager>
-#include <QTranslator>
 
 #include <vector>
 
 namespace {
-
-// The program's texts in the user's language when the program speaks it (LANGUAGE, LC_ALL,
-// LC_MESSAGES, LANG, as Qt reads them), with Qt's own texts in the same language: OK and Cancel, the
-// file dialog, --help's lines. Both are embedded (docs/DEVELOPING.md); in any other language
-// nothing is loaded and the texts stay as they are written. Made once the application is.
-class Translations
-{
-public:
-    Translations()
-    {
-        if (!program.load(QLocale(), QStringLiteral("brightmill"), QStringLiteral("_"),
-                          QStringLiteral(":/translations")))
-            return;
-        QCoreApplication::installTranslator(&program);
-        if (qt.load(QStringLiteral("qtbase_") + program.language(), QStringLiteral(":/translations")))
-            QCoreApplication::installTranslator(&qt);
-    }
-
-private:
-    QTranslator program;
-    QTranslator qt;
-};
 
 // The command line as the manual page describes it: --help and --version, and the options every Qt
 // program takes (-platform, -style and the others), which QApplication takes out of it.
@@ -81,7 +58,7 @@ void answerHelpOrVersion(int argc, char *argv[])
     printing.push_back(nullptr);
     int count = argc + 2;
     QApplication app(count, printing.data());
-    const Translations translations;
+    const language::Speaking speaking(language::ofUser());
     // Described again, now in the user's language.
     QCommandLineParser answering;
     describeOptions(answering);
@@ -104,7 +81,8 @@ int main(int argc, char *argv[])
     endings::catchWriteSignals();
 
     QApplication app(argc, argv);
-    const Translations translations;
+    // The program's texts and Qt's in the first of the user's languages that the program speaks.
+    const language::Speaking speaking(language::ofUser());
     {
         // What is left once Qt's options are out must be known: an unknown option is reported and
         // ends the program before any window opens.

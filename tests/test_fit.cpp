@@ -1,9 +1,11 @@
 // Every language the program ships, English (no translation) among them: what each window shows fits
 // the place the layout gives it. Each caption stands whole in its control, at every step of the
 // workshop; each exercise says what to write before the box scrolls; and every answer an exercise
-// puts into the answer boxes or quotes as an answer's form stands whole in an answer box.
+// puts into the answer boxes or quotes as an answer's form stands whole in an answer box. And every
+// dialog the program opens stands whole on its screen, whatever the scale.
 
 #include "app/form1.h"
+#include "app/language.h"
 #include "ui/layout.h"
 #include "catalogue/catalogue.h"
 #include "info/form2.h"
@@ -14,8 +16,8 @@
 #include "workshop/form15.h"
 #include "workshop/script.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
-#include <QDir>
 #include <QFocusFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +25,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -30,7 +33,6 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QSet>
-#include <QTranslator>
 
 #include <algorithm>
 #include <array>
@@ -39,48 +41,12 @@
 
 namespace {
 
-// The languages the program carries a translation for, as their codes ("de"), from the files
-// embedded beside it; English, the texts themselves, is "en".
+// The languages the program speaks, as their codes: English, the texts themselves ("en"), and each
+// it carries a translation of ("de").
 QStringList shippedLanguages()
 {
-    QStringList languages{QStringLiteral("en")};
-    const QStringList files =
-        QDir(QStringLiteral(":/translations")).entryList({QStringLiteral("brightmill_*.qm")}, QDir::Files, QDir::Name);
-    for (const QString &file : files)
-        languages << file.section(QLatin1Char('_'), 1).section(QLatin1Char('.'), 0, 0);
-    return languages;
+    return QStringList{QString::fromLatin1(language::kSource)} + language::shipped();
 }
-
-// The program's translation of a language and Qt's own, installed as the program installs them at
-// start, for as long as this lives; English installs none.
-class Speaking
-{
-public:
-    explicit Speaking(const QString &language)
-    {
-        if (language == QLatin1String("en"))
-            return;
-        loaded = program.load(QStringLiteral("brightmill_") + language, QStringLiteral(":/translations"));
-        if (!loaded)
-            return;
-        QCoreApplication::installTranslator(&program);
-        if (qt.load(QStringLiteral("qtbase_") + language, QStringLiteral(":/translations")))
-            QCoreApplication::installTranslator(&qt);
-    }
-    ~Speaking()
-    {
-        QCoreApplication::removeTranslator(&qt);
-        QCoreApplication::removeTranslator(&program);
-    }
-    Speaking(const Speaking &) = delete;
-    Speaking &operator=(const Speaking &) = delete;
-
-    bool ready() const { return loaded; }
-
-private:
-    QTranslator program, qt;
-    bool loaded = true;
-};
 
 // The sentence of the concept fan (exercise 225) that says what goes in the five boxes ends with
 // these words, in each language; a language without them here fails, so that a new language
@@ -329,8 +295,8 @@ private Q_SLOTS:
     void everyCaptionFits()
     {
         QFETCH(QString, language);
-        const Speaking speaking(language);
-        QVERIFY2(speaking.ready(), qPrintable(language));
+        const language::Speaking speaking(language);
+        QCOMPARE(speaking.language(), language);
         std::vector<Misfit> misfits;
         const auto add = [&misfits](QWidget *window, const QString &where) {
             QVERIFY2(window, qPrintable(where));
@@ -375,8 +341,8 @@ private Q_SLOTS:
     void everyPromptIsSeenWhole()
     {
         QFETCH(QString, language);
-        const Speaking speaking(language);
-        QVERIFY2(speaking.ready(), qPrintable(language));
+        const language::Speaking speaking(language);
+        QCOMPARE(speaking.language(), language);
         main = session::openMainWindow();
         QStringList cut;
         for (int number = catalogue::kFirst; number <= catalogue::kLast; ++number) {
@@ -419,8 +385,8 @@ private Q_SLOTS:
     void everyAnswerShownFitsAnAnswerBox()
     {
         QFETCH(QString, language);
-        const Speaking speaking(language);
-        QVERIFY2(speaking.ready(), qPrintable(language));
+        const language::Speaking speaking(language);
+        QCOMPARE(speaking.language(), language);
         main = session::openMainWindow();
         QLineEdit *answerBox = get<QLineEdit>("Text2");
         QStringList wide;
@@ -447,6 +413,92 @@ private Q_SLOTS:
         }
         QVERIFY(quoted > 0); // the patterns still find the quotations
         QVERIFY2(wide.isEmpty(), qPrintable(language + QLatin1Char('\n') + wide.join(QLatin1Char('\n'))));
+    }
+
+    // The workshop's People box keeps the layout's width, 855 twips, where its caption fits it, as in
+    // English; where a longer caption needs more it grows to the right by what it needs, clear of the
+    // button (everyCaptionFits checks that the caption then fits).
+    void thePeopleBoxGrowsOnlyForALongerCaption_data() { languageRows(); }
+    void thePeopleBoxGrowsOnlyForALongerCaption()
+    {
+        QFETCH(QString, language);
+        const language::Speaking speaking(language);
+        QCOMPARE(speaking.language(), language);
+        main = session::openMainWindow();
+        QWidget *workshop = main->openWorkshop();
+        QVERIFY(workshop);
+        auto *box = get<QCheckBox>(workshop, "Check10");
+        const int layoutWidth = ui::twips(855);
+        QCOMPARE(box->x(), ui::twips(120));
+        if (language == QLatin1String(language::kSource))
+            QCOMPARE(box->width(), layoutWidth);
+        QVERIFY2(box->width() >= layoutWidth, qPrintable(QString::number(box->width())));
+        if (box->width() > layoutWidth) {
+            QStyleOptionButton option;
+            option.initFrom(box);
+            option.text = box->text();
+            const int captionLeft = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box).left();
+            const int needed = captionLeft + box->fontMetrics().horizontalAdvance(withoutMnemonics(box->text()));
+            QVERIFY2(
+                needed > layoutWidth,
+                qPrintable(QStringLiteral("%1 px wide for a caption that needs %2").arg(box->width()).arg(needed)));
+        }
+        QVERIFY(box->geometry().right() < get<QPushButton>(workshop, "Command1")->geometry().left());
+    }
+
+    void everyDialogStaysOnTheScreen_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("dialog");
+        for (const QString &language : shippedLanguages()) {
+            for (const char *dialog : {"file dialog", "message", "question", "prompt"})
+                QTest::newRow(qPrintable(language + QStringLiteral(", ") + QLatin1String(dialog)))
+                    << language << QString::fromLatin1(dialog);
+        }
+    }
+
+    // Every dialog the program opens lies whole within the free area of its screen, every button of it
+    // in view: Qt's file dialog, wider than a small screen at 200%, is shrunk to fit it, and no
+    // further than the screen needs.
+    void everyDialogStaysOnTheScreen()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, dialog);
+        const language::Speaking speaking(language);
+        QCOMPARE(speaking.language(), language);
+        main = session::openMainWindow();
+        const QRect room = main->screen()->availableGeometry();
+        QRect frame;
+        QStringList outside;
+        auto seen = Modal::answer([&](QDialog *shown) {
+            frame = shown->frameGeometry();
+            for (const QAbstractButton *button : shown->findChildren<QAbstractButton *>()) {
+                if (button->isVisible() && !room.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())))
+                    outside << (button->text().isEmpty() ? button->objectName() : button->text());
+            }
+            shown->reject();
+        });
+        if (dialog == QLatin1String("file dialog")) {
+            QTest::mouseClick(get<QPushButton>("Command2"), Qt::LeftButton); // "Choose a file to store ideas"
+        } else if (dialog == QLatin1String("message")) {
+            QTest::mouseClick(get<QPushButton>("Command4"), Qt::LeftButton); // "Open", with no file named
+        } else if (dialog == QLatin1String("question")) {
+            get<QLineEdit>("Text7")->setText(dir.filePath(QStringLiteral("new-%1.txt").arg(language)));
+            QTest::mouseClick(get<QPushButton>("Command1"), Qt::LeftButton); // asks before making the file
+        } else {
+            QTest::mouseClick(get<QCheckBox>("Check3"), Qt::LeftButton); // the timer's length
+        }
+        QVERIFY(seen->shown);
+        const auto rect = [](const QRect &r) {
+            return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        };
+        QVERIFY2(room.contains(frame), qPrintable(QStringLiteral("%1 on %2").arg(rect(frame), rect(room))));
+        QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QStringLiteral(", "))));
+        if (dialog == QLatin1String("file dialog")) {
+            // Still wide enough for each file's name, size and date where the screen has the room.
+            QVERIFY2(frame.width() >= std::min(room.width(), 700) && frame.height() >= std::min(room.height(), 400),
+                     qPrintable(QStringLiteral("%1 on %2").arg(rect(frame), rect(room))));
+        }
     }
 
     // The measures themselves: a line longer than the box does not fit, and a caption longer than its

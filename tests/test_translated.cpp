@@ -3,9 +3,12 @@
 // the dashes) as they are. First with a translation that puts each text in brackets, so that no
 // text is missed; then with the German the program ships, embedded as it runs it, together with
 // Qt's own German for the buttons Qt names. The German expected here is written out as
-// translations/brightmill_de.ts has it: a changed translation shows up as a changed test.
+// translations/brightmill_de.ts has it: a changed translation shows up as a changed test. Last, the
+// language the program chooses from a user's languages in their order, English among them, and the
+// program loaded in it as it loads itself at start.
 
 #include "app/form1.h"
+#include "app/language.h"
 #include "catalogue/catalogue.h"
 #include "ui/layout.h"
 #include "info/form2.h"
@@ -34,8 +37,8 @@
 #include <QTranslator>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
-#include <utility>
 #include <vector>
 
 Q_DECLARE_METATYPE(stimuli::Id)
@@ -584,6 +587,135 @@ private Q_SLOTS:
     }
 };
 
+// The language the program speaks for a user's languages, and what it shows and records in it.
+class TestLanguage : public QObject, testsupport::Controls
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QPointer<Form1> main;
+
+    QWidget *inView() const override { return main; }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        session::start(dir);
+    }
+
+    // Each test's translation is gone by now: the question before closing asks in English.
+    void cleanup()
+    {
+        for (int id = int(windows::Id::Form2); id < int(windows::kCount); ++id)
+            testsupport::registry().close(windows::Id(id));
+        if (main)
+            session::closeAnswering(main, QStringLiteral("Close"));
+        QVERIFY(!main);
+    }
+
+    void theFirstLanguageSpokenWins_data()
+    {
+        QTest::addColumn<QStringList>("uiLanguages");
+        QTest::addColumn<QStringList>("shipped");
+        QTest::addColumn<QString>("chosen");
+        const QStringList german{QStringLiteral("de")};
+        // Each row is named by the LANGUAGE (or, where it is empty, LANG) it stands for, and holds the
+        // list Qt makes of it on Linux: each language as given, followed by the forms Qt adds to it.
+        QTest::newRow("en_GB:de") << QStringList{"en-GB", "en-Latn-GB", "de", "de-Latn-DE", "de-DE"} << german << "en";
+        QTest::newRow("en:de") << QStringList{"en", "en-Latn-US", "en-US", "de", "de-Latn-DE", "de-DE"} << german
+                               << "en";
+        QTest::newRow("en_US:de") << QStringList{"en-US", "en-Latn-US", "en", "de", "de-Latn-DE", "de-DE"} << german
+                                  << "en";
+        QTest::newRow("de:en") << QStringList{"de", "de-Latn-DE", "de-DE", "en", "en-Latn-US", "en-US"} << german
+                               << "de";
+        // French is not shipped: the next language is German.
+        QTest::newRow("fr:de") << QStringList{"fr", "fr-Latn-FR", "fr-FR", "de", "de-Latn-DE", "de-DE"} << german
+                               << "de";
+        QTest::newRow("C") << QStringList{"C"} << german << "en";
+        QTest::newRow("POSIX") << QStringList{"POSIX"} << german << "en";
+        QTest::newRow("de_AT") << QStringList{"de-AT", "de-Latn-AT"} << german << "de";
+        // Nothing the program speaks: its texts as they are written.
+        QTest::newRow("fr") << QStringList{"fr", "fr-Latn-FR", "fr-FR"} << german << "en";
+        QTest::newRow("none") << QStringList{} << german << "en";
+        // A language shipped for one country only is that country's: Portugal's Portuguese passes over
+        // Brazil's to the next language, Brazil's takes it.
+        QTest::newRow("pt_PT:de, pt_BR shipped") << QStringList{"pt-PT", "pt-Latn-PT", "de", "de-Latn-DE", "de-DE"}
+                                                 << QStringList{QStringLiteral("de"), QStringLiteral("pt_BR")} << "de";
+        QTest::newRow("pt_BR:de, pt_BR shipped")
+            << QStringList{"pt-BR", "pt-Latn-BR", "pt", "de", "de-Latn-DE", "de-DE"}
+            << QStringList{QStringLiteral("de"), QStringLiteral("pt_BR")} << "pt_BR";
+    }
+
+    void theFirstLanguageSpokenWins()
+    {
+        QFETCH(QStringList, uiLanguages);
+        QFETCH(QStringList, shipped);
+        QFETCH(QString, chosen);
+        QCOMPARE(language::choose(uiLanguages, shipped), chosen);
+    }
+
+    // The program carries German, found as the build embeds it.
+    void germanIsShipped()
+    {
+        QVERIFY2(language::shipped().contains(QStringLiteral("de")),
+                 qPrintable(language::shipped().join(QLatin1Char(' '))));
+    }
+
+    void theProgramSpeaksTheLanguageChosen_data()
+    {
+        QTest::addColumn<QStringList>("uiLanguages");
+        QTest::addColumn<QString>("spoken");
+        QTest::addColumn<QString>("cancel"); // Qt's own caption of the button
+        QTest::newRow("en_GB:de") << QStringList{"en-GB", "en-Latn-GB", "de", "de-Latn-DE", "de-DE"} << "en"
+                                  << "Cancel";
+        QTest::newRow("de:en") << QStringList{"de", "de-Latn-DE", "de-DE", "en", "en-Latn-US", "en-US"} << "de"
+                               << "Abbrechen";
+    }
+
+    // Loaded as the program loads it at start: its texts, Qt's buttons and the exercise that goes into
+    // the ideas file are all in the language chosen.
+    void theProgramSpeaksTheLanguageChosen()
+    {
+        QFETCH(QStringList, uiLanguages);
+        QFETCH(QString, spoken);
+        QFETCH(QString, cancel);
+        const language::Speaking speaking(language::choose(uiLanguages, language::shipped()));
+        QCOMPARE(speaking.language(), spoken);
+        const bool english = spoken == QLatin1String("en");
+        main = session::openMainWindow();
+        QCOMPARE(main->windowTitle() == QLatin1String("Brightmill 300+. Includes more than 300 creativity exercises."),
+                 english);
+
+        // A press that would make a new file asks first, with Qt's buttons.
+        const QString file = dir.filePath(QStringLiteral("ideas-%1.txt").arg(spoken));
+        get<QLineEdit>("Text7")->setText(file);
+        const auto asked = std::make_shared<Asked>();
+        {
+            auto answered = Modal::answer(readingThenPressing(asked, cancel));
+            QTest::mouseClick(get<QPushButton>("Command1"), Qt::LeftButton);
+            QVERIFY(answered->shown);
+        }
+        QVERIFY2(asked->buttons.contains(cancel), qPrintable(asked->buttons.join(QLatin1Char(' '))));
+        QVERIFY(!QFileInfo::exists(file));
+
+        // The exercise as the box shows it, in the language chosen, and as the ideas file receives it.
+        session::chosenBefore(file);
+        QTest::mouseClick(get<QPushButton>("Command1"), Qt::LeftButton); // the first exercise
+        const QRegularExpressionMatch step =
+            QRegularExpression(QStringLiteral(" ([0-9]+)$")).match(main->windowTitle());
+        QVERIFY2(step.hasMatch(), qPrintable(main->windowTitle()));
+        const catalogue::Exercise *exercise = catalogue::lookup(step.captured(1).toInt());
+        QVERIFY(exercise);
+        const QString shown = ui::boxText(get<QPlainTextEdit>("Text1"));
+        QCOMPARE(shown == QString::fromUtf8(exercise->prompt), english);
+        session::typeAnswers(main, {"a", "b", "c", "d", "e"});
+        QTest::mouseClick(get<QPushButton>("Command1"), Qt::LeftButton);
+        const QByteArray written = session::contents(file);
+        QVERIFY2(written.startsWith((shown + QStringLiteral(" :\r\n")).toUtf8()), written.constData());
+    }
+};
+
 // Whether the argument names a test function of these tests ("name" or "name:row").
 bool names(const QObject &tests, const char *argument)
 {
@@ -591,26 +723,30 @@ bool names(const QObject &tests, const char *argument)
     return argument[0] != '-' && tests.metaObject()->indexOfMethod(function.constData()) >= 0;
 }
 
-// The bracket tests, then the German ones, in one run. Test functions named on the command line run
-// in the tests that have them; with none named, all run.
+// The bracket tests, then the German ones, then the choice of language, in one run. Test functions
+// named on the command line run in the tests that have them; with none named, all run.
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setAttribute(Qt::AA_Use96Dpi, true); // as QTEST_MAIN sets it
     TestTranslated brackets;
     TestGerman german;
+    TestLanguage languages;
+    QObject *const all[] = {&brackets, &german, &languages};
     const auto namedIn = [argc, argv](const QObject &tests) {
         return std::any_of(argv + 1, argv + argc, [&tests](const char *argument) { return names(tests, argument); });
     };
-    const bool named = namedIn(brackets) || namedIn(german);
-    const std::pair<QObject *, QObject *> runs[] = {{&brackets, &german}, {&german, &brackets}};
+    const bool named = std::any_of(std::begin(all), std::end(all), [&](QObject *tests) { return namedIn(*tests); });
     int failed = 0;
-    for (const auto &[tests, other] : runs) {
+    for (QObject *tests : all) {
         if (named && !namedIn(*tests))
             continue;
         std::vector<char *> arguments; // without the other tests' functions
         for (int i = 0; i < argc; ++i) {
-            if (!names(*other, argv[i]))
+            const bool others =
+                !names(*tests, argv[i]) &&
+                std::any_of(std::begin(all), std::end(all), [&](QObject *other) { return names(*other, argv[i]); });
+            if (!others)
                 arguments.push_back(argv[i]);
         }
         failed += QTest::qExec(tests, int(arguments.size()), arguments.data());

@@ -188,6 +188,25 @@ QRect CheckBox::caption() const
     return place | ink;
 }
 
+int CheckBox::widthForCaption() const
+{
+    // As drawn: "&&" draws "&", a single "&" only underlines what follows.
+    QString shown;
+    const QString written = text();
+    for (qsizetype i = 0; i < written.size(); ++i) {
+        if (written.at(i) == QLatin1Char('&') && i + 1 < written.size())
+            ++i;
+        shown += written.at(i);
+    }
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this);
+    const QRect drawn = caption();
+    const int end = std::max(drawn.right() + 1, contents.left() + fontMetrics().horizontalAdvance(shown));
+    // The style may end the caption's place short of the control's right edge.
+    return width() + end - (contents.right() + 1);
+}
+
 ClientArea::ClientArea(QWidget *parent) : QWidget(parent) {}
 
 namespace {

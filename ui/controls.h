@@ -45,6 +45,9 @@ public:
     // pixels.
     QRect square() const;
     QRect caption() const;
+    // The width the control needs to hold its caption whole: to the end of its letters' advance and
+    // of every pixel of them, whatever its width now.
+    int widthForCaption() const;
 };
 
 // A single-line box. Reached by the keyboard it keeps what it holds: the caret goes to the end and

@@ -7,10 +7,14 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace ui {
 namespace {
@@ -27,9 +31,46 @@ void fitTitle(QMessageBox &box)
     }
 }
 
+// The frame the window system draws around a window, as far as it is known yet.
+QMargins frameOf(const QWidget *window)
+{
+    const QRect outer = window->frameGeometry();
+    const QRect inner = window->geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+// A dialog that, frame and all, would not lie whole within the free area of the screen it opens on
+// (QScreen::availableGeometry: the screen without its panels) is made no larger than that area, and
+// never smaller than its controls need, then moved as little as brings it into view. One that fits
+// stays where Qt placed it, over its window.
+void keepOnScreen(QWidget *dialog)
+{
+    const QWidget *parent = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
+    QScreen *screen = QGuiApplication::screenAt(dialog->geometry().center());
+    if (!screen)
+        screen = parent ? parent->screen() : dialog->screen();
+    if (!screen)
+        return;
+    // Until the window system has framed the dialog, the frame around its window stands for its own:
+    // the same window manager draws both.
+    QMargins frame = frameOf(dialog);
+    if (frame.isNull() && parent)
+        frame = frameOf(parent);
+    const QRect room = screen->availableGeometry().marginsRemoved(frame);
+    QRect placed = dialog->geometry();
+    if (room.contains(placed))
+        return;
+    placed.setSize(placed.size().boundedTo(room.size()).expandedTo(dialog->minimumSize()));
+    placed.moveLeft(std::max(room.left(), std::min(placed.left(), room.x() + room.width() - placed.width())));
+    placed.moveTop(std::max(room.top(), std::min(placed.top(), room.y() + room.height() - placed.height())));
+    dialog->setGeometry(placed);
+}
+
 // A dialog's lists, choices and tool buttons with the program's focus ring around them, as the
 // program's own controls have it; its buttons and one-line boxes are drawn with their edge and ring
-// by the program's style. Done as the dialog is first shown, when Qt has made all of them.
+// by the program's style. Done as the dialog is first shown, when Qt has made all of them; and then
+// the dialog kept on its screen.
 class AsOurOwn : public QObject
 {
 public:
@@ -37,15 +78,19 @@ public:
 
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::Show) {
-            dialog->removeEventFilter(this);
-            for (QWidget *other : dialog->findChildren<QWidget *>()) {
-                if (qobject_cast<QAbstractItemView *>(other) || qobject_cast<QComboBox *>(other) ||
-                    qobject_cast<QToolButton *>(other))
-                    showFocusRing(other);
-            }
+        if (event->type() != QEvent::Show)
+            return false;
+        dialog->removeEventFilter(this);
+        // The dialog takes its Show first, before the window system is asked to map it: a message box
+        // sets its size there, and QDialog places itself over its window.
+        static_cast<QObject *>(dialog)->event(event);
+        for (QWidget *other : dialog->findChildren<QWidget *>()) {
+            if (qobject_cast<QAbstractItemView *>(other) || qobject_cast<QComboBox *>(other) ||
+                qobject_cast<QToolButton *>(other))
+                showFocusRing(other);
         }
-        return false;
+        keepOnScreen(dialog);
+        return true; // taken already
     }
 
 private:
@@ -59,7 +104,7 @@ void message(QWidget *parent, QMessageBox::Icon icon, const QString &text)
 
 } // namespace
 
-void drawControlsAsOurOwn(QWidget *dialog)
+void adoptDialog(QWidget *dialog)
 {
     new AsOurOwn(dialog);
 }
@@ -68,7 +113,7 @@ std::unique_ptr<QMessageBox> messageBox(QWidget *parent, QMessageBox::Icon icon,
 {
     auto box = std::make_unique<QMessageBox>(icon, QString::fromLatin1(kTitle), text, QMessageBox::Ok, parent);
     fitTitle(*box);
-    drawControlsAsOurOwn(box.get());
+    adoptDialog(box.get());
     return box;
 }
 
@@ -78,7 +123,7 @@ std::unique_ptr<QInputDialog> askDialog(QWidget *parent, const QString &question
     dialog->setWindowTitle(QString::fromLatin1(kTitle));
     dialog->setLabelText(question);
     dialog->setInputMode(QInputDialog::TextInput);
-    drawControlsAsOurOwn(dialog.get());
+    adoptDialog(dialog.get());
     return dialog;
 }
 
@@ -102,7 +147,7 @@ bool confirmNewFile(QWidget *parent, const QString &file)
     box.setDefaultButton(ok);
     box.setEscapeButton(cancel);
     fitTitle(box);
-    drawControlsAsOurOwn(&box);
+    adoptDialog(&box);
     box.exec();
     return box.clickedButton() == ok;
 }
@@ -118,7 +163,7 @@ bool confirmClose(QWidget *parent)
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);
     fitTitle(box);
-    drawControlsAsOurOwn(&box);
+    adoptDialog(&box);
     box.exec();
     return box.clickedButton() == close;
 }

@@ -20,10 +20,12 @@ namespace ui {
 
 inline constexpr char kTitle[] = "Brightmill";
 
-// Draws a dialog that Qt makes (a message box, the prompt, the file dialog) as the program draws its
-// own windows, once it is first shown: its lists, choices and tool buttons with the program's focus
-// ring. Its buttons and one-line boxes have the edge and the ring of the program's style already.
-void drawControlsAsOurOwn(QWidget *dialog);
+// Makes a dialog that Qt makes (a message box, the prompt, the file dialog) one of the program's own
+// windows as it is first shown: its lists, choices and tool buttons drawn with the program's focus
+// ring (its buttons and one-line boxes have the edge and the ring of the program's style already),
+// and the whole dialog within the free area of its screen, shrunk and moved into view where it would
+// not fit (the file dialog at 200% on a small screen).
+void adoptDialog(QWidget *dialog);
 
 // A message box with one OK button as the program shows one (titled with its name, wide enough for
 // the title, its buttons drawn as the program's own), and the one-line prompt's dialog; not yet

@@ -14,6 +14,8 @@
 #include <QScrollBar>
 #include <QTextCursor>
 
+#include <algorithm>
+
 namespace ui {
 namespace {
 
@@ -106,6 +108,18 @@ QIcon programIcon()
 
 namespace {
 
+// A check box whose caption, as translated, needs more than the layout's width: as wide as every
+// pixel of the caption needs, up to the widest its row allows.
+void widenToCaption(QWidget *widget, const Control &control)
+{
+    auto *box = qobject_cast<CheckBox *>(widget);
+    if (!box)
+        qFatal("%s may grow with its caption only as a check box", control.name);
+    const int needed = box->widthForCaption();
+    if (needed > box->width())
+        box->resize(std::min(needed, twips(control.widest)), box->height());
+}
+
 QWidget *buildOne(QWidget *parent, const char *context, const Control &control)
 {
     const QString caption = QCoreApplication::translate(context, control.caption);
@@ -120,6 +134,8 @@ QWidget *buildOne(QWidget *parent, const char *context, const Control &control)
     } else {
         widget->setGeometry(twips(control.left), twips(control.top), twips(control.width), twips(control.height));
     }
+    if (control.widest > 0)
+        widenToCaption(widget, control);
     return widget;
 }
 

@@ -35,6 +35,10 @@ struct Control {
     const char *caption; // the caption, or for a text box its accessible name; marked for translation
     int left, top, width, height;
     FontSpec font = {};
+    // For a check box beside free space: the width it may grow to, to the right, where its caption in
+    // the language spoken needs more than `width` (its caption stands at its left, so a caption that
+    // fits looks as in the layout). It grows by what the caption needs and no more. 0: it keeps `width`.
+    int widest = 0;
 };
 
 // The controls built from a window's layout, each found by its row of the layout.

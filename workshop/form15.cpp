@@ -60,8 +60,10 @@ constexpr Control Text9 = {"Text9", Kind::TextBox, QT_TRANSLATE_NOOP("Form15", "
 constexpr Control Text10 = {"Text10", Kind::TextBox, QT_TRANSLATE_NOOP("Form15", "Answer 4"), 120, 2880, 8295, 315};
 constexpr Control Text11 = {"Text11", Kind::TextBox, QT_TRANSLATE_NOOP("Form15", "Answer 5"), 120, 3360, 8295, 315};
 constexpr Control Command1 = {"Command1", Kind::Button, "", 6120, 3960, 2295, 495};
-// Wide enough for a longer caption ("Menschen"), free of the button; the caption stands at its left.
-constexpr Control Check10 = {"Check10", Kind::CheckBox, QT_TRANSLATE_NOOP("Form15", "People"), 120, 4200, 1095, 255};
+// A caption longer than "People" (a translation's) widens it to the right as far as it needs, up to
+// 120 twips short of the button.
+constexpr Control Check10 = {"Check10", Kind::CheckBox, QT_TRANSLATE_NOOP("Form15", "People"), 120, 4200, 855, 255,
+                             {}, Command1.left - 120 - 120};
 // The instructions box, at full height over the others.
 constexpr Control Text6 = {"Text6", Kind::MultiLineBox, QT_TRANSLATE_NOOP("Form15", "Instructions"),
                            120, 120, 8295, 3735};
