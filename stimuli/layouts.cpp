@@ -3,6 +3,9 @@
 
 #include "stimuli/layouts.h"
 
+#include <QCoreApplication>
+#include <QFile>
+
 #include <iterator>
 
 namespace stimuli {
@@ -252,6 +255,12 @@ constexpr PictureBox kKaleidoscopes[] = {
      QT_TRANSLATE_NOOP("stimuli", "Jade, ruby and gold kaleidoscope")},
 };
 
+// The language the charts are drawn in for the texts loaded now: the code each translation gives
+// for this text; English where none is loaded.
+//: The code of this language, as in the charts' file names (Picture1.de.gif): "de" for German.
+constexpr char kPictureLanguage[] = QT_TRANSLATE_NOOP("stimuli", "picture language");
+constexpr char kSourceLanguage[] = "en";
+
 // The words of each chart, in reading order, for screen readers: what the chart shows in its
 // window (tools/cartoons/charts.py draws them).
 constexpr char kConceptFanWords[] =
@@ -336,12 +345,26 @@ const PictureLayout *pictureLayout(Id id)
     return nullptr;
 }
 
-QString picturePath(const PictureLayout &layout, const PictureBox &box, int scale)
+QString picturePath(const PictureLayout &layout, const PictureBox &box, int scale, const QString &language)
 {
-    return QStringLiteral(":/%1/%2%3.%4")
+    const bool source = language.isEmpty() || language == QLatin1String(kSourceLanguage);
+    return QStringLiteral(":/%1/%2%3%4.%5")
         .arg(QLatin1String(layout.folder), QLatin1String(box.box),
+             source ? QString() : QLatin1Char('.') + language,
              scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale),
              box.format == Format::Jpeg ? QLatin1String("jpg") : QLatin1String("gif"));
+}
+
+QString pictureLanguage()
+{
+    const QString translated = QCoreApplication::translate("stimuli", kPictureLanguage);
+    return translated == QLatin1String(kPictureLanguage) ? QString::fromLatin1(kSourceLanguage) : translated;
+}
+
+QString shownPicturePath(const PictureLayout &layout, const PictureBox &box, int scale)
+{
+    const QString translated = picturePath(layout, box, scale, pictureLanguage());
+    return QFile::exists(translated) ? translated : picturePath(layout, box, scale);
 }
 
 } // namespace stimuli

@@ -11,6 +11,9 @@
  * Each picture is embedded twice: at its own size and, for high-DPI screens,
  * at twice that size ("<box>@2x.<jpg|gif>", Qt's name for it), drawn afresh
  * with the same content, so that a box shows the same part of it either way.
+ * A chart, whose words are drawn in, is embedded once more for each language
+ * it is drawn in ("<box>.de.gif" beside "<box>.gif"), and the window shows the
+ * one for the language its texts are in.
  */
 
 #include "stimuli/stimuli.h"
@@ -61,7 +64,18 @@ struct PictureLayouts {
 };
 PictureLayouts pictureLayouts();
 
-// The embedded file of a box: at the picture's own size, or with scale 2 its @2x file.
-QString picturePath(const PictureLayout &layout, const PictureBox &box, int scale = 1);
+// The embedded file of a box: at the picture's own size, or with scale 2 its @2x file; in English,
+// or drawn in another language ("de": "<box>.de.gif", "<box>.de@2x.gif"), as the charts are.
+QString picturePath(const PictureLayout &layout, const PictureBox &box, int scale = 1,
+                    const QString &language = QString());
+
+// The language the pictures are drawn in for the texts loaded now ("en", "de"): the translation of the
+// marker text "picture language", so that a window knows it from the translator installed, as it
+// knows its texts; "en" when that text has none.
+QString pictureLanguage();
+
+// The file a box shows: its picture in pictureLanguage() where one is embedded (the charts, with
+// their words written in), otherwise the English one.
+QString shownPicturePath(const PictureLayout &layout, const PictureBox &box, int scale = 1);
 
 } // namespace stimuli

@@ -102,12 +102,13 @@ private:
     // Read when first drawn, and again when the window has moved to a screen that wants the other
     // file. On a screen of more than one device pixel to a pixel the @2x file is drawn, at the
     // same size in pixels, so the box shows the same part of the picture, only sharper.
-    // An animated picture is read for its first frame only: it stays still.
+    // An animated picture is read for its first frame only: it stays still. A chart is read in the
+    // language of the texts loaded when it is first drawn.
     const QImage &pictureFor(qreal devicePixelRatio)
     {
         const int scale = devicePixelRatio > 1 ? 2 : 1;
         if (scale != pictureScale) {
-            picture = QImage(stimuli::picturePath(layout, entry, scale));
+            picture = QImage(stimuli::shownPicturePath(layout, entry, scale));
             picture.setDevicePixelRatio(scale);
             pictureScale = scale;
         }

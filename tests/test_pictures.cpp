@@ -3,6 +3,7 @@
 // pixel, as at 200% scaling.
 
 #include "app/form1.h"
+#include "app/language.h"
 #include "ui/contrast.h"
 #include "ui/dialogs.h"
 #include "ui/layout.h"
@@ -109,6 +110,33 @@ QStringList readingOrder(const stimuli::PictureLayout &layout)
     return order;
 }
 
+// The boxes drawn once for each language: the charts, whose words are written in.
+bool drawnPerLanguage(const stimuli::PictureBox &box)
+{
+    return box.words != nullptr;
+}
+
+// The pixels of a box's @2x picture that the box, grabbed at a ratio of 2, does not show as they
+// are, from its inner corner and cut at its inner edges; transparent pixels show white.
+int pixelsNotShown(QWidget *box, const QImage &picture, int border)
+{
+    const QImage shown = box->grab().toImage();
+    if (shown.devicePixelRatio() != kRatio || shown.size() != box->size() * kRatio)
+        return -1;
+    const QRect inner = shown.rect().adjusted(border, border, -border, -border);
+    const QSize visible = picture.size().boundedTo(inner.size());
+    int wrong = 0;
+    for (int y = 0; y < visible.height(); ++y) {
+        for (int x = 0; x < visible.width(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            const QRgb expected = qAlpha(pixel) == 255 ? pixel : qRgb(255, 255, 255);
+            if (QColor(shown.pixel(inner.topLeft() + QPoint(x, y))) != QColor(expected))
+                ++wrong;
+        }
+    }
+    return wrong;
+}
+
 // The manifest's entry for a box of the layout.
 const stimuli::PictureBox &entryOf(const stimuli::PictureLayout &layout, const QString &box)
 {
@@ -159,6 +187,13 @@ private Q_SLOTS:
                 const QString path = stimuli::picturePath(layout, box);
                 QTest::newRow(qPrintable(path)) << path << stimuli::picturePath(layout, box, 2)
                                                 << QSize(box.pixelWidth, box.pixelHeight) << box.transparent;
+                if (!drawnPerLanguage(box))
+                    continue;
+                for (const QString &language : language::shipped()) {
+                    const QString drawn = stimuli::picturePath(layout, box, 1, language);
+                    QTest::newRow(qPrintable(drawn)) << drawn << stimuli::picturePath(layout, box, 2, language)
+                                                     << QSize(box.pixelWidth, box.pixelHeight) << box.transparent;
+                }
             }
         }
     }
@@ -198,8 +233,13 @@ private Q_SLOTS:
         QSet<QString> folders;
         for (const stimuli::PictureLayout &layout : stimuli::pictureLayouts()) {
             folders.insert(QStringLiteral(":/") + QLatin1String(layout.folder));
-            for (std::size_t i = 0; i < layout.count; ++i)
+            for (std::size_t i = 0; i < layout.count; ++i) {
                 pictures.insert(stimuli::picturePath(layout, layout.boxes[i]));
+                if (drawnPerLanguage(layout.boxes[i])) {
+                    for (const QString &language : language::shipped())
+                        pictures.insert(stimuli::picturePath(layout, layout.boxes[i], 1, language));
+                }
+            }
         }
         int found = 0;
         for (const QString &folder : folders) {
@@ -234,24 +274,46 @@ private Q_SLOTS:
             const stimuli::PictureBox &entry = layout.boxes[i];
             auto *box = window->findChild<QWidget *>(QString::fromLatin1(entry.box));
             QVERIFY2(box, entry.box);
-            const QImage shown = box->grab().toImage();
-            QCOMPARE(shown.devicePixelRatio(), kRatio);
-            QCOMPARE(shown.size(), box->size() * kRatio);
-
-            const QImage picture(stimuli::picturePath(layout, entry, 2));
-            const QRect inner = shown.rect().adjusted(border, border, -border, -border);
-            const QSize visible = picture.size().boundedTo(inner.size());
-            int wrong = 0;
-            for (int y = 0; y < visible.height(); ++y) {
-                for (int x = 0; x < visible.width(); ++x) {
-                    const QRgb pixel = picture.pixel(x, y);
-                    const QRgb expected = qAlpha(pixel) == 255 ? pixel : qRgb(255, 255, 255);
-                    if (QColor(shown.pixel(inner.topLeft() + QPoint(x, y))) != QColor(expected))
-                        ++wrong;
-                }
-            }
+            const int wrong = pixelsNotShown(box, QImage(stimuli::picturePath(layout, entry, 2)), border);
             QVERIFY2(wrong == 0, qPrintable(QStringLiteral("%1: %2 pixels differ").arg(entry.box).arg(wrong)));
         }
+    }
+
+    void chartsShowTheLanguageSpoken_data()
+    {
+        QTest::addColumn<Id>("id");
+        QTest::addColumn<QString>("speaking");
+        QTest::addColumn<QString>("other");
+        for (Id id : {Id::ConceptFan, Id::InsightChart, Id::Themes}) {
+            const char *caption = stimuli::pictureLayout(id)->caption;
+            QTest::addRow("%s, en", caption) << id << QStringLiteral("en") << QStringLiteral("de");
+            QTest::addRow("%s, de", caption) << id << QStringLiteral("de") << QStringLiteral("en");
+        }
+    }
+
+    // A chart shows the picture drawn in the language the program speaks: in English the committed
+    // English file, in German the German one, and the two differ.
+    void chartsShowTheLanguageSpoken()
+    {
+        QFETCH(Id, id);
+        QFETCH(QString, speaking);
+        QFETCH(QString, other);
+        const language::Speaking spoken(speaking);
+        QCOMPARE(spoken.language(), speaking);
+        QCOMPARE(stimuli::pictureLanguage(), speaking);
+        const stimuli::PictureLayout &layout = *stimuli::pictureLayout(id);
+        const stimuli::PictureBox &entry = layout.boxes[0];
+        const QString expected = stimuli::picturePath(layout, entry, 2, speaking);
+        if (speaking == QLatin1String(language::kSource))
+            QCOMPARE(expected, QStringLiteral(":/%1/Picture1@2x.gif").arg(QLatin1String(layout.folder)));
+        QCOMPARE(stimuli::shownPicturePath(layout, entry, 2), expected);
+
+        QWidget *window = openWindow(id);
+        auto *box = window->findChild<QWidget *>(QString::fromLatin1(entry.box));
+        QVERIFY(box);
+        const int border = 2 * kRatio;
+        QCOMPARE(pixelsNotShown(box, QImage(expected), border), 0);
+        QVERIFY(pixelsNotShown(box, QImage(stimuli::picturePath(layout, entry, 2, other)), border) > 1000);
     }
 
     void galleryBoxesStayWhiteUnderADarkScheme_data()

@@ -2,6 +2,7 @@
 // boxes follow them, and what the galleries, charts and word lists show.
 
 #include "app/form1.h"
+#include "app/language.h"
 #include "catalogue/catalogue.h"
 #include "core/settingsstore.h"
 #include "ui/layout.h"
@@ -545,9 +546,15 @@ private Q_SLOTS:
         for (const stimuli::PictureLayout &layout : stimuli::pictureLayouts()) {
             for (std::size_t i = 0; i < layout.count; ++i) {
                 const stimuli::PictureBox &box = layout.boxes[i];
-                const QString path = stimuli::picturePath(layout, box);
-                QTest::newRow(qPrintable(path)) << path << int(box.format) << QSize(box.pixelWidth, box.pixelHeight)
-                                                << box.frames << box.transparent;
+                QStringList languages{QString()};
+                if (box.words) // a chart, drawn in each language
+                    languages += language::shipped();
+                for (const QString &language : languages) {
+                    const QString path = stimuli::picturePath(layout, box, 1, language);
+                    QTest::newRow(qPrintable(path)) << path << int(box.format)
+                                                    << QSize(box.pixelWidth, box.pixelHeight) << box.frames
+                                                    << box.transparent;
+                }
             }
         }
     }

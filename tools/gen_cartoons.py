@@ -15,6 +15,11 @@ Writes, under stimuli/assets/ (next to this tools/ folder):
   insight/Picture1.gif       the process leading to insight
   themes/Picture1.gif        a core problem, its themes and their ideas
 
+each chart in English, and beside it in every other language it is drawn in
+(cartoons/charts.py, LANGUAGES) as Picture1.<language>.gif: conceptfan/
+Picture1.de.gif is the concept fan in German. The program shows the one for
+the language it speaks, and the English one for a language with none;
+
 and beside each picture its @2x file (Picture1@2x.gif ...) for high-DPI
 screens: the same picture drawn again at twice its pixel size from the same
 shapes, so that a box shows the same part of it at either size. The program
@@ -90,15 +95,21 @@ def write_cartoons(scale=1):
     return written
 
 
+def chart_name(entry, lang):
+    """A chart's file in a language: English as the box's name, others with their code."""
+    return entry["box"] + ("" if lang == "en" else "." + lang) + ".gif"
+
+
 def write_charts(scale=1):
     written = []
     for entry in charts.CHARTS:
         folder = os.path.join(ASSETS, entry["folder"])
         os.makedirs(folder, exist_ok=True)
-        path = os.path.join(folder, entry["box"] + ".gif")
-        img = entry["draw"](scale).convert("RGBA")
-        kit.save_gif([img], at_scale(path, scale), transparent=False)
-        written.append((entry["folder"], entry, path, scale))
+        for lang in charts.LANGUAGES:
+            path = os.path.join(folder, chart_name(entry, lang))
+            img = entry["draw"](scale, lang).convert("RGBA")
+            kit.save_gif([img], at_scale(path, scale), transparent=False)
+            written.append((entry["folder"], entry, path, scale))
     return written
 
 
@@ -145,7 +156,7 @@ def check_and_report(written):
         if scale != 1:
             continue
         rows.append("%s %s %s %dx%d %d %s %s" % (
-            folder, entry["box"], got[0], got[1][0], got[1][1], got[2],
+            folder, os.path.splitext(os.path.basename(path))[0], got[0], got[1][0], got[1][1], got[2],
             "yes" if got[3] else "no", entry["desc"]))
     for r in rows:
         print(r)

@@ -2018,6 +2018,11 @@ Sie werden hierher zurückgeholt, sobald Brightmill sie dort einen Tag lang nich
 <context>
     <name>stimuli</name>
     <message>
+        <source>picture language</source>
+        <extracomment>The code of this language, as in the charts&apos; file names (Picture1.de.gif): &quot;de&quot; for German.</extracomment>
+        <translation>de</translation>
+    </message>
+    <message>
         <source>A snowman waving in the snow</source>
         <translation>Ein Schneemann winkt im Schnee</translation>
     </message>

@@ -8,8 +8,12 @@ the picture that its window shows (the "keep" size of its entry in CHARTS).
 Each drawing function takes a scale: 2 draws the @2x file, every position,
 line and type size doubled.
 
-The words of each chart are also in stimuli/layouts.cpp, as the picture's
-accessible description: keep the two in step.
+Each chart is drawn once per language the program speaks, from the words of
+that language in its table (CONCEPT_FAN, INSIGHT, THEMES), keyed by the
+language's code. The words of each chart are also in stimuli/layouts.cpp, as
+the picture's accessible description, and their German in
+translations/brightmill_de.ts: keep the three in step. Longer words are broken
+over lines by hand so that each fits its shape.
 """
 
 import math
@@ -122,13 +126,37 @@ CON_FILL, CON_EDGE = (186, 232, 164), (56, 140, 64)
 IDEA_FILL, IDEA_EDGE = (228, 246, 214), (90, 160, 80)
 
 
-def concept_fan(scale=1):
+CONCEPT_FAN = {
+    "en": dict(
+        title="Concept fan", sub="a worked example", problem_label="The problem",
+        concept_label="Broader concept", why="why?", problem="Reduce\ntraffic\nin town",
+        concept="Fewer\njourneys",
+        solutions=["Car\nsharing", "Better\nbuses", "Cycle\nlanes", "Park\nand ride", "Road\ntolls"],
+        ideas=["Work from\nhome", "Local\nshops", "Online\ndelivery", "Walk to\nschool"],
+        note="Stuck? Step back from the problem to a broader concept (ask \"why?\"),\n"
+             "then fan out new ideas from that concept as well as from the problem.",
+        note_size=11, note_spacing=5),
+    "de": dict(
+        title="Konzeptfächer", sub="ein ausgearbeitetes Beispiel", problem_label="Das Problem",
+        concept_label="Übergeordnetes Konzept", why="Warum?", problem="Stadt-\nverkehr\nverringern",
+        concept="Weniger\nFahrten",
+        solutions=["Car-\nsharing", "Bessere\nBusse", "Radwege", "Park &\nRide", "Straßen-\nmaut"],
+        ideas=["Home-\noffice", "Läden\nvor Ort", "Liefer-\ndienste", "Schulweg\nzu Fuß"],
+        note="Festgefahren? Geh vom Problem einen Schritt zurück zu einem übergeordneten\n"
+             "Konzept (frag „Warum?“) und fächere dann neue Ideen aus diesem Konzept\n"
+             "auf, ebenso wie aus dem Problem.",
+        note_size=10, note_spacing=2),
+}
+
+
+def concept_fan(scale=1, lang="en"):
+    words = CONCEPT_FAN[lang]
     W, H = 450, 350
     c = Canvas(W, H, bg=GROUND, scale=scale)
     problem = (272, 150, 50, 50)
     concept = (136, 150, 40, 40)
-    solutions = ["Car\nsharing", "Better\nbuses", "Cycle\nlanes", "Park\nand ride", "Road\ntolls"]
-    ideas = ["Work from\nhome", "Local\nshops", "Online\ndelivery", "Walk to\nschool"]
+    solutions = words["solutions"]
+    ideas = words["ideas"]
     sol_shapes = []
     for k in range(5):
         a = math.radians(-60 + 30 * k)
@@ -152,19 +180,18 @@ def concept_fan(scale=1):
     c.rrect(note[0], note[1], note[2], note[3], 6, (255, 250, 222), ow=1.4, oc=(200, 170, 90))
     img = c.result(hard_alpha=False).convert("RGB")
     t = Lettering(img, scale)
-    t.text(10, 6, "Concept fan", 15, bold=True)
-    t.text(10, 26, "a worked example", 11, fill=NOTE)
-    t.centred(problem[0], problem[1] - problem[3] - 12, "The problem", 10, fill=NOTE)
-    t.centred(concept[0] + 44, concept[1] + concept[3] + 12, "Broader concept", 10, fill=NOTE)
-    t.centred((problem[0] + concept[0]) / 2 + 3, problem[1] - 11, "why?", 10, bold=True, fill=LINE)
-    t.centred(problem[0], problem[1], "Reduce\ntraffic\nin town", 13, bold=True)
-    t.centred(concept[0], concept[1], "Fewer\njourneys", 12, bold=True)
-    for s, words in zip(sol_shapes, solutions):
-        t.centred(s[0], s[1], words, 10)
-    for s, words in zip(idea_shapes, ideas):
-        t.centred(s[0], s[1], words, 10)
-    t.left(20, 293, "Stuck? Step back from the problem to a broader concept (ask \"why?\"),\n"
-           "then fan out new ideas from that concept as well as from the problem.", 11, spacing=5)
+    t.text(10, 6, words["title"], 15, bold=True)
+    t.text(10, 26, words["sub"], 11, fill=NOTE)
+    t.centred(problem[0], problem[1] - problem[3] - 12, words["problem_label"], 10, fill=NOTE)
+    t.centred(concept[0] + 44, concept[1] + concept[3] + 12, words["concept_label"], 10, fill=NOTE)
+    t.centred((problem[0] + concept[0]) / 2 + 3, problem[1] - 11, words["why"], 10, bold=True, fill=LINE)
+    t.centred(problem[0], problem[1], words["problem"], 13, bold=True)
+    t.centred(concept[0], concept[1], words["concept"], 12, bold=True)
+    for s, label in zip(sol_shapes, solutions):
+        t.centred(s[0], s[1], label, 10)
+    for s, label in zip(idea_shapes, ideas):
+        t.centred(s[0], s[1], label, 10)
+    t.left(20, 293, words["note"], words["note_size"], spacing=words["note_spacing"])
     return img
 
 
@@ -172,8 +199,24 @@ def concept_fan(scale=1):
 # The process leading to insight: five stages in a row, the note above them
 # and a two-headed feedback arrow beneath them.
 
-STAGES = ["Identify\nthe problem", "Gather\ninformation", "Work on it\nhard", "Step\naway",
-          "Keep\nthinking\nabout it"]
+INSIGHT = {
+    "en": dict(
+        title="The process leading to insight",
+        sub="Aha! or eureka: how to make the bright idea more likely",
+        over="Let the unconscious mind take over",
+        stages=["Identify\nthe problem", "Gather\ninformation", "Work on it\nhard", "Step\naway",
+                "Keep\nthinking\nabout it"],
+        feedback=("Feedback: go back and forth between the stages as often as needed",
+                  "until the insight comes")),
+    "de": dict(
+        title="Der Weg zur Einsicht",
+        sub="Aha! oder Heureka: So wird der Geistesblitz wahrscheinlicher",
+        over="Das Unbewusste arbeiten lassen",
+        stages=["Problem\nerkennen", "Informa-\ntionen\nsammeln", "Intensiv\narbeiten", "Loslassen",
+                "Weiter\nnach-\ndenken"],
+        feedback=("Feedback: Zwischen den Phasen so oft wie nötig hin und her gehen,",
+                  "bis die Einsicht kommt.")),
+}
 STAGE_FILLS = [(196, 222, 255), (204, 236, 214), (255, 232, 180), (244, 214, 244), (255, 246, 168)]
 STAGE_EDGES = [(64, 110, 190), (60, 150, 90), (200, 140, 40), (160, 90, 170), (190, 160, 20)]
 
@@ -193,7 +236,8 @@ def bulb(c, x, y, r):
     c.line([(x - r * 0.45, y + r * 1.25), (x + r * 0.45, y + r * 1.25)], 1.0, LINE)
 
 
-def insight(scale=1):
+def insight(scale=1, lang="en"):
+    words = INSIGHT[lang]
     W, H = 520, 400
     c = Canvas(W, H, bg=GROUND, scale=scale)
     x0, bw, gap = 12, 84, 15
@@ -219,14 +263,14 @@ def insight(scale=1):
     bulb(c, 470, 44, 17)
     img = c.result(hard_alpha=False).convert("RGB")
     t = Lettering(img, scale)
-    t.text(14, 12, "The process leading to insight", 19, bold=True)
-    t.text(14, 40, "Aha! or eureka: how to make the bright idea more likely", 12, fill=NOTE)
-    t.centred((bx0 + bx1) / 2, 104, "Let the unconscious mind take over", 12, bold=True, fill=(130, 60, 140))
+    t.text(14, 12, words["title"], 19, bold=True)
+    t.text(14, 40, words["sub"], 12, fill=NOTE)
+    t.centred((bx0 + bx1) / 2, 104, words["over"], 12, bold=True, fill=(130, 60, 140))
     for k, (a, top, b, u) in enumerate(boxes):
         t.centred((a + b) / 2, top, str(k + 1), 11, bold=True, fill=(255, 255, 255))
-        t.centred((a + b) / 2, (top + u) / 2 + 4, STAGES[k], 11, bold=True)
-    t.centred((xa + xb) / 2, y + 20, "Feedback: go back and forth between the stages as often as needed", 11)
-    t.centred((xa + xb) / 2, y + 40, "until the insight comes", 11)
+        t.centred((a + b) / 2, (top + u) / 2 + 4, words["stages"][k], 11, bold=True)
+    t.centred((xa + xb) / 2, y + 20, words["feedback"][0], 11)
+    t.centred((xa + xb) / 2, y + 40, words["feedback"][1], 11)
     return img
 
 
@@ -234,16 +278,28 @@ def insight(scale=1):
 # Themes: a core problem in a circle, its themes in circles around it, ideas
 # in ovals around each theme, arrows leading outward.
 
-THEMES = [("Exhibits", ("Hands-on\ndisplays", "Night\ntours")),
-          ("Events", ("Family\ndays", "Late\nopenings")),
-          ("Publicity", ("Posters\nin town", "Social\nmedia")),
-          ("Comfort", ("More\nseating", "Better\ncafé")),
-          ("Prices", ("Family\ntickets", "Free\nSundays"))]
+THEMES = {
+    "en": dict(
+        title="Themes", core="How can the\nmuseum attract\nmore visitors?",
+        themes=[("Exhibits", ("Hands-on\ndisplays", "Night\ntours")),
+                ("Events", ("Family\ndays", "Late\nopenings")),
+                ("Publicity", ("Posters\nin town", "Social\nmedia")),
+                ("Comfort", ("More\nseating", "Better\ncafé")),
+                ("Prices", ("Family\ntickets", "Free\nSundays"))]),
+    "de": dict(
+        title="Themen", core="Wie lockt das\nMuseum mehr\nBesucher an?",
+        themes=[("Exponate", ("Mitmach-\nStationen", "Nacht-\ntouren")),
+                ("Events", ("Familien-\ntage", "Spät\ngeöffnet")),
+                ("Werbung", ("Stadt-\nplakate", "Soziale\nMedien")),
+                ("Komfort", ("Mehr\nSitzbänke", "Besseres\nCafé")),
+                ("Preise", ("Familien-\nkarten", "Sonntag\ngratis"))]),
+}
 THEME_FILLS = [(190, 224, 255), (204, 238, 196), (255, 222, 196), (244, 214, 244), (255, 240, 170)]
 THEME_EDGES = [(60, 112, 190), (60, 150, 80), (210, 120, 60), (160, 90, 170), (190, 150, 20)]
 
 
-def themes(scale=1):
+def themes(scale=1, lang="en"):
+    words = THEMES[lang]
     W, H = 450, 450
     c = Canvas(W, H, bg=GROUND, scale=scale)
     cx, cy = 222, 212
@@ -268,15 +324,19 @@ def themes(scale=1):
     bubble(c, core, (255, 206, 110), (196, 120, 20), 2.6)
     img = c.result(hard_alpha=False).convert("RGB")
     t = Lettering(img, scale)
-    t.text(8, 6, "Themes", 15, bold=True)
-    t.centred(cx, cy, "How can the\nmuseum attract\nmore visitors?", 11, bold=True)
+    t.text(8, 6, words["title"], 15, bold=True)
+    t.centred(cx, cy, words["core"], 11, bold=True)
     for k in range(5):
         theme = theme_shapes[k]
-        t.centred(theme[0], theme[1], THEMES[k][0], 11, bold=True)
-        for s, label in zip(idea_shapes[k], THEMES[k][1]):
+        t.centred(theme[0], theme[1], words["themes"][k][0], 11, bold=True)
+        for s, label in zip(idea_shapes[k], words["themes"][k][1]):
             t.centred(s[0], s[1], label, 10, spacing=1)
     return img
 
+
+# The languages each chart is drawn in: English, the program's own, as Picture1.gif; every other
+# one beside it as Picture1.<language>.gif (Picture1.de.gif, Picture1.de@2x.gif).
+LANGUAGES = ["en", "de"]
 
 CHARTS = [
     dict(folder="conceptfan", box="Picture1", size=(450, 350), keep=(445, 349),
